@@ -1,0 +1,1 @@
+void orvenda_stub(void);

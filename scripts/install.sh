@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Installs Orvenda into FOLDER (default ~/Orvenda): the missing Debian packages, a release
+# build, the program, the ODBC driver registered for that folder, the installation settings
+# and the database tool; creates a demo database when there is none.
+# An existing database, backup or installation settings file is never deleted or overwritten.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+FOLDER=${1:-"$HOME/Orvenda"}
+BUILD="$ROOT/build/release"
+DRIVER_NAME="Orvenda VTB Driver"
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-translations-l10n libgl-dev
+  unixodbc unixodbc-dev odbcinst
+  libsqlcipher-dev libicu-dev
+  fonts-dejavu-core
+)
+
+say() { printf 'orvenda: %s\n' "$*"; }
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  if [ "$(id -u)" -eq 0 ]; then
+    say "installing Debian packages: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  else
+    say "these Debian packages are missing; install them with:"
+    printf '  sudo apt-get install -y %s\n' "${missing[*]}"
+    exit 1
+  fi
+fi
+
+mkdir -p "$FOLDER"
+FOLDER=$(cd "$FOLDER" && pwd)
+
+say "building in $BUILD"
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DORVENDA_TESTS=OFF -DORVENDA_BENCH=ON -DCMAKE_INSTALL_PREFIX="$FOLDER" >/dev/null
+cmake --build "$BUILD"
+say "installing into $FOLDER"
+cmake --install "$BUILD" >/dev/null
+
+# The driver, registered for this folder only: the program points ODBCSYSINI here.
+cat >"$FOLDER/odbcinst.ini.new" <<INI
+[ODBC]
+Trace=No
+
+[$DRIVER_NAME]
+Description=Orvenda database driver (SQLCipher)
+Driver=$FOLDER/lib/libOrvendaOdbc.so
+Setup=$FOLDER/lib/libOrvendaOdbc.so
+FileUsage=1
+INI
+mv -f "$FOLDER/odbcinst.ini.new" "$FOLDER/odbcinst.ini"
+[ -f "$FOLDER/odbc.ini" ] || : >"$FOLDER/odbc.ini"
+
+# Installation settings: the database password, readable by its owner only.
+if [ ! -f "$FOLDER/kurulum.ini" ]; then
+  (umask 077 && printf '[Veritabani]\nParola=Dolunaylar\n' >"$FOLDER/kurulum.ini")
+fi
+chmod 600 "$FOLDER/kurulum.ini"
+
+# The database: created only when neither it nor its backup exists (a backup is restored
+# by the program itself at its next start).
+DATA_HOME=${XDG_DATA_HOME:-"$HOME/.local/share"}
+BACKUP="$DATA_HOME/Belsora/Vtb Yedekleri/Orvenda.ydk"
+if [ -e "$FOLDER/Orvenda.vtb" ]; then
+  say "keeping the existing database $FOLDER/Orvenda.vtb"
+elif [ -e "$BACKUP" ]; then
+  say "no database, but a backup exists: Orvenda restores it at its next start"
+else
+  "$FOLDER/orvenda-vtb" create --demo "$FOLDER/Orvenda.vtb"
+  say "created a demo database $FOLDER/Orvenda.vtb"
+fi
+
+cat <<TXT
+orvenda: installed
+  program            $FOLDER/orvenda
+  database           $FOLDER/Orvenda.vtb
+  backup             $BACKUP
+  driver             $FOLDER/lib/libOrvendaOdbc.so ("$DRIVER_NAME", registered in $FOLDER/odbcinst.ini)
+  password setting   $FOLDER/kurulum.ini
+  user settings      ${XDG_CONFIG_HOME:-$HOME/.config}/Belsora/Orvenda.ini
+TXT

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The same set-up as install.sh, then a build with warnings as errors and with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then every test through ctest, headless.
+set -euo pipefail
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+FOLDER=${1:-"$HOME/Orvenda"}
+BUILD="$ROOT/build/test"
+
+"$ROOT/scripts/install.sh" "$FOLDER"
+FOLDER=$(cd "$FOLDER" && pwd)
+if [ -f "$FOLDER/Orvenda.vtb" ]; then "$FOLDER/orvenda-vtb" check "$FOLDER/Orvenda.vtb" >/dev/null; fi
+
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DORVENDA_WERROR=ON -DORVENDA_SANITIZE=ON -DORVENDA_TESTS=ON -DORVENDA_BENCH=ON >/dev/null
+cmake --build "$BUILD"
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc 2>/dev/null || echo 2)
+cd "$BUILD"
+ctest --output-on-failure --no-tests=error -j "$jobs"

@@ -1,0 +1,12 @@
+// Fill a control with a catalogue while the bar of the loading-progress window runs.
+#pragma once
+
+class QTreeWidget;
+class QListWidget;
+
+// Groups as root nodes (key and text the group name), products as their children, in the
+// order of the rows. Ends with the progress window closed. A run-time error goes to
+// BeklenmeyenHatayıGöster.
+void ÜrünListesiYükle(QTreeWidget* ağaç);
+// Material names in the order of the rows; the progress window stays open for the caller.
+void MalzemeListesiYükle(QListWidget* liste);

@@ -1,0 +1,37 @@
+// The one connection to the database and the running of statements. One environment, one
+// connection and one statement handle live in DeğişkenModülü for the whole run.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// File steps (restore, daily compaction into the backup) and then the connection.
+// True when connected; false when the environment or connection cannot be allocated; ends
+// the program itself (Ortam::ProgramıSonlandır) when the files are missing or the driver
+// refuses the connection.
+bool VeritabanınıHazırla();
+
+// Allocates DeyimTutamacı and runs SorguMetni. True: the statement is open and the caller
+// releases it (DeyimiBırak). False: the errors were shown and the handle released.
+bool SorguÇalıştır();
+// Runs the count statement in SorguMetni; the count, or 1 when it is 0, failed or absent.
+// A count above 32767 throws ÇalışmaHatası::Taşma().
+qint16 KayıtSayısıAl();
+// One message box ("ODBC Hatası") per pending error of the statement, then the connection.
+void ODBCHatasınıGöster();
+// 1 registers the data source VeriKaynağıTanımı, 3 removes it; the result is not examined.
+void VeriKaynağıAyarla(qint16 istek);
+// Removes the data source, disconnects and frees the handles.
+void VeritabanıBağlantısınıKapat();
+
+// The reading idiom.
+// SonuçKodu := SQLFetch. True on a row. At the end of the rows (100) false; on an error
+// false too, after the error has been shown, so a scan that fails half-way is never taken
+// for a complete list.
+bool SatırGetir();
+// SQLGetData of column `sıra` (1-based) as text into VeriTamponu / VeriUzunluğu (characters;
+// -1 for NULL, VeriTamponu then empty). Values are cut at 254 characters, never inside a letter.
+// Returns VeriTamponu.
+const QString& SütunOku(int sıra);
+// SQLFreeStmt(DeyimTutamacı, SQL_DROP) and DeyimTutamacı := null.
+void DeyimiBırak();

@@ -1,0 +1,1 @@
+// apiler_modulu

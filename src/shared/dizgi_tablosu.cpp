@@ -1,0 +1,1 @@
+// dizgi_tablosu

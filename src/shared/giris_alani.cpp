@@ -1,0 +1,1 @@
+// giris_alani

@@ -1,0 +1,44 @@
+// The common behaviour of entry fields: the caption label of the focused control takes the
+// focus colour, a text box selects its whole text on focus, Enter moves to the next control,
+// numeric boxes accept only keys that can be part of a number and undo a character that
+// makes the text unreadable, and format their text on leaving.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The focus colour VurguRengi as a QColor-compatible RGB triple: red 0, green 0, blue 192.
+struct GirişAlanıAyarları {
+    bool sayısal = true;          // numeric key filter and undo
+    bool eksiİşaretiKabul = false; // "-" passes, and a lone "-" is accepted while typing
+    bool boşsaSıfır = true;       // on leaving, an empty text becomes "0"
+    bool ayrılınçaBiçimle = true; // on leaving, the number display format with n decimals
+    // On leaving, another conversion instead (for example İlkHarfleriBüyüt); used when set.
+    std::function<QString(const QString&)> ayrılınçaDönüştür;
+    // Runs after the undo step on a change of the text. `kullanıcıDeğiştirdi` is true only
+    // while the box itself has the focus (texts the program writes are not edits).
+    std::function<void(bool kullanıcıDeğiştirdi)> değişince;
+};
+
+// Attaches the behaviour to `kutu` with caption `etiket` (may be null). Owned by `kutu`.
+class GirişAlanı final : public QObject {
+public:
+    GirişAlanı(QLineEdit* kutu, QLabel* etiket, GirişAlanıAyarları ayarlar);
+    // For a control that is not a text box (tree, list): only the caption colouring.
+    static void EtiketRengiBağla(QWidget* denetim, QLabel* etiket);
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void MetinDeğişti();
+    QLineEdit* kutu_;
+    QPointer<QLabel> etiket_;
+    GirişAlanıAyarları ayarlar_;
+    QString öncekiMetin_;
+};

@@ -1,0 +1,1 @@
+// maliyet_kurallari

@@ -1,0 +1,50 @@
+// The cost rules of the main window as pure functions of the texts its boxes show.
+// Every figure is computed exactly as the window shows it, digit for digit.
+#pragma once
+
+#include "para.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace MaliyetKuralları {
+
+// One used-material row: quantity text "2,5 Kilogram" (number before the first space, rest
+// from that space on is the unit part) and the price text as read from the database.
+struct SatırSonucu {
+    QString miktarSütunu; // column 1: the number with n decimals + the text from the first space
+    QString birim;        // the unit: the text after the last space
+    double miktar = 0;    // q
+    Para fiyat;           // p, the price text read as Para (first '.' taken as ',')
+    QString fiyatSütunu;  // column 3
+    Para tutar;           // a = p × q in double, rounded to Para
+    QString tutarSütunu;  // column 4
+};
+// Throws ÇalışmaHatası 13 when the quantity has no number before its first space (or the
+// price is not a number); 6 when out of range.
+SatırSonucu SatırHesapla(const QString& miktarMetni, const QString& fiyatMetni, int n);
+
+// ToplamMaliyetHesapla: the total from the material total text M and the four percentage
+// texts (labour, profit, other, deferred). Empty, "," or unreadable percentages count 0.
+// nullopt when M cannot be read or the total is out of range (the box keeps its text).
+std::optional<Para> ToplamMaliyet(const QString& malzemeToplamı,
+                                  const std::array<QString, 4>& yüzdeler);
+// The amount of one percentage P on M: (P × M as Para) → double / 100 → Para.
+Para YüzdeTutarı(Para yüzde, Para malzemeToplamı);
+
+// Unit cost: T read as Para, as double, divided by the total quantity; nullopt when T does
+// not read or the quantity is not above 0.
+std::optional<double> BirimMaliyet(const QString& toplamMaliyet, double toplamMiktar);
+// Quantity after waste FQ = Q − r × (Q / 100); nullopt when Q or r does not read.
+std::optional<double> FireliMiktar(const QString& toplamMiktarMetni, const QString& fireOranı);
+// Material cost per unit after waste = M / FQ (both as shown); nullopt when either does not
+// read or FQ is 0.
+std::optional<double> FireliBirimMaliyet(const QString& malzemeToplamı,
+                                         const QString& fireliMiktarMetni);
+
+// Cost amounts window: (M read as Para, as double) × (percentage read as double) / 100,
+// in double; nullopt when a text does not read.
+std::optional<double> MiktarGösterTutarı(const QString& malzemeToplamı, const QString& yüzde);
+
+} // namespace MaliyetKuralları

@@ -1,0 +1,1 @@
+// metin_yordamlari
