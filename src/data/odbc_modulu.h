@@ -10,6 +10,9 @@
 // the program itself (Ortam::ProgramıSonlandır) when the files are missing or the driver
 // refuses the connection.
 bool VeritabanınıHazırla();
+// The connect steps alone, the last part of VeritabanınıHazırla: allocate, register the data
+// source, connect to ProgramKlasörü + "Orvenda.vtb". Same results and endings.
+bool VeritabanınaBağlan();
 
 // Allocates DeyimTutamacı and runs SorguMetni. True: the statement is open and the caller
 // releases it (DeyimiBırak). False: the errors were shown and the handle released.

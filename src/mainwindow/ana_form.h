@@ -3,6 +3,21 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 class AnaForm final : public QMainWindow {
 public:
@@ -14,4 +29,127 @@ public:
     static AnaForm* Örnek();
     // The load sequence: fills the tree, closes the splash, shows the window.
     void Form_Load();
+
+    // --- Operations other windows call ---------------------------------------------------------
+    // Sets the window up for the selected node: a group empties and disables everything
+    // product-related, a product is loaded (MalzemeTablosuYükle). The save button ends disabled.
+    void ÜrünListesiTıkla();
+    // Loads the selected product's material rows and percentages and computes the total cost.
+    void MalzemeTablosuYükle();
+    // The total cost from the material total and the four percentage boxes; an unreadable
+    // material total leaves the total cost box as it is.
+    void ToplamMaliyetHesapla();
+
+    // --- Controls, under the names other windows know them by ----------------------------------
+    // Labels 0 to 14 (all in use), frames 0 to 4 and the panel inside each frame.
+    std::array<QLabel*, 15> Etiket{};
+    std::array<QGroupBox*, 5> Çerçeve{};
+    std::array<QWidget*, 5> Altlık{};
+
+    QTreeWidget* ÜrünListesi = nullptr;
+    // Report-style list: columns quantity with unit, name, unit price, amount.
+    QTreeWidget* KullanılanMalzemeListesi = nullptr;
+    QPushButton* ListeyeMalzemeEkleButonu = nullptr;
+    QPushButton* ListedenMalzemeSilButonu = nullptr;
+    QPushButton* YazdırButonu = nullptr;
+    QLineEdit* MalzemeMaliyetiToplamıKutusu = nullptr;
+
+    QCheckBox* MalzemeMiktarıveBirimMaliyetGösterSeçeneği = nullptr;
+    QLineEdit* ToplamMalzemeMiktarıKutusu = nullptr;
+    QLineEdit* ÜrünBirimMaliyetiKutusu = nullptr;
+    QLineEdit* FireOranıKutusu = nullptr;
+    QLineEdit* FireliMalzemeMiktarıKutusu = nullptr;
+    QLineEdit* FireliBirimMaliyetKutusu = nullptr;
+
+    QLineEdit* İşçilikYüzdesiKutusu = nullptr;
+    QLineEdit* KarYüzdesiKutusu = nullptr;
+    QLineEdit* DiğerMaliyetYüzdesiKutusu = nullptr;
+    QLineEdit* VadeFarkıYüzdesiKutusu = nullptr;
+    QLineEdit* ToplamMaliyetKutusu = nullptr;
+    QPushButton* DeğişiklikleriKaydetButonu = nullptr;
+    QPushButton* MiktarlarıGösterDüğmesi = nullptr;
+
+    QComboBox* HaneSayısıKutusu = nullptr;
+    QPushButton* GünlükMalzemeHareketleriGösterButonu = nullptr;
+    QPushButton* MalzemeListesiGösterButonu = nullptr;
+    QPushButton* ÜrünListesiGösterButonu = nullptr;
+    QPushButton* ÇıkışButonu = nullptr;
+
+    QStatusBar* DurumÇubuğu = nullptr;
+    QLabel* TarihPaneli = nullptr; // the status bar's first panel
+    QTimer* Sınırla = nullptr;
+
+    QMenu* ProgramMenüsü = nullptr;
+    QAction* ÜrünEkleSilMenüsü = nullptr;
+    QAction* MalzemeEkleSilMenüsü = nullptr;
+    QAction* MenüÇizgisi1 = nullptr;
+    QAction* ÇıkışMenüsü = nullptr;
+    QMenu* YardımMenüsü = nullptr;
+    QAction* HataBildirmeMenüsü = nullptr;
+    QAction* HakkındaMenüsü = nullptr;
+
+    // --- State of the shown product --------------------------------------------------------------
+    // Set when its materials are not all in the same unit (exact comparison).
+    bool BirimlerFarklı = false;
+    // The sum of its quantities, counted while the units agree.
+    double ToplamMiktar = 0;
+
+    // One tick of Sınırla: pulls the window back onto its screen (normal state only).
+    void Sınırla_Timer();
+
+protected:
+    void closeEvent(QCloseEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    // Construction, by area.
+    void DenetimleriOluştur();
+    void MenüleriOluştur();
+    void SekmeSırasınıKur();
+    void OlaylarıBağla();
+    void BaşlıklarıYaz();
+    void SütunlarıOluştur();
+    void KonumuYükle();
+    void DışBoyutuAyarla();
+
+    // Menus and buttons that open other windows.
+    void ÜrünEkleSilMenüsü_Click();
+    void MalzemeEkleSilMenüsü_Click();
+    void HataBildirmeMenüsü_Click();
+    void HakkındaMenüsü_Click();
+    void GünlükMalzemeHareketleriGösterButonu_Click();
+    void MalzemeListesiGösterButonu_Click();
+    void ÜrünListesiGösterButonu_Click();
+    void ÇıkışMenüsü_Click();
+    void ÇıkışButonu_Click();
+    // Loads catalogue window `kod` through the loading-progress window.
+    void YüklemeyleAç(quint8 kod);
+
+    // Product tree.
+    void ÜrünListesi_NodeClick();
+    void ÜrünListesi_Click();
+    void ÜrünListesi_Collapse(QTreeWidgetItem* düğüm);
+    void ÜrünListesi_AfterLabelEdit(QTreeWidgetItem* düğüm, const QString& yeniAd);
+    void ÜrünListesiniYenile();
+    void MiktarGösterimKuralı();
+    void ÜrünEklemeyiÖner();
+
+    // Boxes and their change behaviours.
+    void MalzemeMaliyetiToplamıKutusu_Change();
+    void ToplamMaliyetKutusu_Change();
+    void ÜrünBirimMaliyetiKutusu_Change();
+    void FireOranıKutusu_Change();
+    void YüzdeDüzenlendi();
+    void MalzemeMiktarıveBirimMaliyetGösterSeçeneği_Click();
+    void DeğişiklikleriKaydetButonu_Click();
+    void HaneSayısıKutusu_Click(int sıra);
+    void MiktarlarıGösterDüğmesi_Click();
+
+    bool kapanıyor_ = false;        // the close was confirmed: no second question
+    bool dışBoyutAyarlandı_ = false; // the outer size has been fitted to the frame
+    // Re-entrancy guards of the change behaviours that write boxes.
+    bool mBiçimleniyor_ = false;
+    bool tYenileniyor_ = false;
 };

@@ -8,7 +8,7 @@
 // Centres exactly the next message box over the program's active window (or the screen
 // when there is none). Call it just before the box.
 void MesajKutusunuOrtala();
-// Shows the run-time error (res 30, "Hata Kodu:" n, "Hata Mesajı:" d) and ends the program
+// Shows the run-time error (string 30, "Hata Kodu:" n, "Hata Mesajı:" d) and ends the program
 // at once, writing no setting.
 [[noreturn]] void BeklenmeyenHatayıGöster(const ÇalışmaHatası& hata);
 // Any exception: ÇalışmaHatası as it is, anything else as an error of its own kind.

@@ -9,9 +9,13 @@
     return {5, QStringLiteral("Geçersiz yordam çağrısı veya bağımsız değişken")};
 }
 
-ÇalışmaHatası ÇalışmaHatası::Taşma() { return {6, QStringLiteral("Taşma")}; }
+ÇalışmaHatası ÇalışmaHatası::Taşma() {
+    return {6, QStringLiteral("Taşma")};
+}
 
-ÇalışmaHatası ÇalışmaHatası::SıfıraBölme() { return {11, QStringLiteral("Sıfıra bölme")}; }
+ÇalışmaHatası ÇalışmaHatası::SıfıraBölme() {
+    return {11, QStringLiteral("Sıfıra bölme")};
+}
 
 ÇalışmaHatası ÇalışmaHatası::TürUyuşmazlığı() {
     return {13, QStringLiteral("Tür uyuşmazlığı")};

@@ -9,31 +9,33 @@
 class QTreeWidgetItem;
 class QWidget;
 
+// moc cannot read the namespace's Turkish name; it needs nothing from here, so it skips it.
+#ifndef Q_MOC_RUN
 namespace DeğişkenModülü {
 
 // --- Start-up -------------------------------------------------------------------------------
-inline QString PencereBaşlığı;              // Main: "Belsora - Orvenda 2.24", main-window title
-inline QString ProgramKlasörü;              // Main: folder of the program, ending in '/'
-inline QString AyarAnahtarı;                // Main: "Belsora\Orvenda"
-inline qint32 OndalıkBasamakSayısı = 2;     // Main (setting "Ondalik"), HaneSayısıKutusu
-inline quint32 VurguRengi = 0xC00000;       // Main: focus colour, blue-green-red order
-inline qint16 YazıcıVar = 0;                // Main: -1 when a printer is installed
-inline qint16 NTSürümü = -1;                // WindowsSürümünüDenetle
+inline QString PencereBaşlığı;          // Main: "Belsora - Orvenda 2.24", main-window title
+inline QString ProgramKlasörü;          // Main: folder of the program, ending in '/'
+inline QString AyarAnahtarı;            // Main: "Belsora\Orvenda"
+inline qint32 OndalıkBasamakSayısı = 2; // Main (setting "Ondalik"), HaneSayısıKutusu
+inline quint32 VurguRengi = 0xC00000;   // Main: focus colour, blue-green-red order
+inline qint16 YazıcıVar = 0;            // Main: -1 when a printer is installed
+inline qint16 NTSürümü = -1;            // WindowsSürümünüDenetle
 
 // --- System services ------------------------------------------------------------------------
-inline bool KancaTutamacı = false;          // MesajKutusunuOrtala: centre the next box
-inline QWidget* SahipPencere = nullptr;     // MesajKutusunuOrtala: window to centre over
+inline bool KancaTutamacı = false;      // MesajKutusunuOrtala: centre the next box
+inline QWidget* SahipPencere = nullptr; // MesajKutusunuOrtala: window to centre over
 
 // --- Data source ----------------------------------------------------------------------------
 inline SQLHENV OrtamTutamacı = SQL_NULL_HENV;    // VeritabanınıHazırla, closed at exit
 inline SQLHDBC BağlantıTutamacı = SQL_NULL_HDBC; // VeritabanınıHazırla, closed at exit
 inline SQLHSTMT DeyimTutamacı = SQL_NULL_HSTMT;  // SorguÇalıştır; released by its caller
-inline QString SorguMetni;                  // every caller, before SorguÇalıştır
-inline qint16 SonuçKodu = 0;                // the last ODBC call
-inline QString VeriTamponu;                 // SütunOku: the value just read (<= 254 characters)
-inline qint32 VeriUzunluğu = 0;             // SütunOku: its length in characters, -1 for NULL
-inline QString SürücüAdı;                   // VeritabanınıHazırla: our ODBC driver's name
-inline QString VeriKaynağıTanımı;           // VeritabanınıHazırla: "DSN=Orvenda"
+inline QString SorguMetni;                       // every caller, before SorguÇalıştır
+inline qint16 SonuçKodu = 0;                     // the last ODBC call
+inline QString VeriTamponu;       // SütunOku: the value just read (<= 254 characters)
+inline qint32 VeriUzunluğu = 0;   // SütunOku: its length in characters, -1 for NULL
+inline QString SürücüAdı;         // VeritabanınıHazırla: our ODBC driver's name
+inline QString VeriKaynağıTanımı; // VeritabanınıHazırla: "DSN=Orvenda"
 
 // --- Catalogue loaders ----------------------------------------------------------------------
 inline qint16 Sayaç = 0;                    // ÜrünListesiYükle, MalzemeListesiYükle
@@ -42,7 +44,8 @@ inline QString ÖncekiGrup;                  // ÜrünListesiYükle
 inline QString OkunanGrup;                  // ÜrünListesiYükle
 
 // --- Windows --------------------------------------------------------------------------------
-inline quint8 YüklenecekPencere = 0;        // the opener of a catalogue window
-inline qint16 SeçiliDüğümSırası = -1;       // AnaForm before the material window opens
+inline quint8 YüklenecekPencere = 0;  // the opener of a catalogue window
+inline qint16 SeçiliDüğümSırası = -1; // AnaForm before the material window opens
 
 } // namespace DeğişkenModülü
+#endif // Q_MOC_RUN

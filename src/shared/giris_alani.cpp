@@ -1,1 +1,225 @@
-// giris_alani
+// The common behaviour of entry fields, attached to a control as an event filter: the caption
+// colour follows the focus, text boxes select their text on focus, Enter acts as Tab, numeric
+// boxes filter keys, undo edits that leave no number and format their text on leaving.
+#include "giris_alani.h"
+
+#include "degisken_modulu.h"
+#include "sayi_bicimi.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTimer>
+
+namespace {
+
+// VurguRengi is kept in blue-green-red order.
+QColor Vurgu() {
+    const quint32 renk = DeğişkenModülü::VurguRengi;
+    return QColor(static_cast<int>(renk & 0xFF), static_cast<int>((renk >> 8) & 0xFF),
+                  static_cast<int>((renk >> 16) & 0xFF));
+}
+
+// A context menu borrows the focus for a moment; a window that is deactivated, or the menu
+// bar, takes it away only until they give it back. Neither is the control being left.
+Qt::FocusReason Neden(const QEvent* olay) { return static_cast<const QFocusEvent*>(olay)->reason(); }
+
+bool OdakGeriGelecek(Qt::FocusReason neden) {
+    return neden == Qt::PopupFocusReason || neden == Qt::ActiveWindowFocusReason ||
+           neden == Qt::MenuBarFocusReason;
+}
+
+bool DenetimKarakteri(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+bool Rakam(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Draws a control's caption label in the focus colour while the control has the focus and
+// gives it back the palette it had (normally the window's) when the focus leaves.
+class EtiketOdağı final : public QObject {
+public:
+    EtiketOdağı(QWidget* denetim, QLabel* etiket) : QObject(denetim), etiket_(etiket) {
+        denetim->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* olay) override {
+        // The colour follows the real focus (a window that is not active shows no focused
+        // control), except for the moment a context menu is open.
+        if ((olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut) &&
+            Neden(olay) != Qt::PopupFocusReason) {
+            if (olay->type() == QEvent::FocusIn)
+                Vurgula();
+            else
+                Bırak();
+        }
+        return false;
+    }
+
+private:
+    void Vurgula() {
+        if (!etiket_ || vurgulu_)
+            return;
+        kendiPaleti_ = etiket_->testAttribute(Qt::WA_SetPalette);
+        öncekiPalet_ = etiket_->palette();
+        QPalette palet = öncekiPalet_;
+        palet.setColor(QPalette::WindowText, Vurgu());
+        etiket_->setPalette(palet);
+        vurgulu_ = true;
+    }
+
+    void Bırak() {
+        if (!etiket_ || !vurgulu_)
+            return;
+        // An empty palette lets the label inherit the window's colours again.
+        etiket_->setPalette(kendiPaleti_ ? öncekiPalet_ : QPalette());
+        vurgulu_ = false;
+    }
+
+    QPointer<QLabel> etiket_;
+    QPalette öncekiPalet_;
+    bool kendiPaleti_ = false;
+    bool vurgulu_ = false;
+};
+
+} // namespace
+
+GirişAlanı::GirişAlanı(QLineEdit* kutu, QLabel* etiket, GirişAlanıAyarları ayarlar)
+    : QObject(kutu), kutu_(kutu), etiket_(etiket), ayarlar_(std::move(ayarlar)),
+      öncekiMetin_(kutu->text()), öncekiİmleç_(kutu->cursorPosition()),
+      odakta_(kutu->hasFocus()) {
+    Q_ASSERT(kutu);
+    // This filter first: the caption filter, installed after it, sees the focus events
+    // before this one takes them over.
+    kutu->installEventFilter(this);
+    EtiketRengiBağla(kutu, etiket);
+
+    connect(kutu, &QLineEdit::textEdited, this, [this] { kullanıcıDüzenledi_ = true; });
+    connect(kutu, &QLineEdit::textChanged, this, &GirişAlanı::MetinDeğişti);
+    // The box reports the new caret after the text change, so between two changes this
+    // holds the caret the next change starts from.
+    connect(kutu, &QLineEdit::cursorPositionChanged, this,
+            [this](int, int yeni) { öncekiİmleç_ = yeni; });
+}
+
+void GirişAlanı::EtiketRengiBağla(QWidget* denetim, QLabel* etiket) {
+    Q_ASSERT(denetim);
+    if (!etiket)
+        return;
+    if (!etiket->buddy())
+        etiket->setBuddy(denetim);
+    new EtiketOdağı(denetim, etiket);
+}
+
+bool GirişAlanı::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne != kutu_)
+        return false;
+    switch (olay->type()) {
+    case QEvent::FocusIn: {
+        // Coming back after the window was deactivated or the menu bar was used is not
+        // taking the focus anew; every other arrival is.
+        const Qt::FocusReason neden = Neden(olay);
+        if (neden == Qt::PopupFocusReason || (odakta_ && OdakGeriGelecek(neden)))
+            return false;
+        odakta_ = true;
+        // The box handles the focus first (it may place the caret itself), then the whole
+        // text is selected so that typing replaces it.
+        static_cast<QObject*>(kutu_)->event(olay);
+        kutu_->selectAll();
+        // A click that gave the focus places the caret after this; select again once it has.
+        if (neden == Qt::MouseFocusReason) {
+            QLineEdit* kutu = kutu_;
+            QTimer::singleShot(0, kutu, [kutu] {
+                if (kutu->hasFocus())
+                    kutu->selectAll();
+            });
+        }
+        return true;
+    }
+    case QEvent::FocusOut:
+        if (OdakGeriGelecek(Neden(olay)))
+            return false;
+        odakta_ = false;
+        static_cast<QObject*>(kutu_)->event(olay);
+        Ayrıldı();
+        return true;
+    case QEvent::KeyPress:
+        return TuşBasıldı(static_cast<const QKeyEvent*>(olay));
+    default:
+        return false;
+    }
+}
+
+bool GirişAlanı::TuşBasıldı(const QKeyEvent* tuş) {
+    if (tuş->key() == Qt::Key_Return || tuş->key() == Qt::Key_Enter) {
+        // Enter moves on as Tab does (the tab order, skipping what cannot take the focus).
+        QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QCoreApplication::sendEvent(kutu_, &sekme);
+        return true;
+    }
+    if (!ayarlar_.sayısal)
+        return false;
+    // Ctrl and Ctrl+Shift are commands to the box (copy, paste, select all, undo), never text.
+    const Qt::KeyboardModifiers komut = tuş->modifiers() & ~Qt::KeypadModifier;
+    if (komut == Qt::ControlModifier || komut == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const QString yazı = tuş->text();
+    // No character (arrows, Home, End, function keys) or a control character (Backspace,
+    // Delete, Tab, Esc): the box or the window handles it.
+    if (yazı.isEmpty() || std::all_of(yazı.begin(), yazı.end(), DenetimKarakteri))
+        return false;
+    if (yazı == QLatin1String(","))
+        return false;
+    if (yazı == QLatin1String("-"))
+        return !ayarlar_.eksiİşaretiKabul;
+    return !std::all_of(yazı.begin(), yazı.end(), Rakam);
+}
+
+void GirişAlanı::Ayrıldı() {
+    const QString metin = kutu_->text();
+    QString yeni = metin;
+    if (ayarlar_.sayısal && yeni.trimmed() == QLatin1String("-"))
+        yeni.clear(); // a lone minus sign has no value: it counts as an empty box
+    if (ayarlar_.boşsaSıfır && yeni.isEmpty())
+        yeni = QStringLiteral("0");
+    if (ayarlar_.ayrılınçaDönüştür) {
+        yeni = ayarlar_.ayrılınçaDönüştür(yeni);
+    } else if (ayarlar_.ayrılınçaBiçimle) {
+        // Formatted from the exact decimal digits typed, not from a double.
+        if (const std::optional<QString> sade = SayıMetniniSadeleştir(yeni))
+            yeni = OndalıkMetniBiçimle(*sade, DeğişkenModülü::OndalıkBasamakSayısı).value_or(yeni);
+    }
+    // The box no longer has the focus: this is the program's text, not an edit.
+    if (yeni != metin)
+        kutu_->setText(yeni);
+}
+
+void GirişAlanı::MetinDeğişti() {
+    if (geriAlınıyor_)
+        return;
+    const bool kullanıcı = kullanıcıDüzenledi_;
+    kullanıcıDüzenledi_ = false;
+
+    const QString metin = kutu_->text();
+    const bool okunur = metin.isEmpty() || SayıMı(metin) ||
+                        (ayarlar_.eksiİşaretiKabul && metin == QLatin1String("-"));
+    if (kullanıcı && ayarlar_.sayısal && !okunur) {
+        // Typing or pasting left no number (a second comma, letters pasted in): the edit is
+        // taken back whole, caret included.
+        const int imleç = öncekiİmleç_;
+        geriAlınıyor_ = true;
+        kutu_->setText(öncekiMetin_);
+        kutu_->setCursorPosition(imleç);
+        geriAlınıyor_ = false;
+    }
+    öncekiMetin_ = kutu_->text();
+    if (ayarlar_.değişince)
+        ayarlar_.değişince(kullanıcı);
+}

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -21,7 +22,9 @@ struct GirişAlanıAyarları {
     // On leaving, another conversion instead (for example İlkHarfleriBüyüt); used when set.
     std::function<QString(const QString&)> ayrılınçaDönüştür;
     // Runs after the undo step on a change of the text. `kullanıcıDeğiştirdi` is true only
-    // while the box itself has the focus (texts the program writes are not edits).
+    // while the box itself has the focus (texts the program writes are not edits): exactly
+    // for the user's own edits (typing, pasting, dropping, undo); a text the program writes
+    // gives false, even while the box has the focus.
     std::function<void(bool kullanıcıDeğiştirdi)> değişince;
 };
 
@@ -37,8 +40,14 @@ protected:
 
 private:
     void MetinDeğişti();
+    bool TuşBasıldı(const QKeyEvent* tuş);
+    void Ayrıldı();
     QLineEdit* kutu_;
     QPointer<QLabel> etiket_;
     GirişAlanıAyarları ayarlar_;
-    QString öncekiMetin_;
+    QString öncekiMetin_;      // the last accepted text, restored when an edit makes it unreadable
+    int öncekiİmleç_ = 0;      // the caret before the change being handled
+    bool kullanıcıDüzenledi_ = false; // the change being handled comes from the user
+    bool geriAlınıyor_ = false;       // the undo's own change is not a new edit
+    bool odakta_ = false;             // has the focus as far as the user is concerned
 };

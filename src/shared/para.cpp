@@ -123,7 +123,9 @@ Para Para::operator-(Para b) const {
     return HamDeğerden(sonuç);
 }
 
-Para Para::operator-() const { return Para() - *this; }
+Para Para::operator-() const {
+    return Para() - *this;
+}
 
 Para Para::operator*(Para b) const {
     const Geniş çarpım = static_cast<Geniş>(d_) * b.d_;

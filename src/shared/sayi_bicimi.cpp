@@ -2,6 +2,8 @@
 // decimal digit strings, so what is shown is the rounding of the decimal a person sees.
 #include "sayi_bicimi.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,9 +12,13 @@
 
 namespace {
 
-bool Rakam(QChar c) { return c >= u'0' && c <= u'9'; }
+bool Rakam(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
-bool HepRakam(QStringView metin) { return std::all_of(metin.begin(), metin.end(), Rakam); }
+bool HepRakam(QStringView metin) {
+    return std::all_of(metin.begin(), metin.end(), Rakam);
+}
 
 // A number split into its parts: the sign, the whole digits and the decimal digits (either of
 // the two digit strings may be empty, not both).
@@ -134,16 +140,35 @@ QString Sadeleştir(const Ondalık& s) {
 } // namespace
 
 QString SayıBiçimle(double değer, int n) {
-    // Shortest round-trip text in plain positional notation: at most about 330 characters.
-    char tampon[400];
-    const auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, değer,
-                                           std::chars_format::fixed);
+    if (!std::isfinite(değer)) // no number to show
+        return {};
+    // The shortest digits that read back as the same double ("1.005e+00", "1e+300"), then
+    // written out positionally, so that huge and tiny values keep exactly those digits.
+    char tampon[64];
+    const auto [son, hata] =
+        std::to_chars(tampon, tampon + sizeof tampon, değer, std::chars_format::scientific);
     if (hata != std::errc())
         return {};
-    const QString metin = QString::fromLatin1(tampon, son - tampon);
-    if (!std::isfinite(değer))
-        return metin;
-    return Biçimle(*DüzOku(metin), n);
+    const QByteArray bilimsel(tampon, son - tampon);
+    const qsizetype e = bilimsel.indexOf('e');
+    Ondalık s;
+    QByteArray mantis = bilimsel.left(e);
+    if (mantis.startsWith('-')) {
+        s.eksi = true;
+        mantis.remove(0, 1);
+    }
+    const QString rakamlar = QString::fromLatin1(mantis.replace(".", ""));
+    // The decimal point stands after the first digit, moved by the exponent.
+    const qsizetype nokta = 1 + bilimsel.mid(e + 1).toInt();
+    if (nokta <= 0) {
+        s.kesir = QString(-nokta, u'0') + rakamlar;
+    } else if (nokta >= rakamlar.size()) {
+        s.tam = rakamlar + QString(nokta - rakamlar.size(), u'0');
+    } else {
+        s.tam = rakamlar.left(nokta);
+        s.kesir = rakamlar.mid(nokta);
+    }
+    return Biçimle(s, n);
 }
 
 QString SayıBiçimle(const Para& değer, int n) {
@@ -157,7 +182,9 @@ std::optional<QString> OndalıkMetniBiçimle(QStringView ondalık, int n) {
     return Biçimle(*s, n);
 }
 
-bool SayıMı(QStringView metin) { return BölgeselOku(metin).has_value(); }
+bool SayıMı(QStringView metin) {
+    return BölgeselOku(metin).has_value();
+}
 
 std::optional<QString> SayıMetniniSadeleştir(QStringView metin) {
     const std::optional<Ondalık> s = BölgeselOku(metin);

@@ -12,7 +12,8 @@
 // `n` decimals, half away from zero, always `n` decimals shown, Turkish grouping.
 // Rounds the decimal value a person sees: a double is first taken as its shortest
 // round-trip decimal text, so 1.005 with two decimals gives "1,01" and 28.125 "28,13".
-// A negative value that rounds to zero shows without the sign ("0,00").
+// A negative value that rounds to zero shows without the sign ("0,00"). `n` is clamped to
+// 0..15. NaN and infinities give an empty text.
 QString SayıBiçimle(double değer, int n);
 QString SayıBiçimle(const Para& değer, int n);
 // The same rounding on an exact decimal text ("-1234.5678", '.' or ',' as separator,

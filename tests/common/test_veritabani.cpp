@@ -1,0 +1,73 @@
+#include "test_veritabani.h"
+
+#include "vtb.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#ifndef ORVENDA_TEST_DRIVER_PATH
+#error "ORVENDA_TEST_DRIVER_PATH must name the driver under test"
+#endif
+
+namespace TestVeritabanı {
+
+namespace {
+
+std::string Yerel(const QString& m) { return m.toStdString(); }
+
+void DosyaYaz(const QString& yol, const QByteArray& içerik) {
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(içerik) != içerik.size())
+        throw std::runtime_error("Test dosyası yazılamadı: " + Yerel(yol));
+}
+
+} // namespace
+
+QString SürücüAdı() { return QStringLiteral(ORVENDA_DRIVER_NAME); }
+
+void OdbcOrtamınıKur(const QString& klasör) {
+    const QString k = QDir(klasör).absolutePath();
+    if (!QDir().mkpath(k))
+        throw std::runtime_error("Test klasörü oluşturulamadı: " + Yerel(k));
+    const QByteArray sürücü = QByteArrayLiteral(ORVENDA_TEST_DRIVER_PATH);
+    DosyaYaz(k + QStringLiteral("/odbcinst.ini"),
+             QByteArrayLiteral("[ODBC]\nTrace = No\n\n[") + ORVENDA_DRIVER_NAME +
+                 QByteArrayLiteral("]\nDescription = Orvenda VTB Driver\nDriver = ") + sürücü +
+                 QByteArrayLiteral("\nSetup = ") + sürücü + QByteArrayLiteral("\nFileUsage = 1\n"));
+    DosyaYaz(k + QStringLiteral("/odbc.ini"), QByteArray());
+    const QByteArray sistem = QFile::encodeName(k);
+    const QByteArray kullanıcı = QFile::encodeName(k + QStringLiteral("/odbc.ini"));
+    ::setenv("ODBCSYSINI", sistem.constData(), 1);
+    ::setenv("ODBCINI", kullanıcı.constData(), 1);
+    ::unsetenv("ODBCINSTINI");
+}
+
+void Oluştur(const QString& yol, const QString& parola, bool demo) {
+    std::string hata;
+    if (!VeritabanıOluştur(Yerel(yol), Yerel(parola), demo, &hata))
+        throw std::runtime_error(hata);
+}
+
+void DoğrudanÇalıştır(const QString& yol, const QString& parola, const QString& sql) {
+    std::string hata;
+    if (!DoğrudanSqlÇalıştır(Yerel(yol), Yerel(parola), Yerel(sql), &hata))
+        throw std::runtime_error(hata);
+}
+
+QString DoğrudanDeğer(const QString& yol, const QString& parola, const QString& sql) {
+    std::string değer, hata;
+    if (!DoğrudanSqlDeğeri(Yerel(yol), Yerel(parola), Yerel(sql), &değer, &hata))
+        throw std::runtime_error(hata);
+    return QString::fromStdString(değer);
+}
+
+QString BağlantıDizesi(const QString& yol, const QString& parola) {
+    return QStringLiteral("DSN=Orvenda;DBQ=") + yol + QStringLiteral(";UID=Admin;PWD=") + parola;
+}
+
+} // namespace TestVeritabanı

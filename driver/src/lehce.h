@@ -1,0 +1,66 @@
+// The SQL dialect the program speaks (Access-style text with quoted regional numbers and
+// #m/d/yyyy# dates), translated into SQLite SQL whose values are all bound parameters.
+// No value of a statement ever becomes part of the SQLite text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+enum class SütunTürü { Metin, Sayı, Tamsayı, Tarih };
+
+struct KatalogSütunu {
+    std::string ad; // as declared
+    SütunTürü tür;
+};
+
+struct KatalogTablosu {
+    std::string ad;
+    std::vector<KatalogSütunu> sütunlar;
+    const KatalogSütunu* SütunBul(std::string_view ad) const; // ASCII case-insensitive
+};
+
+// The tables of one database and their column types, read once per connection.
+class Katalog {
+public:
+    static Katalog Oku(sqlite3* db); // throws OdbcHatası
+    const KatalogTablosu* TabloBul(std::string_view ad) const;
+    const std::vector<KatalogTablosu>& Tablolar() const { return tablolar_; }
+    void TabloEkle(KatalogTablosu t) { tablolar_.push_back(std::move(t)); }
+
+private:
+    std::vector<KatalogTablosu> tablolar_;
+};
+
+// One value to bind, in order: ?1, ?2, ...
+struct Bağ {
+    enum class Tür { Boş, Metin, Gerçel };
+    Tür tür = Tür::Boş;
+    std::string metin;
+    double gerçel = 0;
+};
+
+// What a result column is, for SQLDescribeCol and SQLColAttribute.
+struct SonuçSütunu {
+    std::string ad;      // label: the alias, else the column's name
+    SütunTürü tür;
+    std::string tablo;   // base table ("" for an expression)
+    std::string tabanAd; // base column ("" for an expression)
+    bool boşOlabilir;    // may be NULL
+};
+
+enum class DeyimTürü { Seç, Ekle, Güncelle, Sil };
+
+struct Çeviri {
+    DeyimTürü tür = DeyimTürü::Seç;
+    std::string sql;
+    std::vector<Bağ> bağlar;
+    std::vector<SonuçSütunu> sütunlar; // SELECT only
+};
+
+// Translates one statement. Throws OdbcHatası: 42000 syntax (also a second statement in the
+// same text), 42S02 missing table, 42S22 missing column, 21S01 value count, 22018 a value
+// that does not fit its column (the message names the column), 22007 an invalid date.
+Çeviri Çevir(std::string_view metin, const Katalog& katalog);

@@ -1,0 +1,171 @@
+#include "sayilar.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+bool Rakam(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Kırp(std::string_view m) {
+    auto boşluk = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!m.empty() && boşluk(m.front()))
+        m.remove_prefix(1);
+    while (!m.empty() && boşluk(m.back()))
+        m.remove_suffix(1);
+    return m;
+}
+
+std::optional<double> Oku(const std::string& c) {
+    double d = 0;
+    const auto [son, hata] = std::from_chars(c.data(), c.data() + c.size(), d);
+    if (hata != std::errc() || son != c.data() + c.size() || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+bool ArtıkYıl(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int AyınGünleri(int y, int a) {
+    static const int kGün[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return a == 2 && ArtıkYıl(y) ? 29 : kGün[a - 1];
+}
+
+// Digits only, 1..`enFazla` of them.
+std::optional<int> Parça(std::string_view m, size_t enFazla) {
+    if (m.empty() || m.size() > enFazla)
+        return std::nullopt;
+    int v = 0;
+    for (char c : m) {
+        if (!Rakam(c))
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+} // namespace
+
+std::optional<double> BölgeselSayıOku(std::string_view metin) {
+    std::string_view m = Kırp(metin);
+    std::string c;
+    c.reserve(m.size() + 2);
+    if (!m.empty() && (m.front() == '-' || m.front() == '+')) {
+        if (m.front() == '-')
+            c += '-';
+        m.remove_prefix(1);
+    }
+    const auto virgül = m.find(',');
+    std::string_view tam = m.substr(0, virgül);
+    std::string_view kesir = virgül == std::string_view::npos ? std::string_view{} : m.substr(virgül + 1);
+    if (tam.empty() && kesir.empty())
+        return std::nullopt;
+    if (tam.find('.') != std::string_view::npos) {
+        // Grouped: 1-3 leading digits, then groups of exactly three after each ".".
+        size_t i = 0, grup = 0;
+        while (i < tam.size() && Rakam(tam[i])) {
+            ++i;
+            ++grup;
+        }
+        if (grup == 0 || grup > 3)
+            return std::nullopt;
+        while (i < tam.size()) {
+            if (tam[i] != '.' || i + 4 > tam.size())
+                return std::nullopt;
+            for (size_t j = 1; j <= 3; ++j)
+                if (!Rakam(tam[i + j]))
+                    return std::nullopt;
+            i += 4;
+        }
+    } else {
+        for (char ch : tam)
+            if (!Rakam(ch))
+                return std::nullopt;
+    }
+    for (char ch : kesir)
+        if (!Rakam(ch))
+            return std::nullopt;
+    for (char ch : tam)
+        if (ch != '.')
+            c += ch;
+    if (tam.empty())
+        c += '0';
+    if (!kesir.empty()) {
+        c += '.';
+        c.append(kesir);
+    }
+    return Oku(c);
+}
+
+std::optional<double> DüzSayıOku(std::string_view metin) {
+    std::string_view m = Kırp(metin);
+    std::string c;
+    if (!m.empty() && (m.front() == '-' || m.front() == '+')) {
+        if (m.front() == '-')
+            c += '-';
+        m.remove_prefix(1);
+    }
+    bool rakamVar = false, nokta = false;
+    for (char ch : m) {
+        if (Rakam(ch)) {
+            rakamVar = true;
+        } else if (ch == '.' && !nokta) {
+            nokta = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!rakamVar)
+        return std::nullopt;
+    if (!m.empty() && m.front() == '.')
+        c += '0';
+    c.append(m);
+    if (c.back() == '.')
+        c.pop_back();
+    return Oku(c);
+}
+
+size_t SayıYaz(double değer, char* tampon) {
+    if (değer == 0) // also -0
+        değer = 0;
+    const auto [son, hata] =
+        std::to_chars(tampon, tampon + kSayıMetniEnFazla, değer, std::chars_format::fixed);
+    if (hata != std::errc())
+        return static_cast<size_t>(std::snprintf(tampon, kSayıMetniEnFazla, "%.17g", değer));
+    return static_cast<size_t>(son - tampon);
+}
+
+size_t TamsayıYaz(long long değer, char* tampon) {
+    const auto [son, hata] = std::to_chars(tampon, tampon + kSayıMetniEnFazla, değer);
+    (void)hata;
+    return static_cast<size_t>(son - tampon);
+}
+
+std::optional<std::string> TarihDeğişmeziOku(std::string_view içerik) {
+    const std::string_view m = Kırp(içerik);
+    const auto b1 = m.find('/');
+    const auto b2 = b1 == std::string_view::npos ? b1 : m.find('/', b1 + 1);
+    if (b2 == std::string_view::npos)
+        return std::nullopt;
+    const auto ay = Parça(m.substr(0, b1), 2);
+    const auto gün = Parça(m.substr(b1 + 1, b2 - b1 - 1), 2);
+    const std::string_view yılMetni = m.substr(b2 + 1);
+    const auto yıl = yılMetni.size() == 4 ? Parça(yılMetni, 4) : std::nullopt;
+    if (!ay || !gün || !yıl || *yıl < 1 || *ay < 1 || *ay > 12 || *gün < 1 ||
+        *gün > AyınGünleri(*yıl, *ay))
+        return std::nullopt;
+    char tampon[16];
+    std::snprintf(tampon, sizeof tampon, "%04d-%02d-%02d", *yıl, *ay, *gün);
+    return std::string(tampon);
+}
+
+bool IsoGünüMü(std::string_view m) {
+    if (m.size() != 10 || m[4] != '-' || m[7] != '-')
+        return false;
+    const auto yıl = Parça(m.substr(0, 4), 4);
+    const auto ay = Parça(m.substr(5, 2), 2);
+    const auto gün = Parça(m.substr(8, 2), 2);
+    return yıl && ay && gün && *yıl >= 1 && *ay >= 1 && *ay <= 12 && *gün >= 1 &&
+           *gün <= AyınGünleri(*yıl, *ay);
+}

@@ -1,0 +1,30 @@
+// Values as the program writes them into statements and reads them back.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A number in the Turkish regional form, read as a whole: blanks around it are ignored, an
+// optional sign leads, "," separates the decimals and "." may group the integer digits by
+// three ("7", "12,5", "-3,00", "1.234,50", ",5"). A "." that does not group by three ("12.5",
+// "1.23") makes the text not a number: "." is never read as a decimal point, so that no text
+// can mean two different numbers.
+std::optional<double> BölgeselSayıOku(std::string_view metin);
+
+// A plain number literal of SQL text ("12", "12.5", "-3"), "." as the decimal point.
+std::optional<double> DüzSayıOku(std::string_view metin);
+
+// `değer` as plain text without grouping, "." as the decimal point, the shortest digits that
+// read back as the same double, never in exponent form ("12.5", "1234.5", "7", "0.0001").
+// Writes at most kSayıMetniEnFazla bytes (no terminating NUL) and returns the length.
+inline constexpr size_t kSayıMetniEnFazla = 352;
+size_t SayıYaz(double değer, char* tampon);
+size_t TamsayıYaz(long long değer, char* tampon);
+
+// The inside of a date literal "#m/d/yyyy#" ("3/5/2004", also "03/05/2004") as the ISO day
+// "2004-03-05"; nullopt for anything that is not a real day of a four-digit year.
+std::optional<std::string> TarihDeğişmeziOku(std::string_view içerik);
+// An ISO day "yyyy-mm-dd" that names a real day.
+bool IsoGünüMü(std::string_view metin);

@@ -1,0 +1,344 @@
+#include "sifreli_dosya.h"
+
+#include "turkce_siralama.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string SistemHatası() { return std::strerror(errno); }
+
+bool Çalıştır(sqlite3* db, const std::string& sql, std::string* hata) {
+    char* ileti = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &ileti);
+    if (rc != SQLITE_OK) {
+        if (hata)
+            *hata = ileti ? ileti : sqlite3_errstr(rc);
+        sqlite3_free(ileti);
+        return false;
+    }
+    return true;
+}
+
+// First column of the first row as an integer; false when the query fails.
+bool TamsayıOku(sqlite3* db, const char* sql, long long* değer, int* sonKod) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            *değer = sqlite3_column_int64(st, 0);
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            *değer = 0;
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(st);
+    if (sonKod)
+        *sonKod = rc;
+    return rc == SQLITE_OK;
+}
+
+bool DüzSqliteBaşlığı(const std::string& dosya) {
+    static const char kBaşlık[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                     'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    const int fd = ::open(dosya.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char tampon[16];
+    const ssize_t n = ::read(fd, tampon, sizeof tampon);
+    ::close(fd);
+    return n == 16 && std::memcmp(tampon, kBaşlık, 16) == 0;
+}
+
+std::string Klasörü(const std::string& yol) {
+    const auto bölü = yol.find_last_of('/');
+    if (bölü == std::string::npos)
+        return ".";
+    if (bölü == 0)
+        return "/";
+    return yol.substr(0, bölü);
+}
+
+std::string AdıKısmı(const std::string& yol) {
+    const auto bölü = yol.find_last_of('/');
+    return bölü == std::string::npos ? yol : yol.substr(bölü + 1);
+}
+
+bool Eşitle(const std::string& yol, bool klasör, std::string* hata) {
+    const int fd = ::open(yol.c_str(), (klasör ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+    if (fd < 0) {
+        if (hata)
+            *hata = SistemHatası();
+        return false;
+    }
+    const int rc = ::fsync(fd);
+    const int e = errno;
+    ::close(fd);
+    if (rc != 0) {
+        errno = e;
+        if (hata)
+            *hata = SistemHatası();
+        return false;
+    }
+    return true;
+}
+
+// rename(2) that refuses to replace an existing destination.
+int YerineTaşı(const std::string& eski, const std::string& yeni) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, eski.c_str(), AT_FDCWD, yeni.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+#endif
+    // Without renameat2: a hard link fails when the name exists, then drop the old name.
+    if (::link(eski.c_str(), yeni.c_str()) != 0)
+        return -1;
+    ::unlink(eski.c_str());
+    return 0;
+}
+
+} // namespace
+
+bool ŞifreAyarlarınıUygula(sqlite3* db, const char* şema, std::string* hata) {
+    const std::string ön = std::string("PRAGMA \"") + şema + "\".";
+    // The algorithm pragmas are unknown to SQLCipher 3 (and then ignored); SQLCipher 4 needs
+    // them to read files written with the 3.x settings.
+    return Çalıştır(db,
+                    ön + "cipher_page_size = " + std::to_string(kŞifreSayfaBoyutu) + ";" + ön +
+                        "kdf_iter = " + std::to_string(kAnahtarTüretmeTuru) + ";" + ön +
+                        "cipher_hmac_algorithm = HMAC_SHA1;" + ön +
+                        "cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;",
+                    hata);
+}
+
+sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola,
+                            AçmaSonucu* sonuç) {
+    AçmaSonucu yedek;
+    AçmaSonucu& s = sonuç ? *sonuç : yedek;
+    s = {};
+    struct stat bilgi {};
+    if (::stat(dosya.c_str(), &bilgi) != 0) {
+        s.durum = (errno == ENOENT || errno == ENOTDIR) ? AçmaDurumu::DosyaYok : AçmaDurumu::Hata;
+        s.ayrıntı = SistemHatası();
+        return nullptr;
+    }
+    if (!S_ISREG(bilgi.st_mode)) {
+        s.durum = AçmaDurumu::DosyaDeğil;
+        return nullptr;
+    }
+    // An empty file would silently become a new database; a size that is not a whole number
+    // of cipher pages, or a plain SQLite header, cannot be one of ours.
+    if (bilgi.st_size == 0 || bilgi.st_size % kŞifreSayfaBoyutu != 0 || DüzSqliteBaşlığı(dosya)) {
+        s.durum = AçmaDurumu::OrvendaDeğil;
+        return nullptr;
+    }
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(dosya.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
+    auto başarısız = [&](AçmaDurumu durum, std::string ayrıntı) -> sqlite3* {
+        s.durum = durum;
+        s.ayrıntı = std::move(ayrıntı);
+        sqlite3_close_v2(db);
+        return nullptr;
+    };
+    if (rc != SQLITE_OK)
+        return başarısız(AçmaDurumu::Hata, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_extended_result_codes(db, 0);
+    rc = sqlite3_key(db, parola.data(), static_cast<int>(parola.size()));
+    if (rc != SQLITE_OK)
+        return başarısız(AçmaDurumu::Hata, sqlite3_errmsg(db));
+    std::string hata;
+    if (!ŞifreAyarlarınıUygula(db, "main", &hata))
+        return başarısız(AçmaDurumu::Hata, hata);
+    sqlite3_busy_timeout(db, kKilitBeklemeMs);
+
+    long long sayı = 0;
+    int kod = SQLITE_OK;
+    if (!TamsayıOku(db, "SELECT count(*) FROM sqlite_master", &sayı, &kod)) {
+        if (kod == SQLITE_NOTADB)
+            return başarısız(AçmaDurumu::ParolaYanlış, {});
+        if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED)
+            return başarısız(AçmaDurumu::Kilitli, {});
+        return başarısız(AçmaDurumu::Hata, sqlite3_errmsg(db));
+    }
+    long long kimlik = 0, sürüm = 0;
+    if (!TamsayıOku(db, "PRAGMA application_id", &kimlik, nullptr) ||
+        !TamsayıOku(db, "PRAGMA user_version", &sürüm, nullptr))
+        return başarısız(AçmaDurumu::Hata, sqlite3_errmsg(db));
+    if (kimlik != kOrvendaUygulamaKimliği || sürüm < 1 || sürüm > kOrvendaŞemaSürümü)
+        return başarısız(AçmaDurumu::OrvendaDeğil, {});
+
+    // A rollback journal (never WAL) so that a closed file is complete on its own, and a full
+    // sync at every commit so that a crash keeps the file as before or after a statement.
+    if (!Çalıştır(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;", &hata))
+        return başarısız(AçmaDurumu::Hata, hata);
+    if (!TürkçeSıralamayıKaydet(db, &hata))
+        return başarısız(AçmaDurumu::Hata, hata);
+    s.durum = AçmaDurumu::Açık;
+    return db;
+}
+
+std::string AçmaHatasıMetni(const std::string& dosya, const AçmaSonucu& sonuç) {
+    const std::string ad = "\"" + dosya + "\"";
+    switch (sonuç.durum) {
+    case AçmaDurumu::Açık:
+        return {};
+    case AçmaDurumu::DosyaYok:
+        return ad + " veritabanı dosyası bulunamadı.";
+    case AçmaDurumu::DosyaDeğil:
+        return ad + " bir dosya değil.";
+    case AçmaDurumu::OrvendaDeğil:
+        return ad + " bir Orvenda veritabanı değil.";
+    case AçmaDurumu::ParolaYanlış:
+        return ad + " açılamadı: veritabanı parolası yanlış ya da dosya bozuk.";
+    case AçmaDurumu::Kilitli:
+        return ad + " başka bir bağlantı tarafından kilitli tutuluyor.";
+    case AçmaDurumu::Hata:
+        break;
+    }
+    return ad + " açılamadı" + (sonuç.ayrıntı.empty() ? "." : ": " + sonuç.ayrıntı + ".");
+}
+
+std::string GeçiciDosyaAyır(const std::string& hedef, std::string* hata) {
+    static const char kHarfler[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device rastgele;
+    const std::string ön = Klasörü(hedef) + "/." + AdıKısmı(hedef) + ".gecici-";
+    for (int deneme = 0; deneme < 100; ++deneme) {
+        std::string ad = ön;
+        for (int i = 0; i < 8; ++i)
+            ad += kHarfler[rastgele() % (sizeof kHarfler - 1)];
+        // Created like any new file (the umask decides its mode), and only if the name is free.
+        const int fd = ::open(ad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            // No descriptor stays open: closing any descriptor of a file drops SQLite's
+            // locks on it.
+            ::close(fd);
+            return ad;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    if (hata)
+        *hata = "\"" + Klasörü(hedef) + "\" klasörüne yazılamıyor: " + SistemHatası() + ".";
+    return {};
+}
+
+void GeçiciDosyayıSil(const std::string& geçici) {
+    if (geçici.empty())
+        return;
+    ::unlink(geçici.c_str());
+    ::unlink((geçici + "-journal").c_str());
+}
+
+bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hedef,
+                            std::string* hata) {
+    std::string neden;
+    if (!Eşitle(geçici, false, &neden)) {
+        GeçiciDosyayıSil(geçici);
+        if (hata)
+            *hata = "\"" + hedef + "\" diske yazılamadı: " + neden + ".";
+        return false;
+    }
+    if (YerineTaşı(geçici, hedef) != 0) {
+        const bool vardı = errno == EEXIST;
+        neden = SistemHatası();
+        GeçiciDosyayıSil(geçici);
+        if (hata)
+            *hata = vardı ? "\"" + hedef + "\" dosyası zaten var."
+                          : "\"" + hedef + "\" yazılamadı: " + neden + ".";
+        return false;
+    }
+    Eşitle(Klasörü(hedef), true, nullptr);
+    return true;
+}
+
+bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
+                           std::string_view parola, std::string* hata) {
+    auto hataVer = [&](std::string metin) {
+        if (hata)
+            *hata = std::move(metin);
+        return false;
+    };
+    struct stat bilgi {};
+    if (::lstat(hedef.c_str(), &bilgi) == 0)
+        return hataVer("\"" + hedef + "\" dosyası zaten var.");
+
+    AçmaSonucu sonuç;
+    sqlite3* db = OrvendaDosyasınıAç(kaynak, parola, &sonuç);
+    if (!db)
+        return hataVer(AçmaHatasıMetni(kaynak, sonuç));
+    struct stat kaynakBilgisi {};
+    ::stat(kaynak.c_str(), &kaynakBilgisi);
+
+    std::string neden;
+    const std::string geçici = GeçiciDosyaAyır(hedef, &neden);
+    if (geçici.empty()) {
+        sqlite3_close_v2(db);
+        return hataVer(neden);
+    }
+    ::chmod(geçici.c_str(), kaynakBilgisi.st_mode & 0777);
+
+    bool tamam = true;
+    // The copy is attached with the same key as a bound value; the key never enters SQL text.
+    sqlite3_stmt* ekle = nullptr;
+    if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS kopya KEY ?2", -1, &ekle, nullptr) !=
+        SQLITE_OK) {
+        tamam = false;
+        neden = sqlite3_errmsg(db);
+    } else {
+        sqlite3_bind_text(ekle, 1, geçici.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_blob(ekle, 2, parola.data(), static_cast<int>(parola.size()),
+                          SQLITE_STATIC);
+        if (sqlite3_step(ekle) != SQLITE_DONE) {
+            tamam = false;
+            neden = sqlite3_errmsg(db);
+        }
+    }
+    sqlite3_finalize(ekle);
+    bool bağlı = tamam;
+    if (tamam)
+        tamam = ŞifreAyarlarınıUygula(db, "kopya", &neden) &&
+                Çalıştır(db,
+                         "PRAGMA kopya.journal_mode = DELETE;"
+                         "PRAGMA kopya.synchronous = FULL;"
+                         "SELECT sqlcipher_export('kopya');"
+                         "PRAGMA kopya.application_id = " +
+                             std::to_string(kOrvendaUygulamaKimliği) +
+                             ";"
+                             "PRAGMA kopya.user_version = " +
+                             std::to_string(kOrvendaŞemaSürümü) + ";",
+                         &neden);
+    if (tamam) {
+        sqlite3_stmt* denetim = nullptr;
+        tamam = sqlite3_prepare_v2(db, "PRAGMA kopya.quick_check", -1, &denetim, nullptr) ==
+                    SQLITE_OK &&
+                sqlite3_step(denetim) == SQLITE_ROW &&
+                std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(denetim, 0)),
+                            "ok") == 0;
+        if (!tamam)
+            neden = "kopya denetimden geçmedi";
+        sqlite3_finalize(denetim);
+    }
+    if (bağlı && !Çalıştır(db, "DETACH DATABASE kopya", tamam ? &neden : nullptr))
+        tamam = false;
+    sqlite3_close_v2(db);
+    if (!tamam) {
+        GeçiciDosyayıSil(geçici);
+        return hataVer("\"" + hedef + "\" sıkıştırılmış kopyası yazılamadı: " + neden + ".");
+    }
+    return GeçiciDosyayıYerineKoy(geçici, hedef, hata);
+}

@@ -1,0 +1,64 @@
+// The encrypted database file: how it is opened, marked, copied and replaced. Shared by the
+// driver, the orvenda-vtb tool and the test fixtures so that all of them use one set of
+// cipher settings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+// Cipher page size of every Orvenda file (4 KiB pages read faster than the 1 KiB default).
+inline constexpr int kŞifreSayfaBoyutu = 4096;
+// PBKDF2 iterations of the key derivation (the SQLCipher 3 default, written out so that a
+// later library with other defaults still opens old files).
+inline constexpr int kAnahtarTüretmeTuru = 64000;
+// PRAGMA application_id of an Orvenda database ("ORVD") and the schema version it carries.
+inline constexpr int kOrvendaUygulamaKimliği = 0x4F525644;
+inline constexpr int kOrvendaŞemaSürümü = 1;
+// How long a connection waits for another one's lock before it gives up.
+inline constexpr int kKilitBeklemeMs = 10000;
+
+enum class AçmaDurumu {
+    Açık,
+    DosyaYok,     // no such file (never created on opening)
+    DosyaDeğil,   // the path names a folder or a device
+    OrvendaDeğil, // readable, but not an Orvenda database (plain SQLite, empty, foreign)
+    ParolaYanlış, // encrypted content that the password does not open (or a damaged file)
+    Kilitli,      // another connection kept its lock longer than kKilitBeklemeMs
+    Hata,         // anything else (ayrıntı tells)
+};
+
+struct AçmaSonucu {
+    AçmaDurumu durum = AçmaDurumu::Hata;
+    std::string ayrıntı; // SQLite's or the system's own words, never the password
+};
+
+// Opens an existing Orvenda database with `parola` as its key, applies the cipher settings,
+// the journal and sync pragmas and the busy timeout, checks the Orvenda marks and registers
+// the Turkish collation. Never creates a file. nullptr on failure, with `sonuç` telling why.
+sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola, AçmaSonucu* sonuç);
+
+// The cipher settings for schema `şema` ("main" or an attached name), right after keying and
+// before the first read.
+bool ŞifreAyarlarınıUygula(sqlite3* db, const char* şema, std::string* hata);
+
+// Writes a compacted copy of the Orvenda database `kaynak` to `hedef`, keyed with the same
+// password and the same cipher settings. The copy is built under a temporary name in the
+// destination's folder, flushed to disk and renamed; `hedef` must not exist yet. On failure
+// nothing is left at `hedef` and `kaynak` is untouched; `hata` says why in Turkish.
+bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
+                           std::string_view parola, std::string* hata);
+
+// --- Building a new file safely ----------------------------------------------------------
+// A temporary file reserved beside `hedef` (same folder, hidden name). Empty on failure.
+std::string GeçiciDosyaAyır(const std::string& hedef, std::string* hata);
+// Flushes `geçici` and moves it to `hedef` without replacing an existing file, then flushes
+// the folder. On failure `geçici` is removed.
+bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hedef,
+                            std::string* hata);
+// Removes a temporary database and its journal.
+void GeçiciDosyayıSil(const std::string& geçici);
+
+// The Turkish sentence for a failed opening, naming the file (never the password).
+std::string AçmaHatasıMetni(const std::string& dosya, const AçmaSonucu& sonuç);

@@ -1,0 +1,271 @@
+// The connection, the running of statements and the reading of their columns. Everything
+// goes through the program-wide handles of DeğişkenModülü, one statement at a time.
+#include "odbc_modulu.h"
+
+#include "apiler_modulu.h"
+#include "degisken_modulu.h"
+#include "dizgi_tablosu.h"
+#include "mesaj.h"
+#include "ortam.h"
+
+#include <cstring>
+#include <odbcinst.h>
+#include <sqlext.h>
+
+using namespace DeğişkenModülü;
+
+namespace {
+
+// Column values arrive as UTF-8; 255 characters of up to four bytes each fit with room left.
+constexpr SQLLEN SütunTamponuBaytı = 1024;
+// A value holds at most this many characters, as the 255-character buffer of the program
+// (one place for the terminator) always allowed.
+constexpr qsizetype EnUzunDeğer = 254;
+// A driver that keeps handing out the same record must not trap us in a loop of boxes.
+constexpr int EnÇokHataKaydı = 64;
+
+char SütunTamponu[SütunTamponuBaytı];
+
+// Length of the longest prefix of `bayt` that does not end inside a UTF-8 sequence.
+qsizetype TamKarakterlerinUzunluğu(const char* bayt, qsizetype uzunluk) {
+    qsizetype son = uzunluk;
+    int devam = 0;
+    while (son > 0 && devam < 3 && (static_cast<unsigned char>(bayt[son - 1]) & 0xC0) == 0x80) {
+        --son;
+        ++devam;
+    }
+    if (son == 0)
+        return uzunluk;
+    const auto baş = static_cast<unsigned char>(bayt[son - 1]);
+    int gereken = 1;
+    if ((baş & 0xE0) == 0xC0)
+        gereken = 2;
+    else if ((baş & 0xF0) == 0xE0)
+        gereken = 3;
+    else if ((baş & 0xF8) == 0xF0)
+        gereken = 4;
+    return gereken > devam + 1 ? son - 1 : uzunluk;
+}
+
+// The message of one diagnostic record as the user may see it: never with the password in it.
+QString GösterilecekHataMetni(const SQLCHAR* ileti, SQLSMALLINT uzunluk, SQLSMALLINT tampon) {
+    qsizetype bayt = qBound(qsizetype(0), qsizetype(uzunluk), qsizetype(tampon - 1));
+    const auto* metin = reinterpret_cast<const char*>(ileti);
+    if (uzunluk >= tampon)
+        bayt = TamKarakterlerinUzunluğu(metin, qsizetype(strnlen(metin, size_t(bayt))));
+    QString sonuç = QString::fromUtf8(metin, bayt);
+    const QString parola = Ortam::VeritabanıParolası();
+    if (!parola.isEmpty())
+        sonuç.replace(parola, QStringLiteral("****"));
+    return sonuç;
+}
+
+// One box per pending record of the handle; the number of boxes shown.
+int KayıtlarıGöster(SQLHDBC bağlantı, SQLHSTMT deyim) {
+    int gösterilen = 0;
+    for (int i = 0; i < EnÇokHataKaydı; ++i) {
+        SQLCHAR durum[16] = {};
+        SQLINTEGER yerelHata = 0;
+        SQLCHAR ileti[1024] = {};
+        SQLSMALLINT uzunluk = 0;
+        const SQLRETURN kod = SQLError(SQL_NULL_HENV, bağlantı, deyim, durum, &yerelHata, ileti,
+                                       SQLSMALLINT(sizeof ileti), &uzunluk);
+        if (kod != SQL_SUCCESS && kod != SQL_SUCCESS_WITH_INFO)
+            break;
+        QString metin = GösterilecekHataMetni(ileti, uzunluk, SQLSMALLINT(sizeof ileti));
+        if (metin.isEmpty())
+            metin = Dizgi(190);
+        MesajKutusunuOrtala();
+        MesajKutusu(metin, MesajSimgesi::Kritik, MesajDüğmeleri::Tamam, MesajYanıtı::Tamam,
+                    Dizgi(180));
+        ++gösterilen;
+    }
+    return gösterilen;
+}
+
+// The pending errors of the statement, then of the connection; the number of boxes shown.
+int HatalarıGöster() {
+    int gösterilen = 0;
+    if (DeyimTutamacı != SQL_NULL_HSTMT)
+        gösterilen += KayıtlarıGöster(SQL_NULL_HDBC, DeyimTutamacı);
+    if (BağlantıTutamacı != SQL_NULL_HDBC)
+        gösterilen += KayıtlarıGöster(BağlantıTutamacı, SQL_NULL_HSTMT);
+    return gösterilen;
+}
+
+// A call that failed is always reported, even when the driver left no record behind.
+void BaşarısızlığıGöster() {
+    if (HatalarıGöster() == 0) {
+        MesajKutusunuOrtala();
+        MesajKutusu(Dizgi(190), MesajSimgesi::Kritik, MesajDüğmeleri::Tamam, MesajYanıtı::Tamam,
+                    Dizgi(180));
+    }
+}
+
+// Overwrites a buffer that held the password before it is given back.
+void Sil(QByteArray& gizli) {
+    if (!gizli.isEmpty())
+        std::memset(gizli.data(), 0, size_t(gizli.size()));
+    gizli.clear();
+}
+
+} // namespace
+
+bool VeritabanınaBağlan() {
+    SonuçKodu = SQLAllocEnv(&OrtamTutamacı);
+    if (SonuçKodu != SQL_SUCCESS) {
+        OrtamTutamacı = SQL_NULL_HENV;
+        MesajKutusunuOrtala();
+        MesajKutusu(Dizgi(160), MesajSimgesi::Bilgi);
+        return false;
+    }
+    SonuçKodu = SQLAllocConnect(OrtamTutamacı, &BağlantıTutamacı);
+    if (SonuçKodu != SQL_SUCCESS) {
+        BağlantıTutamacı = SQL_NULL_HDBC;
+        SQLFreeEnv(OrtamTutamacı);
+        OrtamTutamacı = SQL_NULL_HENV;
+        MesajKutusunuOrtala();
+        MesajKutusu(Dizgi(170), MesajSimgesi::Bilgi);
+        return false;
+    }
+
+    VeriKaynağıTanımı = QStringLiteral("DSN=") + QStringLiteral(ORVENDA_PRODUCT);
+    VeriKaynağıAyarla(ODBC_ADD_DSN);
+
+    QByteArray bağlantıMetni =
+        (VeriKaynağıTanımı + QStringLiteral(";DBQ=") + ProgramKlasörü +
+         QStringLiteral("Orvenda.vtb;UID=Admin;PWD=") + Ortam::VeritabanıParolası())
+            .toUtf8();
+    SQLSMALLINT çıkışUzunluğu = 0;
+    SonuçKodu = SQLDriverConnect(BağlantıTutamacı, nullptr,
+                                 reinterpret_cast<SQLCHAR*>(bağlantıMetni.data()),
+                                 SQLSMALLINT(bağlantıMetni.size()), nullptr, 0, &çıkışUzunluğu,
+                                 SQL_DRIVER_COMPLETE);
+    Sil(bağlantıMetni);
+    if (SonuçKodu == SQL_SUCCESS)
+        return true;
+
+    BaşarısızlığıGöster();
+    SQLFreeConnect(BağlantıTutamacı);
+    BağlantıTutamacı = SQL_NULL_HDBC;
+    SQLFreeEnv(OrtamTutamacı);
+    OrtamTutamacı = SQL_NULL_HENV;
+    Ortam::ProgramıSonlandır(1);
+}
+
+bool SorguÇalıştır() {
+    // A caller that forgot to release its statement must not leak it.
+    DeyimiBırak();
+    SQLHSTMT deyim = SQL_NULL_HSTMT;
+    SonuçKodu = SQLAllocStmt(BağlantıTutamacı, &deyim);
+    if (SonuçKodu == SQL_SUCCESS) {
+        DeyimTutamacı = deyim;
+        QByteArray metin = SorguMetni.toUtf8();
+        SonuçKodu = SQLExecDirect(DeyimTutamacı, reinterpret_cast<SQLCHAR*>(metin.data()),
+                                  SQLINTEGER(metin.size()));
+        // An UPDATE or DELETE that matched no row has run all the same.
+        if (SonuçKodu == SQL_NO_DATA)
+            SonuçKodu = SQL_SUCCESS;
+        if (SonuçKodu == SQL_SUCCESS)
+            return true;
+    }
+    BaşarısızlığıGöster();
+    DeyimiBırak();
+    return false;
+}
+
+qint16 KayıtSayısıAl() {
+    if (!SorguÇalıştır())
+        return 1;
+    QString sayıMetni;
+    if (SatırGetir()) {
+        SütunOku(1);
+        if (VeriUzunluğu > 0)
+            sayıMetni = VeriTamponu;
+    }
+    DeyimiBırak();
+    if (sayıMetni.isEmpty())
+        return 1;
+    bool sayı = false;
+    const qlonglong sayım = sayıMetni.trimmed().toLongLong(&sayı);
+    if (!sayı)
+        throw ÇalışmaHatası::TürUyuşmazlığı();
+    if (sayım > 32767 || sayım < -32768)
+        throw ÇalışmaHatası::Taşma();
+    return sayım == 0 ? qint16(1) : qint16(sayım);
+}
+
+void ODBCHatasınıGöster() {
+    HatalarıGöster();
+}
+
+void VeriKaynağıAyarla(qint16 istek) {
+    QByteArray öznitelikler = VeriKaynağıTanımı.toUtf8();
+    öznitelikler.append('\0').append('\0');
+    const QByteArray sürücü = SürücüAdı.toUtf8();
+    SQLConfigDataSource(nullptr, WORD(istek), sürücü.constData(), öznitelikler.constData());
+}
+
+void VeritabanıBağlantısınıKapat() {
+    DeyimiBırak();
+    VeriKaynağıAyarla(ODBC_REMOVE_DSN);
+    if (BağlantıTutamacı != SQL_NULL_HDBC) {
+        SQLDisconnect(BağlantıTutamacı);
+        SQLFreeConnect(BağlantıTutamacı);
+        BağlantıTutamacı = SQL_NULL_HDBC;
+    }
+    if (OrtamTutamacı != SQL_NULL_HENV) {
+        SQLFreeEnv(OrtamTutamacı);
+        OrtamTutamacı = SQL_NULL_HENV;
+    }
+}
+
+bool SatırGetir() {
+    SonuçKodu = SQLFetch(DeyimTutamacı);
+    if (SonuçKodu == SQL_SUCCESS || SonuçKodu == SQL_SUCCESS_WITH_INFO)
+        return true;
+    if (SonuçKodu != SQL_NO_DATA)
+        BaşarısızlığıGöster();
+    return false;
+}
+
+const QString& SütunOku(int sıra) {
+    SQLLEN gösterge = 0;
+    SonuçKodu = SQLGetData(DeyimTutamacı, SQLUSMALLINT(sıra), SQL_C_CHAR, SütunTamponu,
+                           SütunTamponuBaytı, &gösterge);
+    if (SonuçKodu != SQL_SUCCESS && SonuçKodu != SQL_SUCCESS_WITH_INFO) {
+        VeriTamponu.clear();
+        VeriUzunluğu = 0;
+        return VeriTamponu;
+    }
+    if (gösterge == SQL_NULL_DATA) {
+        VeriTamponu.clear();
+        VeriUzunluğu = -1;
+        return VeriTamponu;
+    }
+    qsizetype bayt = 0;
+    if (gösterge >= 0 && gösterge < SütunTamponuBaytı) {
+        bayt = qsizetype(gösterge);
+    } else {
+        // Cut by the driver (or of unknown length): whatever it wrote, up to the terminator,
+        // without a letter whose last bytes did not fit.
+        bayt = qsizetype(strnlen(SütunTamponu, size_t(SütunTamponuBaytı - 1)));
+        bayt = TamKarakterlerinUzunluğu(SütunTamponu, bayt);
+    }
+    VeriTamponu = QString::fromUtf8(SütunTamponu, bayt);
+    if (VeriTamponu.size() > EnUzunDeğer) {
+        qsizetype kes = EnUzunDeğer;
+        if (VeriTamponu.at(kes - 1).isHighSurrogate())
+            --kes;
+        VeriTamponu.truncate(kes);
+    }
+    VeriUzunluğu = qint32(VeriTamponu.size());
+    return VeriTamponu;
+}
+
+void DeyimiBırak() {
+    if (DeyimTutamacı != SQL_NULL_HSTMT) {
+        SQLFreeStmt(DeyimTutamacı, SQL_DROP);
+        DeyimTutamacı = SQL_NULL_HSTMT;
+    }
+}

@@ -1,0 +1,677 @@
+// The main window's frame: its controls and their places, menus and keys, the load sequence,
+// the windows it opens, the timer that keeps it on the screen, and closing.
+#include "ana_form.h"
+
+#include "ana_form_parcalari.h"
+#include "apiler_modulu.h"
+#include "degisken_modulu.h"
+#include "dizgi_tablosu.h"
+#include "karsilama_formu.h"
+#include "katalog_yukleyicileri.h"
+#include "mesaj.h"
+#include "odbc_modulu.h"
+#include "ortam.h"
+#include "sayi_bicimi.h"
+#include "yukleme_goster_formu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace DeğişkenModülü;
+using namespace AnaFormParçaları;
+
+namespace {
+
+AnaForm* örnek = nullptr;
+
+// Window positions and sizes are kept in twips, 15 to the pixel.
+constexpr int PikselBaşınaTwip = 15;
+constexpr int DışGenişlikTwip = 12000; // outer size, frame included
+constexpr int DışYükseklikTwip = 9000;
+// How far (twips) the window may stick out past the right or bottom edge of its screen.
+constexpr int TaşmaPayıTwip = 100;
+constexpr int SınırlaAralığı = 1000; // ms
+
+const QString AyarBölümü = QStringLiteral("Ayarlar");
+const QString SolAnahtarı = QStringLiteral("Sol");
+const QString ÜstAnahtarı = QStringLiteral("Ust");
+const QString OndalıkAnahtarı = QStringLiteral("Ondalik");
+
+constexpr int EnAzHane = 1;
+constexpr int EnÇokHane = 8;
+
+QString DiziAdı(const char* ad, int sıra) {
+    return QString::fromUtf8(ad) + u'(' + QString::number(sıra) + u')';
+}
+
+// A position in twips as the settings keep it: the decimal text of a single-precision number.
+QString TwipMetni(int piksel) {
+    const auto twip = static_cast<float>(piksel) * PikselBaşınaTwip;
+    return QString::number(static_cast<double>(twip), 'g', 7);
+}
+
+// A stored position in pixels; none when the key is missing or holds no number.
+std::optional<int> KonumAyarı(const QString& anahtar) {
+    if (!Ortam::AyarVarMı(AyarBölümü, anahtar))
+        return std::nullopt;
+    const QString metin = Ortam::AyarOku(AyarBölümü, anahtar).trimmed();
+    std::optional<double> twip = SayıOku(metin);
+    if (!twip) { // a point as the decimal separator, as other settings files may write it
+        bool sayı = false;
+        const double değer = metin.toDouble(&sayı);
+        if (sayı)
+            twip = değer;
+    }
+    if (!twip || !std::isfinite(*twip))
+        return std::nullopt;
+    constexpr double sınır = 1e7; // far beyond any screen, well inside int
+    return static_cast<int>(std::lround(std::clamp(*twip, -sınır, sınır) / PikselBaşınaTwip));
+}
+
+QScreen* Ekran(const QWidget* pencere) {
+    QScreen* ekran = pencere->screen();
+    return ekran ? ekran : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+// --- Construction ---------------------------------------------------------------------------
+
+AnaForm::AnaForm() {
+    örnek = this;
+    setObjectName(QStringLiteral("AnaForm"));
+    setWindowIcon(QApplication::windowIcon());
+    // Fixed single border: a minimise button, no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    DenetimleriOluştur();
+    MenüleriOluştur();
+    SekmeSırasınıKur();
+    OlaylarıBağla();
+
+    setFixedSize(DışGenişlikTwip / PikselBaşınaTwip, DışYükseklikTwip / PikselBaşınaTwip);
+
+    Sınırla = new QTimer(this);
+    Sınırla->setObjectName(QStringLiteral("Sınırla"));
+    Sınırla->setInterval(SınırlaAralığı);
+    connect(Sınırla, &QTimer::timeout, this, &AnaForm::Sınırla_Timer);
+    Sınırla->start();
+
+    // Key preview: the function keys work whichever control has the focus.
+    qApp->installEventFilter(this);
+}
+
+AnaForm::~AnaForm() {
+    qApp->removeEventFilter(this);
+    if (örnek == this)
+        örnek = nullptr;
+}
+
+AnaForm* AnaForm::Örnek() { return örnek; }
+
+void AnaForm::DenetimleriOluştur() {
+    auto* zemin = new Zemin(this);
+    zemin->setObjectName(QStringLiteral("Zemin"));
+    setCentralWidget(zemin);
+
+    // A frame without caption holding one panel that fills it.
+    auto çerçeveYap = [this](int sıra, QWidget* üst, const QRect& yer) {
+        auto* çerçeve = new QGroupBox(üst);
+        çerçeve->setObjectName(DiziAdı("Çerçeve", sıra));
+        çerçeve->setGeometry(yer);
+        auto* altlık = new QWidget(çerçeve);
+        altlık->setObjectName(DiziAdı("Altlık", sıra));
+        altlık->setGeometry(3, 3, yer.width() - 6, yer.height() - 6);
+        Çerçeve[sıra] = çerçeve;
+        Altlık[sıra] = altlık;
+        return altlık;
+    };
+    auto etiketYap = [this](int sıra, QWidget* üst, const QRect& yer, Qt::Alignment hiza) {
+        auto* etiket = new QLabel(üst);
+        etiket->setObjectName(DiziAdı("Etiket", sıra));
+        etiket->setGeometry(yer);
+        etiket->setAlignment(hiza | Qt::AlignVCenter);
+        Etiket[sıra] = etiket;
+        return etiket;
+    };
+    auto kutuYap = [](const QString& ad, QWidget* üst, const QRect& yer, bool saltOkunur) {
+        auto* kutu = new QLineEdit(üst);
+        kutu->setObjectName(ad);
+        kutu->setGeometry(yer);
+        kutu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (saltOkunur) {
+            kutu->setReadOnly(true);
+            QFont kalın = kutu->font();
+            kalın.setBold(true);
+            kutu->setFont(kalın);
+        } else {
+            kutu->setMaxLength(10);
+        }
+        return kutu;
+    };
+    auto düğmeYap = [](const QString& ad, QWidget* üst, const QRect& yer) {
+        auto* düğme = new QPushButton(üst);
+        düğme->setObjectName(ad);
+        düğme->setGeometry(yer);
+        düğme->setAutoDefault(false);
+        return düğme;
+    };
+    constexpr Qt::Alignment sağa = Qt::AlignRight;
+    constexpr Qt::Alignment sola = Qt::AlignLeft;
+
+    // Product panel: the whole height on the left.
+    QWidget* ürünPaneli = çerçeveYap(0, zemin, QRect(4, 6, 218, 462));
+    etiketYap(0, ürünPaneli, QRect(6, 4, 200, 16), sola);
+    auto* ağaç = new ÜrünAğacı(ürünPaneli);
+    ağaç->setObjectName(QStringLiteral("ÜrünListesi"));
+    ağaç->setGeometry(6, 22, 200, 428);
+    ÜrünListesi = ağaç;
+
+    // Materials panel, top right: the list, its buttons and the material total, then the
+    // quantity and the waste sub-panels.
+    QWidget* malzemePaneli = çerçeveYap(1, zemin, QRect(226, 6, 570, 380));
+    etiketYap(1, malzemePaneli, QRect(8, 4, 300, 16), sola);
+    KullanılanMalzemeListesi = new QTreeWidget(malzemePaneli);
+    KullanılanMalzemeListesi->setObjectName(QStringLiteral("KullanılanMalzemeListesi"));
+    KullanılanMalzemeListesi->setGeometry(8, 22, 7635 / PikselBaşınaTwip, 226);
+    KullanılanMalzemeListesi->setRootIsDecorated(false);
+    KullanılanMalzemeListesi->setItemsExpandable(false);
+    KullanılanMalzemeListesi->setUniformRowHeights(true);
+    KullanılanMalzemeListesi->setAllColumnsShowFocus(true);
+    KullanılanMalzemeListesi->setSelectionMode(QAbstractItemView::SingleSelection);
+    KullanılanMalzemeListesi->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    KullanılanMalzemeListesi->header()->setSectionsMovable(false);
+    ListeyeMalzemeEkleButonu =
+        düğmeYap(QStringLiteral("ListeyeMalzemeEkleButonu"), malzemePaneli, {8, 254, 104, 26});
+    ListedenMalzemeSilButonu = düğmeYap(QStringLiteral("ListedenMalzemeSilButonu"),
+                                        malzemePaneli, {116, 254, 104, 26});
+    YazdırButonu = düğmeYap(QStringLiteral("YazdırButonu"), malzemePaneli, {224, 254, 72, 26});
+    etiketYap(2, malzemePaneli, QRect(298, 258, 130, 16), sağa);
+    MalzemeMaliyetiToplamıKutusu = kutuYap(QStringLiteral("MalzemeMaliyetiToplamıKutusu"),
+                                           malzemePaneli, {432, 256, 85, 22}, true);
+
+    QWidget* miktarPaneli = çerçeveYap(2, malzemePaneli, QRect(8, 286, 548, 40));
+    MalzemeMiktarıveBirimMaliyetGösterSeçeneği = new QCheckBox(miktarPaneli);
+    MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setObjectName(
+        QStringLiteral("MalzemeMiktarıveBirimMaliyetGösterSeçeneği"));
+    MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setGeometry(6, 7, 226, 20);
+    etiketYap(8, miktarPaneli, QRect(236, 9, 80, 16), sağa);
+    ToplamMalzemeMiktarıKutusu =
+        kutuYap(QStringLiteral("ToplamMalzemeMiktarıKutusu"), miktarPaneli, {320, 6, 70, 22}, true);
+    etiketYap(9, miktarPaneli, QRect(394, 9, 66, 16), sağa);
+    ÜrünBirimMaliyetiKutusu =
+        kutuYap(QStringLiteral("ÜrünBirimMaliyetiKutusu"), miktarPaneli, {464, 6, 72, 22}, true);
+
+    QWidget* firePaneli = çerçeveYap(4, malzemePaneli, QRect(8, 328, 548, 40));
+    etiketYap(12, firePaneli, QRect(6, 9, 152, 16), sağa);
+    FireOranıKutusu = kutuYap(QStringLiteral("FireOranıKutusu"), firePaneli, {162, 6, 70, 22}, false);
+    etiketYap(13, firePaneli, QRect(236, 9, 80, 16), sağa);
+    FireliMalzemeMiktarıKutusu =
+        kutuYap(QStringLiteral("FireliMalzemeMiktarıKutusu"), firePaneli, {320, 6, 70, 22}, true);
+    etiketYap(14, firePaneli, QRect(394, 9, 66, 16), sağa);
+    FireliBirimMaliyetKutusu =
+        kutuYap(QStringLiteral("FireliBirimMaliyetKutusu"), firePaneli, {464, 6, 72, 22}, true);
+
+    // Percentages panel, bottom right: labour above profit, other above deferred, the total
+    // cost on the right with the two buttons under it.
+    QWidget* yüzdePaneli = çerçeveYap(3, zemin, QRect(226, 390, 570, 78));
+    etiketYap(3, yüzdePaneli, QRect(6, 11, 72, 16), sağa);
+    İşçilikYüzdesiKutusu =
+        kutuYap(QStringLiteral("İşçilikYüzdesiKutusu"), yüzdePaneli, {82, 8, 80, 22}, false);
+    etiketYap(4, yüzdePaneli, QRect(6, 41, 72, 16), sağa);
+    KarYüzdesiKutusu = kutuYap(QStringLiteral("KarYüzdesiKutusu"), yüzdePaneli, {82, 38, 80, 22}, false);
+    etiketYap(5, yüzdePaneli, QRect(168, 11, 76, 16), sağa);
+    DiğerMaliyetYüzdesiKutusu =
+        kutuYap(QStringLiteral("DiğerMaliyetYüzdesiKutusu"), yüzdePaneli, {248, 8, 80, 22}, false);
+    etiketYap(6, yüzdePaneli, QRect(168, 41, 76, 16), sağa);
+    VadeFarkıYüzdesiKutusu =
+        kutuYap(QStringLiteral("VadeFarkıYüzdesiKutusu"), yüzdePaneli, {248, 38, 80, 22}, false);
+    etiketYap(7, yüzdePaneli, QRect(334, 11, 102, 16), sağa);
+    ToplamMaliyetKutusu =
+        kutuYap(QStringLiteral("ToplamMaliyetKutusu"), yüzdePaneli, {440, 8, 116, 22}, true);
+    DeğişiklikleriKaydetButonu =
+        düğmeYap(QStringLiteral("DeğişiklikleriKaydetButonu"), yüzdePaneli, {334, 37, 126, 26});
+    MiktarlarıGösterDüğmesi =
+        düğmeYap(QStringLiteral("MiktarlarıGösterDüğmesi"), yüzdePaneli, {462, 37, 94, 26});
+
+    // Bottom row: "Ondalık Basamaklar" [n] "Hane Olsun", then the window buttons.
+    etiketYap(10, zemin, QRect(4, 478, 104, 16), sağa);
+    HaneSayısıKutusu = new QComboBox(zemin);
+    HaneSayısıKutusu->setObjectName(QStringLiteral("HaneSayısıKutusu"));
+    HaneSayısıKutusu->setGeometry(112, 474, 44, 24);
+    HaneSayısıKutusu->setEditable(false);
+    for (int hane = EnAzHane; hane <= EnÇokHane; ++hane)
+        HaneSayısıKutusu->addItem(QString::number(hane));
+    etiketYap(11, zemin, QRect(160, 478, 62, 16), sola);
+    GünlükMalzemeHareketleriGösterButonu = düğmeYap(
+        QStringLiteral("GünlükMalzemeHareketleriGösterButonu"), zemin, {226, 473, 196, 26});
+    MalzemeListesiGösterButonu =
+        düğmeYap(QStringLiteral("MalzemeListesiGösterButonu"), zemin, {426, 473, 120, 26});
+    ÜrünListesiGösterButonu =
+        düğmeYap(QStringLiteral("ÜrünListesiGösterButonu"), zemin, {550, 473, 120, 26});
+    ÇıkışButonu = düğmeYap(QStringLiteral("ÇıkışButonu"), zemin, {674, 473, 122, 26});
+
+    // Each caption label leads to the control it captions.
+    const std::pair<int, QWidget*> başlıklar[] = {
+        {0, ÜrünListesi},
+        {1, KullanılanMalzemeListesi},
+        {2, MalzemeMaliyetiToplamıKutusu},
+        {3, İşçilikYüzdesiKutusu},
+        {4, KarYüzdesiKutusu},
+        {5, DiğerMaliyetYüzdesiKutusu},
+        {6, VadeFarkıYüzdesiKutusu},
+        {7, ToplamMaliyetKutusu},
+        {8, ToplamMalzemeMiktarıKutusu},
+        {9, ÜrünBirimMaliyetiKutusu},
+        {10, HaneSayısıKutusu},
+        {11, HaneSayısıKutusu},
+        {12, FireOranıKutusu},
+        {13, FireliMalzemeMiktarıKutusu},
+        {14, FireliBirimMaliyetKutusu},
+    };
+    for (const auto& [sıra, denetim] : başlıklar)
+        Etiket[sıra]->setBuddy(denetim);
+
+    DurumÇubuğu = new QStatusBar(this);
+    DurumÇubuğu->setObjectName(QStringLiteral("DurumÇubuğu"));
+    DurumÇubuğu->setSizeGripEnabled(false);
+    TarihPaneli = new QLabel(DurumÇubuğu);
+    TarihPaneli->setObjectName(QStringLiteral("Panel(1)"));
+    DurumÇubuğu->addWidget(TarihPaneli);
+    setStatusBar(DurumÇubuğu);
+
+    // Initial states: nothing chosen yet.
+    for (QPushButton* düğme : {ListeyeMalzemeEkleButonu, ListedenMalzemeSilButonu, YazdırButonu,
+                               DeğişiklikleriKaydetButonu, MiktarlarıGösterDüğmesi})
+        düğme->setEnabled(false);
+    MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setEnabled(false);
+    Çerçeve[3]->setEnabled(false);
+    Çerçeve[4]->setEnabled(false);
+}
+
+void AnaForm::MenüleriOluştur() {
+    auto eylemYap = [this](QMenu* menü, const QString& ad, void (AnaForm::*işleyici)()) {
+        QAction* eylem = menü->addAction(QString());
+        eylem->setObjectName(ad);
+        connect(eylem, &QAction::triggered, this, işleyici);
+        return eylem;
+    };
+    ProgramMenüsü = menuBar()->addMenu(QString());
+    ProgramMenüsü->setObjectName(QStringLiteral("ProgramMenüsü"));
+    ÜrünEkleSilMenüsü = eylemYap(ProgramMenüsü, QStringLiteral("ÜrünEkleSilMenüsü"),
+                                 &AnaForm::ÜrünEkleSilMenüsü_Click);
+    ÜrünEkleSilMenüsü->setShortcut(QKeySequence(Qt::Key_F2));
+    MalzemeEkleSilMenüsü = eylemYap(ProgramMenüsü, QStringLiteral("MalzemeEkleSilMenüsü"),
+                                    &AnaForm::MalzemeEkleSilMenüsü_Click);
+    MalzemeEkleSilMenüsü->setShortcut(QKeySequence(Qt::Key_F3));
+    MenüÇizgisi1 = ProgramMenüsü->addSeparator();
+    MenüÇizgisi1->setObjectName(QStringLiteral("MenüÇizgisi1"));
+    ÇıkışMenüsü = eylemYap(ProgramMenüsü, QStringLiteral("ÇıkışMenüsü"), &AnaForm::ÇıkışMenüsü_Click);
+
+    YardımMenüsü = menuBar()->addMenu(QString());
+    YardımMenüsü->setObjectName(QStringLiteral("YardımMenüsü"));
+    HataBildirmeMenüsü = eylemYap(YardımMenüsü, QStringLiteral("HataBildirmeMenüsü"),
+                                  &AnaForm::HataBildirmeMenüsü_Click);
+    HakkındaMenüsü =
+        eylemYap(YardımMenüsü, QStringLiteral("HakkındaMenüsü"), &AnaForm::HakkındaMenüsü_Click);
+}
+
+void AnaForm::SekmeSırasınıKur() {
+    QWidget* const sıra[] = {
+        ÜrünListesi,
+        HaneSayısıKutusu,
+        KullanılanMalzemeListesi,
+        ListeyeMalzemeEkleButonu,
+        ListedenMalzemeSilButonu,
+        YazdırButonu,
+        MalzemeMaliyetiToplamıKutusu,
+        MalzemeMiktarıveBirimMaliyetGösterSeçeneği,
+        ToplamMalzemeMiktarıKutusu,
+        ÜrünBirimMaliyetiKutusu,
+        FireOranıKutusu,
+        FireliMalzemeMiktarıKutusu,
+        FireliBirimMaliyetKutusu,
+        İşçilikYüzdesiKutusu,
+        KarYüzdesiKutusu,
+        DiğerMaliyetYüzdesiKutusu,
+        VadeFarkıYüzdesiKutusu,
+        ToplamMaliyetKutusu,
+        MiktarlarıGösterDüğmesi,
+        DeğişiklikleriKaydetButonu,
+        GünlükMalzemeHareketleriGösterButonu,
+        MalzemeListesiGösterButonu,
+        ÜrünListesiGösterButonu,
+        ÇıkışButonu,
+    };
+    for (std::size_t i = 1; i < std::size(sıra); ++i)
+        QWidget::setTabOrder(sıra[i - 1], sıra[i]);
+}
+
+void AnaForm::OlaylarıBağla() {
+    // Product tree.
+    auto* ağaç = static_cast<ÜrünAğacı*>(ÜrünListesi);
+    ağaç->setHeaderHidden(true);
+    ağaç->setSelectionMode(QAbstractItemView::SingleSelection);
+    ağaç->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    ağaç->düğümTıklandı = [this] { ÜrünListesi_NodeClick(); };
+    ağaç->tıklandı = [this] { ÜrünListesi_Click(); };
+    connect(ağaç, &QTreeWidget::itemCollapsed, this, &AnaForm::ÜrünListesi_Collapse);
+    auto* düzenleyici = new AdDüzenleyici(ağaç);
+    ağaç->setItemDelegate(düzenleyici);
+    // After the view has closed the editor: a committed text goes to the rename.
+    connect(düzenleyici, &QAbstractItemDelegate::closeEditor, this, [this, ağaç, düzenleyici] {
+        const QPersistentModelIndex sıra = düzenleyici->DüzenlenenDüğümüAl();
+        const std::optional<QString> yeniAd = düzenleyici->YeniAdıAl();
+        if (!yeniAd || !sıra.isValid())
+            return;
+        if (QTreeWidgetItem* düğüm = ağaç->Düğüm(sıra))
+            ÜrünListesi_AfterLabelEdit(düğüm, *yeniAd);
+    });
+    GirişAlanı::EtiketRengiBağla(ÜrünListesi, Etiket[0]);
+    GirişAlanı::EtiketRengiBağla(KullanılanMalzemeListesi, Etiket[1]);
+
+    // Numeric entry boxes: the four percentages and the waste rate.
+    const std::pair<QLineEdit*, int> yüzdeler[] = {
+        {İşçilikYüzdesiKutusu, 3},
+        {KarYüzdesiKutusu, 4},
+        {DiğerMaliyetYüzdesiKutusu, 5},
+        {VadeFarkıYüzdesiKutusu, 6},
+    };
+    for (const auto& [kutu, etiket] : yüzdeler) {
+        GirişAlanıAyarları ayarlar;
+        ayarlar.eksiİşaretiKabul = kutu == DiğerMaliyetYüzdesiKutusu;
+        ayarlar.değişince = [this](bool kullanıcıDeğiştirdi) {
+            if (kullanıcıDeğiştirdi)
+                YüzdeDüzenlendi();
+        };
+        new GirişAlanı(kutu, Etiket[etiket], std::move(ayarlar));
+    }
+    GirişAlanıAyarları fire;
+    fire.değişince = [this](bool) { FireOranıKutusu_Change(); };
+    new GirişAlanı(FireOranıKutusu, Etiket[12], std::move(fire));
+
+    // Boxes that react to any change of their text.
+    connect(MalzemeMaliyetiToplamıKutusu, &QLineEdit::textChanged, this,
+            &AnaForm::MalzemeMaliyetiToplamıKutusu_Change);
+    connect(ToplamMaliyetKutusu, &QLineEdit::textChanged, this,
+            &AnaForm::ToplamMaliyetKutusu_Change);
+    connect(ÜrünBirimMaliyetiKutusu, &QLineEdit::textChanged, this,
+            &AnaForm::ÜrünBirimMaliyetiKutusu_Change);
+
+    // The option reacts to every change of its state, also one made by the program.
+    connect(MalzemeMiktarıveBirimMaliyetGösterSeçeneği, &QCheckBox::toggled, this,
+            &AnaForm::MalzemeMiktarıveBirimMaliyetGösterSeçeneği_Click);
+    connect(DeğişiklikleriKaydetButonu, &QPushButton::clicked, this,
+            &AnaForm::DeğişiklikleriKaydetButonu_Click);
+    connect(MiktarlarıGösterDüğmesi, &QPushButton::clicked, this,
+            &AnaForm::MiktarlarıGösterDüğmesi_Click);
+    connect(HaneSayısıKutusu, &QComboBox::currentIndexChanged, this,
+            &AnaForm::HaneSayısıKutusu_Click);
+
+    connect(GünlükMalzemeHareketleriGösterButonu, &QPushButton::clicked, this,
+            &AnaForm::GünlükMalzemeHareketleriGösterButonu_Click);
+    connect(MalzemeListesiGösterButonu, &QPushButton::clicked, this,
+            &AnaForm::MalzemeListesiGösterButonu_Click);
+    connect(ÜrünListesiGösterButonu, &QPushButton::clicked, this,
+            &AnaForm::ÜrünListesiGösterButonu_Click);
+    connect(ÇıkışButonu, &QPushButton::clicked, this, &AnaForm::ÇıkışButonu_Click);
+}
+
+void AnaForm::BaşlıklarıYaz() {
+    ProgramMenüsü->setTitle(Dizgi(200));
+    ÜrünEkleSilMenüsü->setText(Dizgi(210));
+    MalzemeEkleSilMenüsü->setText(Dizgi(220));
+    ÇıkışMenüsü->setText(Dizgi(240));
+    YardımMenüsü->setTitle(Dizgi(250));
+    HataBildirmeMenüsü->setText(Dizgi(270));
+    HakkındaMenüsü->setText(Dizgi(280));
+
+    const std::pair<int, int> etiketler[] = {
+        {0, 300},   {1, 310},   {2, 340},   {3, 350},   {4, 360},   {5, 370},   {6, 380}, {7, 390},
+        {8, 1270},  {9, 1280},  {10, 1295}, {11, 1300}, {12, 1315}, {13, 1320}, {14, 1325},
+    };
+    for (const auto& [sıra, dizgi] : etiketler)
+        Etiket[sıra]->setText(Dizgi(dizgi));
+
+    ListeyeMalzemeEkleButonu->setText(Dizgi(320));
+    ListedenMalzemeSilButonu->setText(Dizgi(330));
+    YazdırButonu->setText(Dizgi(335));
+    MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setText(Dizgi(1265));
+    DeğişiklikleriKaydetButonu->setText(Dizgi(400));
+    MiktarlarıGösterDüğmesi->setText(QStringLiteral("Miktarları Göster"));
+    GünlükMalzemeHareketleriGösterButonu->setText(Dizgi(402));
+    MalzemeListesiGösterButonu->setText(Dizgi(404));
+    ÜrünListesiGösterButonu->setText(Dizgi(406));
+    ÇıkışButonu->setText(Dizgi(410));
+}
+
+void AnaForm::SütunlarıOluştur() {
+    QTreeWidget* liste = KullanılanMalzemeListesi;
+    liste->setColumnCount(4);
+    liste->setHeaderLabels({Dizgi(412), Dizgi(414), Dizgi(416), Dizgi(418)});
+    QTreeWidgetItem* başlık = liste->headerItem();
+    başlık->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    başlık->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    başlık->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    başlık->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    liste->header()->setStretchLastSection(false);
+    // Fractions of the list's own width.
+    const double genişlik = liste->width();
+    const double bölen[] = {5, 3, 5, 4.6};
+    for (int sütun = 0; sütun < 4; ++sütun)
+        liste->setColumnWidth(sütun, static_cast<int>(std::lround(genişlik / bölen[sütun])));
+}
+
+// --- Load -----------------------------------------------------------------------------------
+
+void AnaForm::Form_Load() {
+    HataTuzağıyla([this] {
+        for (QWidget* altlık : Altlık) {
+            altlık->setBackgroundRole(QPalette::Window);
+            altlık->setAutoFillBackground(true);
+        }
+        setWindowTitle(PencereBaşlığı);
+        // Today in Turkish, "17 Aralık 2025 Çarşamba", set once.
+        TarihPaneli->setText(QLocale(QLocale::Turkish, QLocale::Turkey)
+                                 .toString(Ortam::Bugün(), QStringLiteral("dd MMMM yyyy dddd")) +
+                             QStringLiteral("   "));
+        BaşlıklarıYaz();
+        SütunlarıOluştur();
+        ÜrünListesiniYenile();
+        DışBoyutuAyarla();
+        KonumuYükle();
+        // A value outside the list (only a damaged setting can give one) is brought into it,
+        // so that what is shown and what the list says agree.
+        OndalıkBasamakSayısı = std::clamp<qint32>(OndalıkBasamakSayısı, EnAzHane, EnÇokHane);
+        HaneSayısıKutusu->setCurrentIndex(OndalıkBasamakSayısı - EnAzHane);
+
+        KarşılamaFormu::Kapat();
+        QCoreApplication::processEvents();
+        ÜrünListesi->setFocus();
+        show();
+        QCoreApplication::processEvents();
+        ÜrünListesi_Click();
+    });
+}
+
+void AnaForm::KonumuYükle() {
+    // Centred on the screen unless the settings say otherwise.
+    const QRect alan = Ekran(this)->geometry();
+    const QSize dış(DışGenişlikTwip / PikselBaşınaTwip, DışYükseklikTwip / PikselBaşınaTwip);
+    const int ortaSol = alan.x() + (alan.width() - dış.width()) / 2;
+    const int ortaÜst = alan.y() + (alan.height() - dış.height()) / 2;
+    move(KonumAyarı(SolAnahtarı).value_or(ortaSol), KonumAyarı(ÜstAnahtarı).value_or(ortaÜst));
+}
+
+// The outer size (frame included) is 800 by 600 pixels; the frame is known once the window
+// is on the screen, and the client area gives up what the frame takes.
+void AnaForm::DışBoyutuAyarla() {
+    const QSize dış(DışGenişlikTwip / PikselBaşınaTwip, DışYükseklikTwip / PikselBaşınaTwip);
+    const QSize çerçeve = frameGeometry().size() - geometry().size();
+    const QSize iç = dış - çerçeve;
+    if (size() != iç || minimumSize() != iç || maximumSize() != iç)
+        setFixedSize(iç);
+}
+
+void AnaForm::showEvent(QShowEvent* olay) {
+    QMainWindow::showEvent(olay);
+    DışBoyutuAyarla();
+}
+
+// --- Windows opened from here ---------------------------------------------------------------
+
+void AnaForm::YüklemeyleAç(quint8 kod) {
+    YüklenecekPencere = kod;
+    // The progress window loads the target (when one is registered) and closes itself.
+    YüklemeGösterFormu::Örnek()->exec();
+}
+
+void AnaForm::ÜrünEkleSilMenüsü_Click() {
+    HataTuzağıyla([this] { YüklemeyleAç(1); });
+}
+
+void AnaForm::MalzemeEkleSilMenüsü_Click() {
+    HataTuzağıyla([this] {
+        SeçiliDüğümSırası = static_cast<qint16>(DüğümSırası(ÜrünListesi->currentItem()));
+        YüklemeyleAç(2);
+    });
+}
+
+// The feedback, about and daily movements windows open without preparation.
+void AnaForm::HataBildirmeMenüsü_Click() {}
+
+void AnaForm::HakkındaMenüsü_Click() {}
+
+void AnaForm::GünlükMalzemeHareketleriGösterButonu_Click() {}
+
+void AnaForm::MalzemeListesiGösterButonu_Click() {
+    HataTuzağıyla([this] { YüklemeyleAç(4); });
+}
+
+void AnaForm::ÜrünListesiGösterButonu_Click() {
+    HataTuzağıyla([this] { YüklemeyleAç(5); });
+}
+
+// --- Keys -----------------------------------------------------------------------------------
+
+// Key preview: F4, F5 and F6 act when released, whichever control of this window has the
+// focus. Other keys, and keys of other windows, pass untouched.
+bool AnaForm::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(nesne, olay);
+    auto* denetim = qobject_cast<QWidget*>(nesne);
+    const auto* tuş = static_cast<QKeyEvent*>(olay);
+    if (!denetim || denetim->window() != this || tuş->isAutoRepeat() ||
+        (tuş->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+        return QMainWindow::eventFilter(nesne, olay);
+    QPushButton* düğme = nullptr;
+    switch (tuş->key()) {
+    case Qt::Key_F4:
+        düğme = GünlükMalzemeHareketleriGösterButonu;
+        break;
+    case Qt::Key_F5:
+        düğme = MalzemeListesiGösterButonu;
+        break;
+    case Qt::Key_F6:
+        düğme = ÜrünListesiGösterButonu;
+        break;
+    default:
+        return QMainWindow::eventFilter(nesne, olay);
+    }
+    düğme->click();
+    return true;
+}
+
+// Esc presses the exit button, whose caption names the key.
+void AnaForm::keyPressEvent(QKeyEvent* olay) {
+    if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
+        ÇıkışButonu->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(olay);
+}
+
+// --- Keeping the window on the screen -------------------------------------------------------
+
+void AnaForm::Sınırla_Timer() {
+    HatayıYokSay([this] {
+        if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+            return;
+        const QRect alan = Ekran(this)->geometry();
+        const QRect dış = frameGeometry();
+        // In twips, relative to the screen the window is on.
+        const int ekranGenişliği = alan.width() * PikselBaşınaTwip;
+        const int ekranYüksekliği = alan.height() * PikselBaşınaTwip;
+        const int genişlik = dış.width() * PikselBaşınaTwip;
+        const int yükseklik = dış.height() * PikselBaşınaTwip;
+        int sol = (dış.x() - alan.x()) * PikselBaşınaTwip;
+        int üst = (dış.y() - alan.y()) * PikselBaşınaTwip;
+        if (sol < 0)
+            sol = 0;
+        if (sol > ekranGenişliği - genişlik + TaşmaPayıTwip)
+            sol = ekranGenişliği - genişlik;
+        if (üst > ekranYüksekliği - yükseklik + TaşmaPayıTwip)
+            üst = ekranYüksekliği - yükseklik;
+        if (üst < 0)
+            üst = 0;
+        const QPoint yeni(alan.x() + sol / PikselBaşınaTwip, alan.y() + üst / PikselBaşınaTwip);
+        if (yeni != dış.topLeft())
+            move(yeni);
+    });
+}
+
+// --- Closing --------------------------------------------------------------------------------
+
+void AnaForm::ÇıkışMenüsü_Click() { close(); }
+
+void AnaForm::ÇıkışButonu_Click() { close(); }
+
+// Every way of closing (menu, button, close box, Alt+F4) asks first.
+void AnaForm::closeEvent(QCloseEvent* olay) {
+    if (kapanıyor_) {
+        olay->accept();
+        return;
+    }
+    const bool simgeDurumunda = isMinimized();
+    if (!simgeDurumunda)
+        MesajKutusunuOrtala();
+    if (MesajKutusu(Dizgi(60), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır,
+                    MesajYanıtı::Evet) != MesajYanıtı::Evet) {
+        olay->ignore();
+        return;
+    }
+    kapanıyor_ = true;
+    VeritabanıBağlantısınıKapat();
+    if (!simgeDurumunda) {
+        Ortam::AyarYaz(AyarBölümü, SolAnahtarı, TwipMetni(x()));
+        Ortam::AyarYaz(AyarBölümü, ÜstAnahtarı, TwipMetni(y()));
+    }
+    Ortam::AyarYaz(AyarBölümü, OndalıkAnahtarı, QString::number(OndalıkBasamakSayısı));
+    Sınırla->stop();
+    // The other windows close with this one; the program ends when the last one has gone.
+    for (QWidget* pencere : QApplication::topLevelWidgets()) {
+        if (pencere != this)
+            pencere->close();
+    }
+    olay->accept();
+}

@@ -1,0 +1,82 @@
+// Pieces of the main window that only its own source files share: the product tree with its
+// click and keyboard events, the delegate that ends an in-place rename, the client area that
+// draws the separator under the menu, and small helpers.
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace AnaFormParçaları {
+
+// The product tree. Besides the usual signals it reports
+//  - a node click: a left click on a node's label, or the keyboard moving the selection;
+//  - a click: any left click in the tree, after the node click it may have caused.
+class ÜrünAğacı final : public QTreeWidget {
+public:
+    explicit ÜrünAğacı(QWidget* üst);
+
+    std::function<void()> düğümTıklandı;
+    std::function<void()> tıklandı;
+
+    QTreeWidgetItem* Düğüm(const QModelIndex& sıra) const { return itemFromIndex(sıra); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+
+private:
+    bool düğümeTıklandı_ = false;
+};
+
+// Ends an in-place rename of a tree node. The node's text is never written by the edit
+// itself: the committed text is kept for the end-of-edit handler, which decides (a refused
+// name leaves the old text, an accepted one reloads the tree). A cancelled edit (Esc)
+// commits nothing, so it is told apart from a commit of the unchanged text.
+class AdDüzenleyici final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* üst, const QStyleOptionViewItem& seçenek,
+                          const QModelIndex& sıra) const override;
+    void setModelData(QWidget* düzenleyici, QAbstractItemModel* model,
+                      const QModelIndex& sıra) const override;
+
+    // The node being edited and the committed text (none when the edit was cancelled);
+    // both are forgotten by the call.
+    QPersistentModelIndex DüzenlenenDüğümüAl();
+    std::optional<QString> YeniAdıAl();
+
+private:
+    mutable QPersistentModelIndex düzenlenen_;
+    mutable std::optional<QString> yeniAd_;
+};
+
+// The client area: draws the etched separator under the menu bar, a line in the button
+// shadow colour at the top edge and a white one a pixel lower.
+class Zemin final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+};
+
+// A number text in the regional form put into the number display format with `n` decimals,
+// from its exact digits; none when the text is not a number.
+std::optional<QString> MetniBiçimle(const QString& metin, int n);
+
+// Runs `iş`; an error in it is ignored and the caller goes on. Ending the program
+// (Ortam::ProgramSonlandı) is not an error and passes.
+template <typename F> void HatayıYokSay(F&& iş) {
+    try {
+        iş();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace AnaFormParçaları

@@ -1,0 +1,56 @@
+// The program: the application object, Qt's own texts in Turkish, then the start procedure.
+
+#include "ana_form.h"
+#include "baslat_modulu.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// For the start-up benchmark only (ORVENDA_BENCH_EXIT_ON_SHOW=1): at the first paint of the
+// main window, print the monotonic clock and end at once. The benchmark measures from the
+// moment it started the process.
+class İlkGösterimÖlçer final : public QObject {
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::Paint && qobject_cast<QMainWindow*>(nesne)) {
+            timespec şimdi{};
+            clock_gettime(CLOCK_MONOTONIC, &şimdi);
+            std::printf("ORVENDA_BENCH_SHOWN %lld\n",
+                        static_cast<long long>(şimdi.tv_sec) * 1000000000LL + şimdi.tv_nsec);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication uygulama(argc, argv);
+    ProgramBilgisiniAyarla();
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+
+    QTranslator qtMetinleri;
+    if (qtMetinleri.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtMetinleri);
+
+    İlkGösterimÖlçer ölçer;
+    if (qgetenv("ORVENDA_BENCH_EXIT_ON_SHOW") == "1")
+        uygulama.installEventFilter(&ölçer);
+
+    Main();
+    if (!AnaForm::Örnek())
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,374 @@
+// The common entry-field behaviour, driven by keys and focus on a small dialog with the
+// main window's kinds of boxes: percentages, the other-costs box that takes a minus sign, a
+// name box with its own conversion, a list control and a default button.
+#include "degisken_modulu.h"
+#include "giris_alani.h"
+#include "metin_yordamlari.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QColor Mavi(0, 0, 192);
+
+// The boxes in tab order: ağaç (tree), işçilik, kar, diğer (minus), kapalı (disabled), vade,
+// ad (name box), then the default button.
+class Pencere final : public QDialog {
+public:
+    Pencere() {
+        auto* düzen = new QVBoxLayout(this);
+        auto etiket = [&](const QString& ad) {
+            auto* e = new QLabel(ad, this);
+            e->setObjectName(ad);
+            düzen->addWidget(e);
+            return e;
+        };
+        auto kutu = [&](const QString& ad, const QString& metin) {
+            auto* k = new QLineEdit(metin, this);
+            k->setObjectName(ad);
+            düzen->addWidget(k);
+            return k;
+        };
+        ağaçEtiketi = etiket("Etiket(0)");
+        ağaç = new QTreeWidget(this);
+        düzen->addWidget(ağaç);
+        işçilikEtiketi = etiket("Etiket(3)");
+        işçilik = kutu("İşçilikYüzdesiKutusu", "10,00");
+        karEtiketi = etiket("Etiket(4)");
+        kar = kutu("KarYüzdesiKutusu", "12,50");
+        diğerEtiketi = etiket("Etiket(5)");
+        diğer = kutu("DiğerMaliyetYüzdesiKutusu", "3,00");
+        kapalı = kutu("Kapalı", "");
+        kapalı->setEnabled(false);
+        vadeEtiketi = etiket("Etiket(6)");
+        vade = kutu("VadeFarkıYüzdesiKutusu", "2,25");
+        adEtiketi = etiket("Etiket(7)");
+        ad = kutu("AdKutusu", "");
+        tamam = new QPushButton("Tamam", this);
+        tamam->setDefault(true);
+        düzen->addWidget(tamam);
+        connect(tamam, &QPushButton::clicked, this, [this] { ++tamamBasıldı; });
+
+        GirişAlanı::EtiketRengiBağla(ağaç, ağaçEtiketi);
+        new GirişAlanı(işçilik, işçilikEtiketi, Sayısal(işçilik, false));
+        new GirişAlanı(kar, karEtiketi, Sayısal(kar, false));
+        new GirişAlanı(diğer, diğerEtiketi, Sayısal(diğer, true));
+        new GirişAlanı(vade, vadeEtiketi, Sayısal(vade, false));
+        GirişAlanıAyarları adAyarı;
+        adAyarı.sayısal = false;
+        adAyarı.boşsaSıfır = false;
+        adAyarı.ayrılınçaBiçimle = false;
+        adAyarı.ayrılınçaDönüştür = İlkHarfleriBüyüt;
+        new GirişAlanı(ad, adEtiketi, adAyarı);
+    }
+
+    GirişAlanıAyarları Sayısal(QLineEdit* kutu, bool eksi) {
+        GirişAlanıAyarları a;
+        a.eksiİşaretiKabul = eksi;
+        a.değişince = [this, kutu](bool kullanıcı) {
+            değişiklikler.emplace_back(kutu->objectName(), kutu->text(), kullanıcı);
+        };
+        return a;
+    }
+
+    struct Değişiklik {
+        Değişiklik(QString k, QString m, bool u) : kutu(std::move(k)), metin(std::move(m)), kullanıcı(u) {}
+        QString kutu;
+        QString metin;
+        bool kullanıcı;
+        bool operator==(const Değişiklik&) const = default;
+    };
+    std::vector<Değişiklik> değişiklikler;
+    int tamamBasıldı = 0;
+
+    QLabel* ağaçEtiketi;
+    QTreeWidget* ağaç;
+    QLabel* işçilikEtiketi;
+    QLineEdit* işçilik;
+    QLabel* karEtiketi;
+    QLineEdit* kar;
+    QLabel* diğerEtiketi;
+    QLineEdit* diğer;
+    QLineEdit* kapalı;
+    QLabel* vadeEtiketi;
+    QLineEdit* vade;
+    QLabel* adEtiketi;
+    QLineEdit* ad;
+    QPushButton* tamam;
+};
+
+QColor Renk(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+} // namespace
+
+class GirisAlaniTesti : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void tablaGirilinceMetinSecilirVeYazilanYerineGecer();
+    void fareVeProgramOdagiMetniSecer();
+    void bosKutuAyrilincaSifirOlur();
+    void tuslar_data();
+    void tuslar();
+    void gecersizDuzenlemeGeriAlinir_data();
+    void gecersizDuzenlemeGeriAlinir();
+    void enterSonrakiDenetimeGecer();
+    void etiketRengiOdagiIzler();
+    void ondalikBasamakDegisinceYeniBicim();
+    void programinYazdigiDuzenlemeSayilmaz();
+    void baskaPencereOdagiAlincaKutudanAyrilmaz();
+    void adKutusuDonusturulur();
+
+private:
+    // Gives the box the focus as Tab would and empties the record.
+    void Gir(QLineEdit* kutu);
+    std::unique_ptr<Pencere> p;
+};
+
+void GirisAlaniTesti::init() {
+    DeğişkenModülü::OndalıkBasamakSayısı = 2;
+    p = std::make_unique<Pencere>();
+    p->show();
+    QApplication::setActiveWindow(p.get());
+    QVERIFY(QTest::qWaitForWindowActive(p.get()));
+    p->ağaç->setFocus(Qt::OtherFocusReason);
+    QVERIFY(p->ağaç->hasFocus());
+}
+
+void GirisAlaniTesti::cleanup() {
+    p.reset();
+    DeğişkenModülü::OndalıkBasamakSayısı = 2;
+}
+
+void GirisAlaniTesti::Gir(QLineEdit* kutu) {
+    kutu->setFocus(Qt::TabFocusReason);
+    QVERIFY(kutu->hasFocus());
+    p->değişiklikler.clear();
+}
+
+void GirisAlaniTesti::tablaGirilinceMetinSecilirVeYazilanYerineGecer() {
+    p->işçilik->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p->işçilik, Qt::Key_Tab);
+    QVERIFY(p->kar->hasFocus());
+    QCOMPARE(p->kar->selectedText(), QStringLiteral("12,50"));
+    QCOMPARE(p->kar->selectionStart(), 0);
+    p->değişiklikler.clear();
+
+    QTest::keyClick(p->kar, Qt::Key_7);
+    QCOMPARE(p->kar->text(), QStringLiteral("7"));
+    QTest::keyClick(p->kar, Qt::Key_Tab);
+    QCOMPARE(p->kar->text(), QStringLiteral("7,00"));
+    // The edit reacts as an edit; the formatting on leaving is the program's own text.
+    const std::vector<Pencere::Değişiklik> beklenen{{"KarYüzdesiKutusu", "7", true},
+                                                    {"KarYüzdesiKutusu", "7,00", false}};
+    QCOMPARE(p->değişiklikler, beklenen);
+}
+
+void GirisAlaniTesti::fareVeProgramOdagiMetniSecer() {
+    // A click places the caret after the focus arrives; the selection must survive it.
+    QTest::mouseClick(p->vade, Qt::LeftButton, {}, QPoint(3, p->vade->height() / 2));
+    QVERIFY(p->vade->hasFocus());
+    QTRY_COMPARE(p->vade->selectedText(), QStringLiteral("2,25"));
+
+    p->diğer->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(p->diğer->selectedText(), QStringLiteral("3,00"));
+}
+
+void GirisAlaniTesti::bosKutuAyrilincaSifirOlur() {
+    Gir(p->işçilik);
+    QTest::keyClick(p->işçilik, Qt::Key_Backspace);
+    QCOMPARE(p->işçilik->text(), QString());
+    QTest::keyClick(p->işçilik, Qt::Key_Tab);
+    QCOMPARE(p->işçilik->text(), QStringLiteral("0,00"));
+    // Emptying was the edit; setting 0,00 after the focus left is not one.
+    const std::vector<Pencere::Değişiklik> beklenen{{"İşçilikYüzdesiKutusu", "", true},
+                                                    {"İşçilikYüzdesiKutusu", "0,00", false}};
+    QCOMPARE(p->değişiklikler, beklenen);
+}
+
+void GirisAlaniTesti::tuslar_data() {
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("yazılan");
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("ayrılınca");
+
+    QTest::newRow("digits and comma") << "KarYüzdesiKutusu" << "1,5" << "1,5" << "1,50";
+    QTest::newRow("a letter does nothing") << "KarYüzdesiKutusu" << "a" << "" << "0,00";
+    QTest::newRow("letters between digits") << "KarYüzdesiKutusu" << "1x2" << "12" << "12,00";
+    QTest::newRow("point is not a separator") << "KarYüzdesiKutusu" << "12.5" << "125"
+                                              << "125,00";
+    QTest::newRow("minus refused in labour") << "İşçilikYüzdesiKutusu" << "-5" << "5" << "5,00";
+    QTest::newRow("minus in other costs") << "DiğerMaliyetYüzdesiKutusu" << "-5" << "-5"
+                                          << "-5,00";
+    QTest::newRow("lone minus in other costs becomes 0")
+        << "DiğerMaliyetYüzdesiKutusu" << "-" << "-" << "0,00";
+    QTest::newRow("second comma taken back") << "KarYüzdesiKutusu" << "1,5," << "1,5" << "1,50";
+    QTest::newRow("comma first is no number") << "KarYüzdesiKutusu" << ",5" << "5" << "5,00";
+    QTest::newRow("minus after a digit taken back")
+        << "DiğerMaliyetYüzdesiKutusu" << "5-" << "5" << "5,00";
+    QTest::newRow("space refused") << "KarYüzdesiKutusu" << "1 2" << "12" << "12,00";
+    QTest::newRow("rounding on leaving") << "KarYüzdesiKutusu" << "12,345" << "12,345" << "12,35";
+    QTest::newRow("grouping on leaving") << "KarYüzdesiKutusu" << "1234,5" << "1234,5"
+                                         << "1.234,50";
+}
+
+void GirisAlaniTesti::tuslar() {
+    QFETCH(QString, kutu);
+    QFETCH(QString, yazılan);
+    auto* k = p->findChild<QLineEdit*>(kutu);
+    QVERIFY(k);
+    Gir(k);
+    QTest::keyClick(k, Qt::Key_Delete); // the selected text goes
+    QTest::keyClicks(k, yazılan);
+    QTEST(k->text(), "metin");
+    QTest::keyClick(k, Qt::Key_Tab);
+    QTEST(k->text(), "ayrılınca");
+}
+
+// Texts the key filter never sees: pasted text and commands; the edit is taken back whole,
+// caret included.
+void GirisAlaniTesti::gecersizDuzenlemeGeriAlinir_data() {
+    QTest::addColumn<QString>("önce");
+    QTest::addColumn<int>("imleç");
+    QTest::addColumn<QString>("yapıştırılan");
+    QTest::addColumn<QString>("sonra");
+    QTest::addColumn<int>("sonrakiİmleç");
+
+    QTest::newRow("paste 12a into empty") << "" << 0 << "12a" << "" << 0;
+    QTest::newRow("paste a into the middle") << "12" << 1 << "a" << "12" << 1;
+    QTest::newRow("paste a second comma") << "1,5" << 1 << "," << "1,5" << 1;
+    QTest::newRow("paste a number") << "12" << 1 << "3,4" << "13,42" << 4;
+}
+
+void GirisAlaniTesti::gecersizDuzenlemeGeriAlinir() {
+    QFETCH(QString, önce);
+    QFETCH(int, imleç);
+    QFETCH(QString, yapıştırılan);
+    p->kar->setText(önce);
+    Gir(p->kar);
+    p->kar->setCursorPosition(imleç);
+    QGuiApplication::clipboard()->setText(yapıştırılan);
+    QTest::keyClick(p->kar, Qt::Key_V, Qt::ControlModifier);
+    QTEST(p->kar->text(), "sonra");
+    QTEST(p->kar->cursorPosition(), "sonrakiİmleç");
+    QCOMPARE(p->değişiklikler.size(), std::size_t(1));
+    QVERIFY(p->değişiklikler.back().kullanıcı);
+}
+
+void GirisAlaniTesti::enterSonrakiDenetimeGecer() {
+    Gir(p->işçilik);
+    QTest::keyClick(p->işçilik, Qt::Key_Return);
+    QVERIFY(p->kar->hasFocus());
+    QCOMPARE(p->kar->selectedText(), QStringLiteral("12,50")); // arrives as with Tab
+    QTest::keyClick(p->kar, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(p->diğer->hasFocus());
+    QTest::keyClick(p->diğer, Qt::Key_Return); // the disabled box is skipped
+    QVERIFY(p->vade->hasFocus());
+    QTest::keyClick(p->vade, Qt::Key_Return);
+    QVERIFY(p->ad->hasFocus());
+    QTest::keyClick(p->ad, Qt::Key_Return); // the name box moves on too
+    QVERIFY(p->tamam->hasFocus());
+    // Enter was taken by the boxes, never by the dialog's default button.
+    QCOMPARE(p->tamamBasıldı, 0);
+    QVERIFY(p->isVisible());
+    QCOMPARE(p->işçilik->text(), QStringLiteral("10,00"));
+}
+
+void GirisAlaniTesti::etiketRengiOdagiIzler() {
+    const QColor pencereninRengi = Renk(p.get());
+    QVERIFY(pencereninRengi != Mavi);
+    QCOMPARE(Renk(p->ağaçEtiketi), Mavi); // the tree has had the focus since init
+    QCOMPARE(Renk(p->işçilikEtiketi), pencereninRengi);
+
+    QTest::keyClick(p->ağaç, Qt::Key_Tab);
+    QVERIFY(p->işçilik->hasFocus());
+    QCOMPARE(Renk(p->ağaçEtiketi), pencereninRengi);
+    QCOMPARE(Renk(p->işçilikEtiketi), Mavi);
+    QTest::keyClick(p->işçilik, Qt::Key_Tab);
+    QCOMPARE(Renk(p->işçilikEtiketi), pencereninRengi);
+    QCOMPARE(Renk(p->karEtiketi), Mavi);
+    // The labels caption their controls.
+    QCOMPARE(p->karEtiketi->buddy(), p->kar);
+    QCOMPARE(p->ağaçEtiketi->buddy(), p->ağaç);
+}
+
+void GirisAlaniTesti::ondalikBasamakDegisinceYeniBicim() {
+    Gir(p->kar);
+    QTest::keyClicks(p->kar, "12,5");
+    DeğişkenModülü::OndalıkBasamakSayısı = 4;
+    QTest::keyClick(p->kar, Qt::Key_Tab);
+    QCOMPARE(p->kar->text(), QStringLiteral("12,5000"));
+    // Leaving without an edit formats with the setting of the moment as well.
+    Gir(p->işçilik);
+    QTest::keyClick(p->işçilik, Qt::Key_Tab);
+    QCOMPARE(p->işçilik->text(), QStringLiteral("10,0000"));
+}
+
+void GirisAlaniTesti::programinYazdigiDuzenlemeSayilmaz() {
+    // Written while another control has the focus, and while the box itself has it: neither
+    // is an edit, and the program's text is kept as written.
+    p->kar->setText("abc");
+    Gir(p->vade);
+    p->vade->setText("7");
+    p->vade->clear();
+    const std::vector<Pencere::Değişiklik> beklenen{{"VadeFarkıYüzdesiKutusu", "7", false},
+                                                    {"VadeFarkıYüzdesiKutusu", "", false}};
+    QCOMPARE(p->değişiklikler, beklenen);
+    QCOMPARE(p->kar->text(), QStringLiteral("abc"));
+}
+
+// Another window coming to the front (a message box, say) does not make the box lose the
+// focus: no formatting, and no new selection when the window comes back.
+void GirisAlaniTesti::baskaPencereOdagiAlincaKutudanAyrilmaz() {
+    Gir(p->kar);
+    QTest::keyClick(p->kar, Qt::Key_Delete);
+    QTest::keyClicks(p->kar, "12,5");
+    QWidget başka;
+    başka.show();
+    QApplication::setActiveWindow(&başka);
+    QVERIFY(QTest::qWaitForWindowActive(&başka));
+    QCOMPARE(p->kar->text(), QStringLiteral("12,5"));
+    QCOMPARE(Renk(p->karEtiketi), Renk(p.get()));
+
+    QApplication::setActiveWindow(p.get());
+    QVERIFY(QTest::qWaitForWindowActive(p.get()));
+    QVERIFY(p->kar->hasFocus());
+    QCOMPARE(Renk(p->karEtiketi), Mavi);
+    QCOMPARE(p->kar->selectedText(), QString());
+    QTest::keyClick(p->kar, Qt::Key_5);
+    QCOMPARE(p->kar->text(), QStringLiteral("12,55"));
+    QTest::keyClick(p->kar, Qt::Key_Tab);
+    QCOMPARE(p->kar->text(), QStringLiteral("12,55"));
+    QVERIFY(p->diğer->hasFocus());
+}
+
+void GirisAlaniTesti::adKutusuDonusturulur() {
+    Gir(p->ad);
+    QTest::keyClicks(p->ad, "kirmizi masa-2");
+    QCOMPARE(p->ad->text(), QStringLiteral("kirmizi masa-2")); // not a numeric box
+    QCOMPARE(Renk(p->adEtiketi), Mavi);
+    QTest::keyClick(p->ad, Qt::Key_Tab);
+    QCOMPARE(p->ad->text(), QStringLiteral("Kirmizi Masa-2"));
+    // No "0" for an empty name.
+    Gir(p->ad);
+    QTest::keyClick(p->ad, Qt::Key_Delete);
+    QTest::keyClick(p->ad, Qt::Key_Tab);
+    QCOMPARE(p->ad->text(), QString());
+}
+
+QTEST_MAIN(GirisAlaniTesti)
+#include "test_giris_alani.moc"
