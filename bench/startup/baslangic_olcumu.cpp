@@ -95,8 +95,8 @@ std::optional<Ölçüm> Çalıştır(const std::string& program, const std::vect
 
     pid_t çocuk = 0;
     const long long başlangıç = Şimdi();
-    const int hata = posix_spawn(&çocuk, program.c_str(), &eylemler, nullptr, argv.data(),
-                                 envp.data());
+    const int hata =
+        posix_spawn(&çocuk, program.c_str(), &eylemler, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&eylemler);
     close(boru[1]);
     if (hata != 0) {
@@ -129,8 +129,8 @@ std::optional<Ölçüm> Çalıştır(const std::string& program, const std::vect
     rusage kullanım{};
     wait4(çocuk, &durum, 0, &kullanım);
     if (yer == std::string::npos) {
-        std::fprintf(stderr, "%s did not show its window; its error output:\n%s\n",
-                     program.c_str(), Kuyruk(günlük).c_str());
+        std::fprintf(stderr, "%s did not show its window; its error output:\n%s\n", program.c_str(),
+                     Kuyruk(günlük).c_str());
         return std::nullopt;
     }
     const long long gösterildi = std::atoll(çıktı.c_str() + yer + işaret.size());
@@ -163,8 +163,8 @@ std::string Kur(const fs::path& kök, int ürünler) {
     fs::create_directories(klasör);
     const fs::path program = klasör / "orvenda";
     fs::copy_file(BENCH_PROGRAM, program, fs::copy_options::overwrite_existing);
-    Yaz(klasör / "odbcinst.ini", std::string("[" ORVENDA_DRIVER_NAME "]\nDriver=") +
-                                     BENCH_SURUCU + "\nSetup=" + BENCH_SURUCU + "\n");
+    Yaz(klasör / "odbcinst.ini", std::string("[" ORVENDA_DRIVER_NAME "]\nDriver=") + BENCH_SURUCU +
+                                     "\nSetup=" + BENCH_SURUCU + "\n");
     Yaz(klasör / "kurulum.ini",
         "[Klasorler]\nProgramDosyalari=" + (kök / "programfiles").string() + "\n");
 
@@ -177,8 +177,7 @@ std::string Kur(const fs::path& kök, int ürünler) {
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
             std::to_string(ürünler) +
             ") INSERT INTO UrunTablosu SELECT printf('Grup %03d', (i - 1) % " +
-            std::to_string(GrupSayısı) +
-            " + 1), printf('Ürün %05d', i), 10, 20, 5, 0 FROM n";
+            std::to_string(GrupSayısı) + " + 1), printf('Ürün %05d', i), 10, 20, 5, 0 FROM n";
         if (!DoğrudanSqlÇalıştır(veritabanı, Parola, sql, &hata))
             Dur("cannot fill the database: " + hata);
     }
@@ -191,8 +190,8 @@ struct Özet {
     double enÇokMiB = 0;
 };
 
-Özet Ölç(const std::string& program, const std::vector<std::string>& ortam,
-         const fs::path& günlük, int kez) {
+Özet Ölç(const std::string& program, const std::vector<std::string>& ortam, const fs::path& günlük,
+         int kez) {
     std::vector<double> süreler;
     Özet özet;
     for (int i = 0; i < kez; ++i) {
@@ -213,7 +212,9 @@ void Satır(const char* ad, const Özet& ö) {
     std::printf("  %-44s %9.1f ms %9.1f ms %9.1f MiB\n", ad, ö.medyanMs, ö.enAzMs, ö.enÇokMiB);
 }
 
-const char* Sonuç(bool tuttu) { return tuttu ? "met" : "NOT MET"; }
+const char* Sonuç(bool tuttu) {
+    return tuttu ? "met" : "NOT MET";
+}
 
 } // namespace
 

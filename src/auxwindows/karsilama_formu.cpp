@@ -28,8 +28,7 @@ QString ProgramSürümü() {
            QString::number(ORVENDA_VERSION_REVISION);
 }
 
-KarşılamaFormu::KarşılamaFormu()
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+KarşılamaFormu::KarşılamaFormu() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("KarşılamaFormu"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPalette renkler = palette();

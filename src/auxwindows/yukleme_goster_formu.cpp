@@ -112,7 +112,8 @@ bool YüklemeGösterFormu::event(QEvent* olay) {
         // platform, so the target is loaded once per showing, right after the window is up.
         if (!yüklendi_) {
             yüklendi_ = true;
-            QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Form_Activate(); }, Qt::QueuedConnection);
         }
         break;
     case QEvent::Hide:

@@ -26,7 +26,9 @@ constexpr int ÇubukAdımı = 256;
 // The number given to a key that is already in the tree.
 constexpr int AnahtarVarHatası = 457;
 
-QProgressBar* İlerlemeÇubuğu() { return YüklemeGösterFormu::Örnek()->İlerlemeÇubuğu; }
+QProgressBar* İlerlemeÇubuğu() {
+    return YüklemeGösterFormu::Örnek()->İlerlemeÇubuğu;
+}
 
 // One more row read; the catalogues hold at most 32 767 rows.
 void SayacıArtır() {

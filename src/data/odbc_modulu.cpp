@@ -137,10 +137,9 @@ bool VeritabanınaBağlan() {
          QStringLiteral("Orvenda.vtb;UID=Admin;PWD=") + Ortam::VeritabanıParolası())
             .toUtf8();
     SQLSMALLINT çıkışUzunluğu = 0;
-    SonuçKodu = SQLDriverConnect(BağlantıTutamacı, nullptr,
-                                 reinterpret_cast<SQLCHAR*>(bağlantıMetni.data()),
-                                 SQLSMALLINT(bağlantıMetni.size()), nullptr, 0, &çıkışUzunluğu,
-                                 SQL_DRIVER_COMPLETE);
+    SonuçKodu = SQLDriverConnect(
+        BağlantıTutamacı, nullptr, reinterpret_cast<SQLCHAR*>(bağlantıMetni.data()),
+        SQLSMALLINT(bağlantıMetni.size()), nullptr, 0, &çıkışUzunluğu, SQL_DRIVER_COMPLETE);
     Sil(bağlantıMetni);
     if (SonuçKodu == SQL_SUCCESS)
         return true;

@@ -91,8 +91,7 @@ QString GünlükHareketler(const QDate& gün) {
 }
 
 QString ÜrünAdıVarMı(QStringView grup, QStringView yeniAd) {
-    return QStringLiteral("SELECT UrunAdi, UrunGrubu FROM UrunTablosu") +
-           ÜrünKoşulu(grup, yeniAd);
+    return QStringLiteral("SELECT UrunAdi, UrunGrubu FROM UrunTablosu") + ÜrünKoşulu(grup, yeniAd);
 }
 
 QString ÜrünVarMı(QStringView grup, QStringView ad) {
@@ -116,14 +115,12 @@ QString MalzemeFiyatı(QStringView ad) {
 
 QString ÜrünEkle(QStringView grup, QStringView ad) {
     return QStringLiteral("INSERT INTO UrunTablosu (UrunGrubu, UrunAdi) VALUES (") +
-           MetinDeğeri(grup) + QLatin1StringView(", ") + MetinDeğeri(ad) +
-           QLatin1StringView(")");
+           MetinDeğeri(grup) + QLatin1StringView(", ") + MetinDeğeri(ad) + QLatin1StringView(")");
 }
 
 QString MalzemeEkle(QStringView ad, QStringView fiyat) {
     return QStringLiteral("INSERT INTO MalzemeTablosu (MalzemeAdi, MalzemeFiyati) VALUES (") +
-           MetinDeğeri(ad) + QLatin1StringView(", ") + MetinDeğeri(fiyat) +
-           QLatin1StringView(")");
+           MetinDeğeri(ad) + QLatin1StringView(", ") + MetinDeğeri(fiyat) + QLatin1StringView(")");
 }
 
 QString KullanılanMalzemeEkle(const QDate& gün, QStringView grup, QStringView ürün,
@@ -149,8 +146,8 @@ QString KullanılanMalzemeGüncelle(const QDate& gün, QStringView grup, QString
            Eşit(QLatin1StringView("KullanilanMalzemeAdi"), malzeme);
 }
 
-QString YüzdeleriGüncelle(QStringView grup, QStringView ürün, QStringView işçilik,
-                          QStringView kar, QStringView diğer, QStringView vade) {
+QString YüzdeleriGüncelle(QStringView grup, QStringView ürün, QStringView işçilik, QStringView kar,
+                          QStringView diğer, QStringView vade) {
     return QStringLiteral("UPDATE UrunTablosu SET ") +
            Eşit(QLatin1StringView("IscilikYuzdesi"), işçilik) + QLatin1StringView(", ") +
            Eşit(QLatin1StringView("KarYuzdesi"), kar) + QLatin1StringView(", ") +

@@ -6,6 +6,7 @@
 #include "apiler_modulu.h"
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
+#include "giris_alani.h"
 #include "karsilama_formu.h"
 #include "katalog_yukleyicileri.h"
 #include "mesaj.h"

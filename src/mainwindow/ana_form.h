@@ -94,6 +94,12 @@ public:
     // The sum of its quantities, counted while the units agree.
     double ToplamMiktar = 0;
 
+    // Nodes by their position in the tree, counted from 0 in the order the tree shows them
+    // (each group followed by its products), as SeçiliDüğümSırası keeps it: -1 for no node,
+    // null for a position that does not exist.
+    int DüğümSırası(const QTreeWidgetItem* düğüm) const;
+    QTreeWidgetItem* SıradakiDüğüm(int sıra) const;
+
     // One tick of Sınırla: pulls the window back onto its screen (normal state only).
     void Sınırla_Timer();
 
@@ -148,7 +154,6 @@ private:
     void MiktarlarıGösterDüğmesi_Click();
 
     bool kapanıyor_ = false;        // the close was confirmed: no second question
-    bool dışBoyutAyarlandı_ = false; // the outer size has been fitted to the frame
     // Re-entrancy guards of the change behaviours that write boxes.
     bool mBiçimleniyor_ = false;
     bool tYenileniyor_ = false;

@@ -134,4 +134,6 @@ void MiktarGösterFormu::Doldur(const QString& malzemeToplamı,
     ToplamMaliyetKutusu->setText(toplamMaliyet);
 }
 
-void MiktarGösterFormu::KapatDüğmesi_Click() { close(); }
+void MiktarGösterFormu::KapatDüğmesi_Click() {
+    close();
+}

@@ -26,7 +26,9 @@ QColor Vurgu() {
 
 // A context menu borrows the focus for a moment; a window that is deactivated, or the menu
 // bar, takes it away only until they give it back. Neither is the control being left.
-Qt::FocusReason Neden(const QEvent* olay) { return static_cast<const QFocusEvent*>(olay)->reason(); }
+Qt::FocusReason Neden(const QEvent* olay) {
+    return static_cast<const QFocusEvent*>(olay)->reason();
+}
 
 bool OdakGeriGelecek(Qt::FocusReason neden) {
     return neden == Qt::PopupFocusReason || neden == Qt::ActiveWindowFocusReason ||
@@ -93,11 +95,8 @@ private:
 
 GirişAlanı::GirişAlanı(QLineEdit* kutu, QLabel* etiket, GirişAlanıAyarları ayarlar)
     : QObject(kutu), kutu_(kutu), etiket_(etiket), ayarlar_(std::move(ayarlar)),
-      öncekiMetin_(kutu->text()), öncekiİmleç_(kutu->cursorPosition()),
-      odakta_(kutu->hasFocus()) {
+      öncekiMetin_(kutu->text()), öncekiİmleç_(kutu->cursorPosition()), odakta_(kutu->hasFocus()) {
     Q_ASSERT(kutu);
-    // This filter first: the caption filter, installed after it, sees the focus events
-    // before this one takes them over.
     kutu->installEventFilter(this);
     EtiketRengiBağla(kutu, etiket);
 
@@ -129,9 +128,8 @@ bool GirişAlanı::eventFilter(QObject* nesne, QEvent* olay) {
         if (neden == Qt::PopupFocusReason || (odakta_ && OdakGeriGelecek(neden)))
             return false;
         odakta_ = true;
-        // The box handles the focus first (it may place the caret itself), then the whole
-        // text is selected so that typing replaces it.
-        static_cast<QObject*>(kutu_)->event(olay);
+        // Selected before the box sees the event: it keeps a selection it finds, so typing
+        // replaces the whole text whichever way the focus came.
         kutu_->selectAll();
         // A click that gave the focus places the caret after this; select again once it has.
         if (neden == Qt::MouseFocusReason) {
@@ -141,15 +139,14 @@ bool GirişAlanı::eventFilter(QObject* nesne, QEvent* olay) {
                     kutu->selectAll();
             });
         }
-        return true;
+        return false;
     }
     case QEvent::FocusOut:
         if (OdakGeriGelecek(Neden(olay)))
             return false;
         odakta_ = false;
-        static_cast<QObject*>(kutu_)->event(olay);
-        Ayrıldı();
-        return true;
+        Ayrıldı(); // the box's own focus-out (editingFinished) then sees the final text
+        return false;
     case QEvent::KeyPress:
         return TuşBasıldı(static_cast<const QKeyEvent*>(olay));
     default:

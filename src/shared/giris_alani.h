@@ -15,16 +15,16 @@ class QWidget;
 
 // The focus colour VurguRengi as a QColor-compatible RGB triple: red 0, green 0, blue 192.
 struct GirişAlanıAyarları {
-    bool sayısal = true;          // numeric key filter and undo
+    bool sayısal = true;           // numeric key filter and undo
     bool eksiİşaretiKabul = false; // "-" passes, and a lone "-" is accepted while typing
-    bool boşsaSıfır = true;       // on leaving, an empty text becomes "0"
-    bool ayrılınçaBiçimle = true; // on leaving, the number display format with n decimals
+    bool boşsaSıfır = true;        // on leaving, an empty text becomes "0"
+    bool ayrılınçaBiçimle = true;  // on leaving, the number display format with n decimals
     // On leaving, another conversion instead (for example İlkHarfleriBüyüt); used when set.
     std::function<QString(const QString&)> ayrılınçaDönüştür;
-    // Runs after the undo step on a change of the text. `kullanıcıDeğiştirdi` is true only
-    // while the box itself has the focus (texts the program writes are not edits): exactly
-    // for the user's own edits (typing, pasting, dropping, undo); a text the program writes
-    // gives false, even while the box has the focus.
+    // Runs after the undo step on a change of the text. `kullanıcıDeğiştirdi` is true exactly
+    // for the user's own edits in the box (typing, pasting, dropping, undo), which happen
+    // while it has the focus; a text the program writes is not an edit and gives false, even
+    // while the box has the focus.
     std::function<void(bool kullanıcıDeğiştirdi)> değişince;
 };
 
@@ -45,8 +45,8 @@ private:
     QLineEdit* kutu_;
     QPointer<QLabel> etiket_;
     GirişAlanıAyarları ayarlar_;
-    QString öncekiMetin_;      // the last accepted text, restored when an edit makes it unreadable
-    int öncekiİmleç_ = 0;      // the caret before the change being handled
+    QString öncekiMetin_; // the last accepted text, restored when an edit makes it unreadable
+    int öncekiİmleç_ = 0; // the caret before the change being handled
     bool kullanıcıDüzenledi_ = false; // the change being handled comes from the user
     bool geriAlınıyor_ = false;       // the undo's own change is not a new edit
     bool odakta_ = false;             // has the focus as far as the user is concerned

@@ -21,10 +21,14 @@ private Q_SLOTS:
 void KarsilamaFormuTesti::etiketler_data() {
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("metin");
-    QTest::newRow("maker") << "Etiket(0)" << "BELSORA";
-    QTest::newRow("product") << "Etiket(1)" << "Orvenda Programı";
-    QTest::newRow("empty") << "Etiket(3)" << "";
-    QTest::newRow("version") << "Etiket(4)" << "Sürüm 2.24";
+    QTest::newRow("maker") << "Etiket(0)"
+                           << "BELSORA";
+    QTest::newRow("product") << "Etiket(1)"
+                             << "Orvenda Programı";
+    QTest::newRow("empty") << "Etiket(3)"
+                           << "";
+    QTest::newRow("version") << "Etiket(4)"
+                             << "Sürüm 2.24";
 }
 
 void KarsilamaFormuTesti::etiketler() {
@@ -60,9 +64,8 @@ void KarsilamaFormuTesti::gorunusVeYer() {
     const QPoint ekranınOrtası = QGuiApplication::primaryScreen()->geometry().center();
     const QPoint formunOrtası = form->frameGeometry().center();
     QVERIFY2((ekranınOrtası - formunOrtası).manhattanLength() <= 2,
-             qPrintable(QStringLiteral("form centre %1,%2")
-                            .arg(formunOrtası.x())
-                            .arg(formunOrtası.y())));
+             qPrintable(
+                 QStringLiteral("form centre %1,%2").arg(formunOrtası.x()).arg(formunOrtası.y())));
 }
 
 void KarsilamaFormuTesti::kapatinca() {

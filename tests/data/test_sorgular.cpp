@@ -23,8 +23,7 @@ private Q_SLOTS:
 void TestSorgular::sabitDeyimler_data() {
     QTest::addColumn<QString>("deyim");
     QTest::addColumn<QString>("beklenen");
-    QTest::newRow("1") << ÜrünSayısı()
-                       << "SELECT Count(UrunAdi) AS KayitSayisi FROM UrunTablosu";
+    QTest::newRow("1") << ÜrünSayısı() << "SELECT Count(UrunAdi) AS KayitSayisi FROM UrunTablosu";
     QTest::newRow("2") << MalzemeSayısı()
                        << "SELECT Count(MalzemeAdi) AS KayitSayisi FROM MalzemeTablosu";
     QTest::newRow("3") << ÜrünAğacı()
@@ -119,9 +118,8 @@ void TestSorgular::degerliDeyimler_data() {
                         << "DELETE FROM UrunMalzemeTablosu WHERE UrunGrubu = 'g'";
     QTest::newRow("29") << ÜrünSil(u"g", u"u")
                         << "DELETE FROM UrunTablosu WHERE UrunGrubu = 'g' AND UrunAdi = 'u'";
-    QTest::newRow("30")
-        << KullanılanÜrünSil(u"g", u"u")
-        << "DELETE FROM UrunMalzemeTablosu WHERE UrunGrubu = 'g' AND UrunAdi = 'u'";
+    QTest::newRow("30") << KullanılanÜrünSil(u"g", u"u")
+                        << "DELETE FROM UrunMalzemeTablosu WHERE UrunGrubu = 'g' AND UrunAdi = 'u'";
     QTest::newRow("31") << KullanılanMalzemeSil(u"g", u"u", u"m")
                         << "DELETE FROM UrunMalzemeTablosu WHERE UrunGrubu = 'g' AND UrunAdi = "
                            "'u' AND KullanilanMalzemeAdi = 'm'";
@@ -146,13 +144,18 @@ void TestSorgular::degerliDeyimler() {
 void TestSorgular::metinDegeri_data() {
     QTest::addColumn<QString>("değer");
     QTest::addColumn<QString>("beklenen");
-    QTest::newRow("boş") << "" << "''";
-    QTest::newRow("düz") << "Kırmızı Masa" << "'Kırmızı Masa'";
-    QTest::newRow("tırnaklı") << "Ali'nin Masası" << "'Ali''nin Masası'";
-    QTest::newRow("yalnız tırnak") << "'" << "''''";
+    QTest::newRow("boş") << ""
+                         << "''";
+    QTest::newRow("düz") << "Kırmızı Masa"
+                         << "'Kırmızı Masa'";
+    QTest::newRow("tırnaklı") << "Ali'nin Masası"
+                              << "'Ali''nin Masası'";
+    QTest::newRow("yalnız tırnak") << "'"
+                                   << "''''";
     QTest::newRow("saldırı") << "x'; DROP TABLE UrunTablosu; --"
                              << "'x''; DROP TABLE UrunTablosu; --'";
-    QTest::newRow("çift tırnak ve #") << "2\" #1/1/2000#" << "'2\" #1/1/2000#'";
+    QTest::newRow("çift tırnak ve #") << "2\" #1/1/2000#"
+                                      << "'2\" #1/1/2000#'";
 }
 
 void TestSorgular::metinDegeri() {

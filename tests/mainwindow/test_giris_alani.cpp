@@ -84,7 +84,8 @@ public:
     }
 
     struct Değişiklik {
-        Değişiklik(QString k, QString m, bool u) : kutu(std::move(k)), metin(std::move(m)), kullanıcı(u) {}
+        Değişiklik(QString k, QString m, bool u)
+            : kutu(std::move(k)), metin(std::move(m)), kullanıcı(u) {}
         QString kutu;
         QString metin;
         bool kullanıcı;
@@ -109,7 +110,9 @@ public:
     QPushButton* tamam;
 };
 
-QColor Renk(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor Renk(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
 
 } // namespace
 
@@ -206,23 +209,57 @@ void GirisAlaniTesti::tuslar_data() {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QString>("ayrılınca");
 
-    QTest::newRow("digits and comma") << "KarYüzdesiKutusu" << "1,5" << "1,5" << "1,50";
-    QTest::newRow("a letter does nothing") << "KarYüzdesiKutusu" << "a" << "" << "0,00";
-    QTest::newRow("letters between digits") << "KarYüzdesiKutusu" << "1x2" << "12" << "12,00";
-    QTest::newRow("point is not a separator") << "KarYüzdesiKutusu" << "12.5" << "125"
+    QTest::newRow("digits and comma") << "KarYüzdesiKutusu"
+                                      << "1,5"
+                                      << "1,5"
+                                      << "1,50";
+    QTest::newRow("a letter does nothing") << "KarYüzdesiKutusu"
+                                           << "a"
+                                           << ""
+                                           << "0,00";
+    QTest::newRow("letters between digits") << "KarYüzdesiKutusu"
+                                            << "1x2"
+                                            << "12"
+                                            << "12,00";
+    QTest::newRow("point is not a separator") << "KarYüzdesiKutusu"
+                                              << "12.5"
+                                              << "125"
                                               << "125,00";
-    QTest::newRow("minus refused in labour") << "İşçilikYüzdesiKutusu" << "-5" << "5" << "5,00";
-    QTest::newRow("minus in other costs") << "DiğerMaliyetYüzdesiKutusu" << "-5" << "-5"
+    QTest::newRow("minus refused in labour") << "İşçilikYüzdesiKutusu"
+                                             << "-5"
+                                             << "5"
+                                             << "5,00";
+    QTest::newRow("minus in other costs") << "DiğerMaliyetYüzdesiKutusu"
+                                          << "-5"
+                                          << "-5"
                                           << "-5,00";
-    QTest::newRow("lone minus in other costs becomes 0")
-        << "DiğerMaliyetYüzdesiKutusu" << "-" << "-" << "0,00";
-    QTest::newRow("second comma taken back") << "KarYüzdesiKutusu" << "1,5," << "1,5" << "1,50";
-    QTest::newRow("comma first is no number") << "KarYüzdesiKutusu" << ",5" << "5" << "5,00";
-    QTest::newRow("minus after a digit taken back")
-        << "DiğerMaliyetYüzdesiKutusu" << "5-" << "5" << "5,00";
-    QTest::newRow("space refused") << "KarYüzdesiKutusu" << "1 2" << "12" << "12,00";
-    QTest::newRow("rounding on leaving") << "KarYüzdesiKutusu" << "12,345" << "12,345" << "12,35";
-    QTest::newRow("grouping on leaving") << "KarYüzdesiKutusu" << "1234,5" << "1234,5"
+    QTest::newRow("lone minus in other costs becomes 0") << "DiğerMaliyetYüzdesiKutusu"
+                                                         << "-"
+                                                         << "-"
+                                                         << "0,00";
+    QTest::newRow("second comma taken back") << "KarYüzdesiKutusu"
+                                             << "1,5,"
+                                             << "1,5"
+                                             << "1,50";
+    QTest::newRow("comma first is no number") << "KarYüzdesiKutusu"
+                                              << ",5"
+                                              << "5"
+                                              << "5,00";
+    QTest::newRow("minus after a digit taken back") << "DiğerMaliyetYüzdesiKutusu"
+                                                    << "5-"
+                                                    << "5"
+                                                    << "5,00";
+    QTest::newRow("space refused") << "KarYüzdesiKutusu"
+                                   << "1 2"
+                                   << "12"
+                                   << "12,00";
+    QTest::newRow("rounding on leaving") << "KarYüzdesiKutusu"
+                                         << "12,345"
+                                         << "12,345"
+                                         << "12,35";
+    QTest::newRow("grouping on leaving") << "KarYüzdesiKutusu"
+                                         << "1234,5"
+                                         << "1234,5"
                                          << "1.234,50";
 }
 
@@ -248,10 +285,14 @@ void GirisAlaniTesti::gecersizDuzenlemeGeriAlinir_data() {
     QTest::addColumn<QString>("sonra");
     QTest::addColumn<int>("sonrakiİmleç");
 
-    QTest::newRow("paste 12a into empty") << "" << 0 << "12a" << "" << 0;
-    QTest::newRow("paste a into the middle") << "12" << 1 << "a" << "12" << 1;
-    QTest::newRow("paste a second comma") << "1,5" << 1 << "," << "1,5" << 1;
-    QTest::newRow("paste a number") << "12" << 1 << "3,4" << "13,42" << 4;
+    QTest::newRow("paste 12a into empty") << "" << 0 << "12a"
+                                          << "" << 0;
+    QTest::newRow("paste a into the middle") << "12" << 1 << "a"
+                                             << "12" << 1;
+    QTest::newRow("paste a second comma") << "1,5" << 1 << ","
+                                          << "1,5" << 1;
+    QTest::newRow("paste a number") << "12" << 1 << "3,4"
+                                    << "13,42" << 4;
 }
 
 void GirisAlaniTesti::gecersizDuzenlemeGeriAlinir() {

@@ -19,7 +19,9 @@ QString Kutuda(std::optional<Para> değer, int n) {
     return değer ? SayıBiçimle(*değer, n) : QString();
 }
 
-Para P(const char* metin) { return *Para::Metinden(QString::fromUtf8(metin)); }
+Para P(const char* metin) {
+    return *Para::Metinden(QString::fromUtf8(metin));
+}
 
 } // namespace
 
@@ -55,32 +57,58 @@ void MaliyetKurallariTesti::satir_data() {
     QTest::addColumn<QString>("tutar"); // exact, plain decimal text
     QTest::addColumn<QString>("tutarSütunu");
 
-    QTest::newRow("2,5 Kilogram x 10") << "2,5 Kilogram" << "10" << 2 << "2,50 Kilogram"
-                                       << "Kilogram" << 2.5 << "10,00" << "25" << "25,00";
-    QTest::newRow("3 x 0,3333 = 0,9999 shows 1,00")
-        << "3 Adet" << "0,3333" << 2 << "3,00 Adet" << "Adet" << 3.0 << "0,33" << "0,9999"
-        << "1,00";
-    QTest::newRow("price 12.5 with a point") << "1 Metre" << "12.5" << 2 << "1,00 Metre"
-                                             << "Metre" << 1.0 << "12,50" << "12,5" << "12,50";
-    QTest::newRow("price 12,34567 rounds to 12,3457")
-        << "1 Metre" << "12,34567" << 4 << "1,0000 Metre" << "Metre" << 1.0 << "12,3457"
-        << "12,3457" << "12,3457";
+    QTest::newRow("2,5 Kilogram x 10") << "2,5 Kilogram"
+                                       << "10" << 2 << "2,50 Kilogram"
+                                       << "Kilogram" << 2.5 << "10,00"
+                                       << "25"
+                                       << "25,00";
+    QTest::newRow("3 x 0,3333 = 0,9999 shows 1,00") << "3 Adet"
+                                                    << "0,3333" << 2 << "3,00 Adet"
+                                                    << "Adet" << 3.0 << "0,33"
+                                                    << "0,9999"
+                                                    << "1,00";
+    QTest::newRow("price 12.5 with a point") << "1 Metre"
+                                             << "12.5" << 2 << "1,00 Metre"
+                                             << "Metre" << 1.0 << "12,50"
+                                             << "12,5"
+                                             << "12,50";
+    QTest::newRow("price 12,34567 rounds to 12,3457") << "1 Metre"
+                                                      << "12,34567" << 4 << "1,0000 Metre"
+                                                      << "Metre" << 1.0 << "12,3457"
+                                                      << "12,3457"
+                                                      << "12,3457";
     QTest::newRow("grouped quantity, unit after the last space")
-        << "1.234,5 Metre Kare" << "2" << 2 << "1.234,50 Metre Kare" << "Kare" << 1234.5
-        << "2,00" << "2469" << "2.469,00";
-    QTest::newRow("two spaces keep both") << "2,5  Kilogram" << "1" << 1 << "2,5  Kilogram"
-                                          << "Kilogram" << 2.5 << "1,0" << "2,5" << "2,5";
-    QTest::newRow("no space: all number, no unit")
-        << "4" << "1,5" << 2 << "4,00" << "" << 4.0 << "1,50" << "6" << "6,00";
+        << "1.234,5 Metre Kare"
+        << "2" << 2 << "1.234,50 Metre Kare"
+        << "Kare" << 1234.5 << "2,00"
+        << "2469"
+        << "2.469,00";
+    QTest::newRow("two spaces keep both") << "2,5  Kilogram"
+                                          << "1" << 1 << "2,5  Kilogram"
+                                          << "Kilogram" << 2.5 << "1,0"
+                                          << "2,5"
+                                          << "2,5";
+    QTest::newRow("no space: all number, no unit") << "4"
+                                                   << "1,5" << 2 << "4,00"
+                                                   << "" << 4.0 << "1,50"
+                                                   << "6"
+                                                   << "6,00";
     // 0,5 x 0,0625 = 0,03125 and 1,5 x 0,0625 = 0,09375 exactly: ties go to the even digit.
-    QTest::newRow("amount tie to even down") << "0,5 Kilogram" << "0,0625" << 4
-                                             << "0,5000 Kilogram" << "Kilogram" << 0.5
-                                             << "0,0625" << "0,0312" << "0,0312";
-    QTest::newRow("amount tie to even up") << "1,5 Kilogram" << "0,0625" << 4
-                                           << "1,5000 Kilogram" << "Kilogram" << 1.5
-                                           << "0,0625" << "0,0938" << "0,0938";
-    QTest::newRow("negative quantity") << "-2 Adet" << "1,25" << 2 << "-2,00 Adet" << "Adet"
-                                       << -2.0 << "1,25" << "-2,5" << "-2,50";
+    QTest::newRow("amount tie to even down") << "0,5 Kilogram"
+                                             << "0,0625" << 4 << "0,5000 Kilogram"
+                                             << "Kilogram" << 0.5 << "0,0625"
+                                             << "0,0312"
+                                             << "0,0312";
+    QTest::newRow("amount tie to even up") << "1,5 Kilogram"
+                                           << "0,0625" << 4 << "1,5000 Kilogram"
+                                           << "Kilogram" << 1.5 << "0,0625"
+                                           << "0,0938"
+                                           << "0,0938";
+    QTest::newRow("negative quantity") << "-2 Adet"
+                                       << "1,25" << 2 << "-2,00 Adet"
+                                       << "Adet" << -2.0 << "1,25"
+                                       << "-2,5"
+                                       << "-2,50";
 }
 
 void MaliyetKurallariTesti::satir() {
@@ -101,14 +129,22 @@ void MaliyetKurallariTesti::satirHatasi_data() {
     QTest::addColumn<QString>("fiyatMetni");
     QTest::addColumn<int>("numara");
 
-    QTest::newRow("nothing before the first space") << " Kilogram" << "1" << 13;
-    QTest::newRow("letters before the first space") << "abc Kilogram" << "1" << 13;
-    QTest::newRow("empty quantity") << "" << "1" << 13;
-    QTest::newRow("two commas") << "2,5,5 Kilogram" << "1" << 13;
-    QTest::newRow("price not a number") << "1 Adet" << "abc" << 13;
-    QTest::newRow("price empty") << "1 Adet" << "" << 13;
-    QTest::newRow("price beyond money") << "1 Adet" << "1000000000000000" << 6;
-    QTest::newRow("amount beyond money") << "100000000000 Adet" << "100000" << 6;
+    QTest::newRow("nothing before the first space") << " Kilogram"
+                                                    << "1" << 13;
+    QTest::newRow("letters before the first space") << "abc Kilogram"
+                                                    << "1" << 13;
+    QTest::newRow("empty quantity") << ""
+                                    << "1" << 13;
+    QTest::newRow("two commas") << "2,5,5 Kilogram"
+                                << "1" << 13;
+    QTest::newRow("price not a number") << "1 Adet"
+                                        << "abc" << 13;
+    QTest::newRow("price empty") << "1 Adet"
+                                 << "" << 13;
+    QTest::newRow("price beyond money") << "1 Adet"
+                                        << "1000000000000000" << 6;
+    QTest::newRow("amount beyond money") << "100000000000 Adet"
+                                         << "100000" << 6;
 }
 
 void MaliyetKurallariTesti::satirHatasi() {
@@ -163,29 +199,86 @@ void MaliyetKurallariTesti::toplamMaliyet_data() {
     QTest::addColumn<QString>("kar");
     QTest::addColumn<QString>("diğer");
     QTest::addColumn<QString>("vade");
-    QTest::addColumn<QString>("tam");      // the exact total, or empty for none
+    QTest::addColumn<QString>("tam");        // the exact total, or empty for none
     QTest::addColumn<QString>("gösterilen"); // with two decimals
 
-    QTest::newRow("worked example") << "1.250,00" << "12,5" << "20" << "3" << "2,25"
-                                    << "1721,875" << "1.721,88";
-    QTest::newRow("all 0: total is M") << "1.250,00" << "0" << "0,00" << "0" << "0" << "1250"
+    QTest::newRow("worked example") << "1.250,00"
+                                    << "12,5"
+                                    << "20"
+                                    << "3"
+                                    << "2,25"
+                                    << "1721,875"
+                                    << "1.721,88";
+    QTest::newRow("all 0: total is M") << "1.250,00"
+                                       << "0"
+                                       << "0,00"
+                                       << "0"
+                                       << "0"
+                                       << "1250"
                                        << "1.250,00";
-    QTest::newRow("empty and lone comma count 0")
-        << "1.250,00" << "" << "," << "" << "," << "1250" << "1.250,00";
-    QTest::newRow("lone minus counts 0") << "1.250,00" << "10" << "0" << "-" << "0" << "1375"
+    QTest::newRow("empty and lone comma count 0") << "1.250,00"
+                                                  << ""
+                                                  << ","
+                                                  << ""
+                                                  << ","
+                                                  << "1250"
+                                                  << "1.250,00";
+    QTest::newRow("lone minus counts 0") << "1.250,00"
+                                         << "10"
+                                         << "0"
+                                         << "-"
+                                         << "0"
+                                         << "1375"
                                          << "1.375,00";
-    QTest::newRow("unreadable counts 0") << "1.250,00" << "1,2,3" << "0" << "0" << "0" << "1250"
+    QTest::newRow("unreadable counts 0") << "1.250,00"
+                                         << "1,2,3"
+                                         << "0"
+                                         << "0"
+                                         << "0"
+                                         << "1250"
                                          << "1.250,00";
-    QTest::newRow("negative other lowers") << "1.250,00" << "12,5" << "20" << "-10" << "2,25"
-                                           << "1559,375" << "1.559,38";
-    QTest::newRow("M without grouping") << "1250" << "12,5" << "0" << "0" << "0" << "1406,25"
+    QTest::newRow("negative other lowers") << "1.250,00"
+                                           << "12,5"
+                                           << "20"
+                                           << "-10"
+                                           << "2,25"
+                                           << "1559,375"
+                                           << "1.559,38";
+    QTest::newRow("M without grouping") << "1250"
+                                        << "12,5"
+                                        << "0"
+                                        << "0"
+                                        << "0"
+                                        << "1406,25"
                                         << "1.406,25";
-    QTest::newRow("M empty") << "" << "12,5" << "20" << "3" << "2,25" << "" << "";
-    QTest::newRow("M unreadable") << "abc" << "12,5" << "20" << "3" << "2,25" << "" << "";
-    QTest::newRow("amount beyond money") << "900.000.000.000.000" << "100" << "0" << "0" << "0"
-                                         << "" << "";
-    QTest::newRow("total beyond money") << "900.000.000.000.000" << "5" << "0" << "0" << "0"
-                                        << "" << "";
+    QTest::newRow("M empty") << ""
+                             << "12,5"
+                             << "20"
+                             << "3"
+                             << "2,25"
+                             << ""
+                             << "";
+    QTest::newRow("M unreadable") << "abc"
+                                  << "12,5"
+                                  << "20"
+                                  << "3"
+                                  << "2,25"
+                                  << ""
+                                  << "";
+    QTest::newRow("amount beyond money") << "900.000.000.000.000"
+                                         << "100"
+                                         << "0"
+                                         << "0"
+                                         << "0"
+                                         << ""
+                                         << "";
+    QTest::newRow("total beyond money") << "900.000.000.000.000"
+                                        << "5"
+                                        << "0"
+                                        << "0"
+                                        << "0"
+                                        << ""
+                                        << "";
 }
 
 void MaliyetKurallariTesti::toplamMaliyet() {
@@ -227,15 +320,46 @@ void MaliyetKurallariTesti::fire_data() {
     QTest::addColumn<QString>("fireliMiktar");
     QTest::addColumn<QString>("fireliBirimMaliyet");
 
-    QTest::newRow("rate 5") << "10,00" << "5" << "1.250,00" << "9,50" << "131,58";
-    QTest::newRow("rate 0") << "10,00" << "0" << "1.250,00" << "10,00" << "125,00";
-    QTest::newRow("rate over 100") << "10,00" << "150" << "1.250,00" << "-5,00" << "-250,00";
-    QTest::newRow("rate 100: no unit cost") << "10,00" << "100" << "1.250,00" << "0,00" << "";
-    QTest::newRow("FQ shown as 0,00: no unit cost")
-        << "10,00" << "99,99" << "1.250,00" << "0,00" << "";
-    QTest::newRow("no total quantity") << "" << "5" << "1.250,00" << "" << "";
-    QTest::newRow("rate empty") << "10,00" << "" << "1.250,00" << "" << "";
-    QTest::newRow("rate 1,") << "10,00" << "1," << "1.250,00" << "9,90" << "126,26";
+    QTest::newRow("rate 5") << "10,00"
+                            << "5"
+                            << "1.250,00"
+                            << "9,50"
+                            << "131,58";
+    QTest::newRow("rate 0") << "10,00"
+                            << "0"
+                            << "1.250,00"
+                            << "10,00"
+                            << "125,00";
+    QTest::newRow("rate over 100") << "10,00"
+                                   << "150"
+                                   << "1.250,00"
+                                   << "-5,00"
+                                   << "-250,00";
+    QTest::newRow("rate 100: no unit cost") << "10,00"
+                                            << "100"
+                                            << "1.250,00"
+                                            << "0,00"
+                                            << "";
+    QTest::newRow("FQ shown as 0,00: no unit cost") << "10,00"
+                                                    << "99,99"
+                                                    << "1.250,00"
+                                                    << "0,00"
+                                                    << "";
+    QTest::newRow("no total quantity") << ""
+                                       << "5"
+                                       << "1.250,00"
+                                       << ""
+                                       << "";
+    QTest::newRow("rate empty") << "10,00"
+                                << ""
+                                << "1.250,00"
+                                << ""
+                                << "";
+    QTest::newRow("rate 1,") << "10,00"
+                             << "1,"
+                             << "1.250,00"
+                             << "9,90"
+                             << "126,26";
 }
 
 void MaliyetKurallariTesti::fire() {
@@ -253,16 +377,25 @@ void MaliyetKurallariTesti::miktarGosterTutari_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("gösterilen");
 
-    QTest::newRow("labour 12,5") << "1.250,00" << "12,5" << 2 << "156,25";
-    QTest::newRow("profit 20") << "1.250,00" << "20" << 2 << "250,00";
-    QTest::newRow("deferred 2,25 shows 28,13") << "1.250,00" << "2,25" << 2 << "28,13";
-    QTest::newRow("other 3") << "1.250,00" << "3" << 2 << "37,50";
-    QTest::newRow("other negative") << "1.250,00" << "-3" << 2 << "-37,50";
+    QTest::newRow("labour 12,5") << "1.250,00"
+                                 << "12,5" << 2 << "156,25";
+    QTest::newRow("profit 20") << "1.250,00"
+                               << "20" << 2 << "250,00";
+    QTest::newRow("deferred 2,25 shows 28,13") << "1.250,00"
+                                               << "2,25" << 2 << "28,13";
+    QTest::newRow("other 3") << "1.250,00"
+                             << "3" << 2 << "37,50";
+    QTest::newRow("other negative") << "1.250,00"
+                                    << "-3" << 2 << "-37,50";
     // Not rounded to money: 0,03125 where the total uses 0,0312.
-    QTest::newRow("five decimals unrounded") << "1,25" << "2,5" << 5 << "0,03125";
-    QTest::newRow("lone minus") << "1.250,00" << "-" << 2 << "";
-    QTest::newRow("empty percentage") << "1.250,00" << "" << 2 << "";
-    QTest::newRow("empty material total") << "" << "12,5" << 2 << "";
+    QTest::newRow("five decimals unrounded") << "1,25"
+                                             << "2,5" << 5 << "0,03125";
+    QTest::newRow("lone minus") << "1.250,00"
+                                << "-" << 2 << "";
+    QTest::newRow("empty percentage") << "1.250,00"
+                                      << "" << 2 << "";
+    QTest::newRow("empty material total") << ""
+                                          << "12,5" << 2 << "";
 }
 
 void MaliyetKurallariTesti::miktarGosterTutari() {

@@ -97,10 +97,9 @@ void MiktarGosterFormuTesti::doldurur_data() {
     QTest::newRow("negative other costs")
         << "1.000,00" << QStringList{"0,00", "10,00", "-5,00", "0,00"} << "1.050,00" << 2
         << QStringList{"1.000,00", "0,00", "100,00", "0,00", "-50,00", "1.050,00"};
-    QTest::newRow("four decimals") << "1,2500" << QStringList{"2,5000", "0", "0", "7,5000"}
-                                   << "1,3750" << 4
-                                   << QStringList{"1,2500", "0,0313", "0,0000", "0,0938",
-                                                  "0,0000", "1,3750"};
+    QTest::newRow("four decimals")
+        << "1,2500" << QStringList{"2,5000", "0", "0", "7,5000"} << "1,3750" << 4
+        << QStringList{"1,2500", "0,0313", "0,0000", "0,0938", "0,0000", "1,3750"};
     QTest::newRow("a box that does not read stays empty")
         << "1.250,00" << QStringList{"12,50", "", "-", "2,25"} << "1.434,38" << 2
         << QStringList{"1.250,00", "156,25", "", "28,13", "", "1.434,38"};
@@ -144,11 +143,9 @@ void MiktarGosterFormuTesti::sahibininUstundeAcilirEscKapatir() {
         if (QWidget* w = QApplication::activeModalWidget())
             w->close();
     });
-    MiktarGösterFormu::Göster(&sahip, "1.250,00", {"12,50", "20,00", "3,00", "2,25"},
-                              "1.721,88");
+    MiktarGösterFormu::Göster(&sahip, "1.250,00", {"12,50", "20,00", "3,00", "2,25"}, "1.721,88");
     QVERIFY(kapandı);
-    QCOMPARE(görülen, (QStringList{"1.250,00", "156,25", "250,00", "28,13", "37,50",
-                                   "1.721,88"}));
+    QCOMPARE(görülen, (QStringList{"1.250,00", "156,25", "250,00", "28,13", "37,50", "1.721,88"}));
     QVERIFY((merkez - sahip.frameGeometry().center()).manhattanLength() <= 2);
     QVERIFY(açılan.isNull()); // deleted once closed
 }

@@ -1,0 +1,275 @@
+// Main-window benchmark, in one run on the offscreen platform:
+//  1. choosing a product with 2 000 material rows (ÜrünListesiTıkla: the list filled, the
+//     totals computed) beside fetching the same rows raw through the driver manager and our
+//     driver (SQLExecDirect, SQLFetch, SQLGetData of the same statement);
+//  2. renaming a group of 1 000 products in a tree of 32 767 products, as the user does it
+//     (in-place edit of the node, Enter: the updates and the reload of the tree), beside
+//     loading the tree alone (ÜrünListesiYükle).
+// Targets: the product load within 2 times the raw fetch; the rename under 3 times the tree
+// load alone. Build in Release (no sanitizers) for figures that mean anything.
+//
+// Usage: bench_ana_form [runs]   (default 5; the median of the runs is reported)
+
+#include "ana_form.h"
+#include "degisken_modulu.h"
+#include "katalog_yukleyicileri.h"
+#include "mesaj.h"
+#include "odbc_modulu.h"
+#include "ortam.h"
+#include "sorgular.h"
+#include "test_veritabani.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include <sql.h>
+#include <sqlext.h>
+
+using namespace DeğişkenModülü;
+
+namespace {
+
+const QString Parola = QStringLiteral("Dolunaylar");
+constexpr int ÜrünSayısı = 32767;
+constexpr int GrupSayısı = 300;
+constexpr int BüyükGrupÜrünleri = 1000;
+constexpr int AğırÜrünSatırları = 2000;
+constexpr int BüyükGrupSatırları = 5; // material rows of each product in the renamed group
+
+const QString BüyükGrup = QStringLiteral("Grup 001");
+const QString AğırGrup = QStringLiteral("Grup 002");
+const QString AğırÜrün = QStringLiteral("Ağır Ürün");
+
+[[noreturn]] void Dur(const QString& neden) {
+    std::fprintf(stderr, "bench_ana_form: %s\n", qPrintable(neden));
+    std::exit(1);
+}
+
+double Ortanca(std::vector<double> süreler) {
+    std::sort(süreler.begin(), süreler.end());
+    const std::size_t n = süreler.size();
+    return n % 2 ? süreler[n / 2] : (süreler[n / 2 - 1] + süreler[n / 2]) / 2;
+}
+
+double Ölç(const std::function<void()>& iş) {
+    QElapsedTimer saat;
+    saat.start();
+    iş();
+    return static_cast<double>(saat.nsecsElapsed()) / 1e6;
+}
+
+// 32 767 products in 300 groups: "Grup 001" holds 1 000 of them, each with a few material
+// rows; "Grup 002" holds the product with 2 000 material rows; the rest share the others.
+QString TohumSql() {
+    QString sql;
+    sql += QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+               "INSERT INTO UrunTablosu SELECT "
+               "CASE WHEN i <= %2 THEN 'Grup 001' "
+               "ELSE printf('Grup %03d', 2 + (i - %2 - 1) % %3) END, "
+               "printf('Ürün %05d', i), 10, 20, 3, 2.25 FROM n;")
+               .arg(ÜrünSayısı - 1)
+               .arg(BüyükGrupÜrünleri)
+               .arg(GrupSayısı - 1);
+    sql += QStringLiteral("INSERT INTO UrunTablosu VALUES ('%1', '%2', 12.5, 20, 3, 2.25);")
+               .arg(AğırGrup, AğırÜrün);
+    sql += QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+               "INSERT INTO MalzemeTablosu SELECT printf('Malzeme %05d', i), "
+               "round(1 + (i % 997) * 0.3711, 4) FROM n;")
+               .arg(AğırÜrünSatırları);
+    sql += QStringLiteral(
+               "INSERT INTO UrunMalzemeTablosu SELECT '2024-03-05', '%1', '%2', MalzemeAdi, "
+               "printf('%d,%d Kilogram', rowid % 50 + 1, rowid % 10), MalzemeFiyati "
+               "FROM MalzemeTablosu;")
+               .arg(AğırGrup, AğırÜrün);
+    sql += QStringLiteral(
+               "WITH RECURSIVE m(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM m WHERE j < %1) "
+               "INSERT INTO UrunMalzemeTablosu SELECT '2024-03-05', UrunGrubu, UrunAdi, "
+               "printf('Malzeme %05d', j), '2 Adet', 1.5 FROM UrunTablosu, m "
+               "WHERE UrunGrubu = 'Grup 001';")
+               .arg(BüyükGrupSatırları);
+    return sql;
+}
+
+QTreeWidgetItem* GrupDüğümü(QTreeWidget* ağaç, const QString& ad) {
+    for (int i = 0; i < ağaç->topLevelItemCount(); ++i) {
+        if (ağaç->topLevelItem(i)->text(0) == ad)
+            return ağaç->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+// The rows of the heavy product through the driver alone: the statement the window runs, every
+// row fetched and its three columns read as text into one buffer.
+int HamOku() {
+    const QByteArray metin = Sorgular::ÜrünMalzemeleri(AğırGrup, AğırÜrün).toUtf8();
+    SQLHSTMT deyim = SQL_NULL_HSTMT;
+    if (SQLAllocHandle(SQL_HANDLE_STMT, BağlantıTutamacı, &deyim) != SQL_SUCCESS)
+        Dur(QStringLiteral("SQLAllocHandle failed"));
+    if (SQLExecDirect(deyim, reinterpret_cast<SQLCHAR*>(const_cast<char*>(metin.constData())),
+                      SQLINTEGER(metin.size())) != SQL_SUCCESS)
+        Dur(QStringLiteral("SQLExecDirect failed"));
+    char tampon[256];
+    SQLLEN uzunluk = 0;
+    int satır = 0;
+    long long toplam = 0;
+    while (SQL_SUCCEEDED(SQLFetch(deyim))) {
+        for (SQLUSMALLINT sütun = 1; sütun <= 3; ++sütun) {
+            SQLGetData(deyim, sütun, SQL_C_CHAR, tampon, sizeof tampon, &uzunluk);
+            toplam += uzunluk;
+        }
+        ++satır;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, deyim);
+    if (toplam <= 0)
+        Dur(QStringLiteral("the raw fetch read nothing"));
+    return satır;
+}
+
+// The user's rename: F2 on the group node, the new name typed over the old one, Enter.
+void Yeniden_Adlandır(AnaForm& form, const QString& eski, const QString& yeni) {
+    QTreeWidget* ağaç = form.ÜrünListesi;
+    QTreeWidgetItem* düğüm = GrupDüğümü(ağaç, eski);
+    if (!düğüm)
+        Dur(QStringLiteral("group %1 not in the tree").arg(eski));
+    ağaç->setFocus();
+    ağaç->setCurrentItem(düğüm);
+    ağaç->editItem(düğüm, 0);
+    auto* düzenleyici = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!düzenleyici)
+        Dur(QStringLiteral("no in-place editor for %1").arg(eski));
+    düzenleyici->setText(yeni);
+    QTest::keyClick(düzenleyici, Qt::Key_Return);
+    if (!GrupDüğümü(ağaç, yeni))
+        Dur(QStringLiteral("the tree does not show %1 after the rename").arg(yeni));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    const int tekrar = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    QTemporaryDir geçici;
+    if (!geçici.isValid())
+        Dur(QStringLiteral("no temporary folder"));
+    const QString klasör = QDir(geçici.path()).absolutePath() + u'/';
+    MesajYanıtlayıcıAyarla([](const Mesaj& m) {
+        std::fprintf(stderr, "bench_ana_form: unexpected message: %s\n", qPrintable(m.metin));
+        return m.düğmeler == MesajDüğmeleri::EvetHayır ? MesajYanıtı::Hayır : MesajYanıtı::Tamam;
+    });
+    Ortam::SonlandırıcıAyarla(
+        [](int kod) { Dur(QStringLiteral("the program ended (%1)").arg(kod)); });
+
+    QElapsedTimer kurulum;
+    kurulum.start();
+    try {
+        TestVeritabanı::OdbcOrtamınıKur(klasör);
+        Ortam::AyarlarKonumunuAyarla(klasör + QStringLiteral("ayarlar"));
+        Ortam::ProgramınKlasörünüAyarla(klasör);
+        ProgramKlasörü = klasör;
+        const QString veritabanı = klasör + QStringLiteral("Orvenda.vtb");
+        TestVeritabanı::Oluştur(veritabanı, Parola);
+        TestVeritabanı::DoğrudanÇalıştır(veritabanı, Parola, TohumSql());
+        SürücüAdı = TestVeritabanı::SürücüAdı();
+    } catch (const std::exception& hata) {
+        Dur(QString::fromUtf8(hata.what()));
+    }
+    if (!VeritabanınaBağlan())
+        Dur(QStringLiteral("cannot connect"));
+    OndalıkBasamakSayısı = 2;
+
+    AnaForm form;
+    form.Form_Load();
+    QApplication::processEvents();
+    std::printf("database seeded and main window loaded in %.0f ms\n",
+                static_cast<double>(kurulum.elapsed()));
+
+    // 1. The heavy product.
+    QTreeWidgetItem* grup = GrupDüğümü(form.ÜrünListesi, AğırGrup);
+    QTreeWidgetItem* ürün = nullptr;
+    for (int i = 0; grup && i < grup->childCount(); ++i) {
+        if (grup->child(i)->text(0) == AğırÜrün)
+            ürün = grup->child(i);
+    }
+    if (!ürün)
+        Dur(QStringLiteral("the product with 2 000 rows is not in the tree"));
+    form.ÜrünListesi->setCurrentItem(ürün);
+    std::vector<double> yükleme, ham;
+    for (int i = 0; i < tekrar + 1; ++i) {
+        int satır = 0;
+        const double h = Ölç([&] { satır = HamOku(); });
+        const double y = Ölç([&] { form.ÜrünListesiTıkla(); });
+        if (satır != AğırÜrünSatırları ||
+            form.KullanılanMalzemeListesi->topLevelItemCount() != AğırÜrünSatırları)
+            Dur(QStringLiteral("expected %1 rows, fetched %2, listed %3")
+                    .arg(AğırÜrünSatırları)
+                    .arg(satır)
+                    .arg(form.KullanılanMalzemeListesi->topLevelItemCount()));
+        if (form.ToplamMaliyetKutusu->text().isEmpty())
+            Dur(QStringLiteral("no total cost after loading the product"));
+        if (i > 0) { // the first run warms the caches
+            ham.push_back(h);
+            yükleme.push_back(y);
+        }
+    }
+    const double yüklemeMs = Ortanca(yükleme), hamMs = Ortanca(ham);
+    std::printf("\nproduct with %d material rows (total cost %s), median of %d runs\n",
+                AğırÜrünSatırları, qPrintable(form.ToplamMaliyetKutusu->text()), tekrar);
+    std::printf("  raw fetch through the driver   %9.2f ms\n", hamMs);
+    std::printf("  ÜrünListesiTıkla               %9.2f ms\n", yüklemeMs);
+    std::printf("  ratio %.2f (target <= 2.00): %s\n", yüklemeMs / hamMs,
+                yüklemeMs <= 2 * hamMs ? "met" : "NOT MET");
+
+    // 2. Renaming the group of 1 000 products, back and forth.
+    std::vector<double> ağaçYükleme, adDeğiştirme;
+    const QString yeniAd = QStringLiteral("Grup 001 Yeni");
+    for (int i = 0; i < tekrar + 1; ++i) {
+        const double a = Ölç([&] { ÜrünListesiYükle(form.ÜrünListesi); });
+        int düğümler = 0;
+        for (QTreeWidgetItemIterator d(form.ÜrünListesi); *d; ++d)
+            ++düğümler;
+        if (düğümler != ÜrünSayısı + GrupSayısı)
+            Dur(QStringLiteral("the tree holds %1 nodes, expected %2")
+                    .arg(düğümler)
+                    .arg(ÜrünSayısı + GrupSayısı));
+        // The loader alone leaves the nodes read-only; the window makes them editable.
+        const bool ileri = i % 2 == 0;
+        const QString eski = ileri ? BüyükGrup : yeniAd;
+        const QString yeni = ileri ? yeniAd : BüyükGrup;
+        for (QTreeWidgetItemIterator d(form.ÜrünListesi); *d; ++d)
+            (*d)->setFlags((*d)->flags() | Qt::ItemIsEditable);
+        const double r = Ölç([&] { Yeniden_Adlandır(form, eski, yeni); });
+        if (i > 0) {
+            ağaçYükleme.push_back(a);
+            adDeğiştirme.push_back(r);
+        }
+    }
+    const double ağaçMs = Ortanca(ağaçYükleme), adMs = Ortanca(adDeğiştirme);
+    std::printf("\nrenaming a group of %d products in a tree of %d products, median of %d runs\n",
+                BüyükGrupÜrünleri, ÜrünSayısı, tekrar);
+    std::printf("  tree load alone (ÜrünListesiYükle) %9.2f ms\n", ağaçMs);
+    std::printf("  rename (updates and tree reload)   %9.2f ms\n", adMs);
+    std::printf("  ratio %.2f (target < 3.00): %s\n", adMs / ağaçMs,
+                adMs < 3 * ağaçMs ? "met" : "NOT MET");
+
+    VeritabanıBağlantısınıKapat();
+    return 0;
+}

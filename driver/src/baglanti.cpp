@@ -1,0 +1,333 @@
+// Connections: SQLConnect, SQLDriverConnect, SQLDisconnect, the connection attributes and the
+// transaction calls (every statement commits on its own).
+#include "oznitelikler.h"
+#include "sifreli_dosya.h"
+#include "surucu.h"
+
+#pragma GCC visibility push(default)
+#include <odbcinst.h>
+#pragma GCC visibility pop
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kÖnbellekBoyu = 16;
+
+// The DBQ of a registered data source, "" when none is registered.
+std::string KaynağınDosyası(const std::string& dsn) {
+    if (dsn.empty())
+        return {};
+    char tampon[4096] = {};
+    SQLGetPrivateProfileString(dsn.c_str(), "DBQ", "", tampon, sizeof tampon, "odbc.ini");
+    return tampon;
+}
+
+SQLRETURN KipiUygula(Bağlantı& b) {
+    if (!b.Açık())
+        return SQL_SUCCESS;
+    const char* sql = b.erişimKipi == SQL_MODE_READ_ONLY ? "PRAGMA query_only = 1"
+                                                         : "PRAGMA query_only = 0";
+    const int rc = sqlite3_exec(b.db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqliteHatası(b.db, rc);
+    return SQL_SUCCESS;
+}
+
+SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer) {
+    const auto v = static_cast<SQLULEN>(reinterpret_cast<uintptr_t>(değer));
+    switch (öznitelik) {
+    case SQL_ATTR_AUTOCOMMIT:
+        if (v != SQL_AUTOCOMMIT_ON)
+            throw OdbcHatası("HYC00", "Elle işlem denetimi desteklenmiyor: her deyim kendi "
+                                      "başına kaydedilir (autocommit).");
+        return SQL_SUCCESS;
+    case SQL_ATTR_LOGIN_TIMEOUT:
+        b.girişSüresi = static_cast<SQLUINTEGER>(v);
+        return SQL_SUCCESS;
+    case SQL_ATTR_CONNECTION_TIMEOUT:
+        b.bağlantıSüresi = static_cast<SQLUINTEGER>(v);
+        return SQL_SUCCESS;
+    case SQL_ATTR_ACCESS_MODE:
+        if (v != SQL_MODE_READ_ONLY && v != SQL_MODE_READ_WRITE)
+            throw OdbcHatası("HY024", {});
+        b.erişimKipi = static_cast<SQLUINTEGER>(v);
+        return KipiUygula(b);
+    case SQL_ATTR_QUIET_MODE:
+        b.sessizKip = static_cast<SQLUINTEGER>(v);
+        return SQL_SUCCESS;
+    case SQL_ATTR_ASYNC_ENABLE:
+        if (v != SQL_ASYNC_ENABLE_OFF)
+            throw OdbcHatası("HYC00", "Eşzamansız çalışma desteklenmiyor.");
+        return SQL_SUCCESS;
+    case SQL_ATTR_TXN_ISOLATION:
+    case SQL_ATTR_PACKET_SIZE:
+    case SQL_ATTR_METADATA_ID:
+    case SQL_ATTR_ODBC_CURSORS:
+    case SQL_ATTR_TRACE:
+    case SQL_ATTR_TRACEFILE:
+    case SQL_ATTR_TRANSLATE_LIB:
+    case SQL_ATTR_TRANSLATE_OPTION:
+        return SQL_SUCCESS;
+    // ODBC 2 applications may set statement options on the connection.
+    case SQL_QUERY_TIMEOUT:
+    case SQL_MAX_ROWS:
+    case SQL_NOSCAN:
+    case SQL_MAX_LENGTH:
+    case SQL_CURSOR_TYPE:
+    case SQL_CONCURRENCY:
+    case SQL_ROWSET_SIZE:
+    case SQL_RETRIEVE_DATA:
+    case SQL_USE_BOOKMARKS:
+        return SQL_SUCCESS;
+    case SQL_ATTR_CURRENT_CATALOG:
+        throw OdbcHatası("HYC00", "Veritabanı kataloğu seçilemez.");
+    default:
+        throw OdbcHatası("HY092", {});
+    }
+}
+
+SQLRETURN ÖznitelikVer(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer, SQLINTEGER boyut,
+                       SQLINTEGER* uzunluk) {
+    SQLUINTEGER v = 0;
+    switch (öznitelik) {
+    case SQL_ATTR_AUTOCOMMIT:
+        v = SQL_AUTOCOMMIT_ON;
+        break;
+    case SQL_ATTR_LOGIN_TIMEOUT:
+        v = b.girişSüresi;
+        break;
+    case SQL_ATTR_CONNECTION_TIMEOUT:
+        v = b.bağlantıSüresi;
+        break;
+    case SQL_ATTR_ACCESS_MODE:
+        v = b.erişimKipi;
+        break;
+    case SQL_ATTR_TXN_ISOLATION:
+        v = SQL_TXN_SERIALIZABLE;
+        break;
+    case SQL_ATTR_CONNECTION_DEAD:
+        v = b.Açık() ? SQL_CD_FALSE : SQL_CD_TRUE;
+        break;
+    case SQL_ATTR_ASYNC_ENABLE:
+        v = SQL_ASYNC_ENABLE_OFF;
+        break;
+    case SQL_ATTR_AUTO_IPD:
+    case SQL_ATTR_METADATA_ID:
+        v = SQL_FALSE;
+        break;
+    case SQL_ATTR_PACKET_SIZE:
+        v = 0;
+        break;
+    case SQL_ATTR_QUIET_MODE:
+        if (değer)
+            *static_cast<SQLPOINTER*>(değer) =
+                reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(b.sessizKip));
+        return SQL_SUCCESS;
+    case SQL_ATTR_CURRENT_CATALOG:
+        return MetinDöndür(b, "", değer, boyut, uzunluk);
+    default:
+        throw OdbcHatası("HY092", {});
+    }
+    if (değer)
+        *static_cast<SQLUINTEGER*>(değer) = v;
+    if (uzunluk)
+        *uzunluk = sizeof v;
+    return SQL_SUCCESS;
+}
+
+// The completed connection string handed back: what was given, without the password.
+std::string TamamlanmışDize(const Öznitelikler& ö, const std::string& dosya) {
+    std::string s;
+    bool dbqVar = false;
+    for (const auto& [a, d] : ö.değerler) {
+        if (!s.empty())
+            s += ';';
+        const bool süslü = d.find_first_of(";{} ") != std::string::npos;
+        s += a + "=" + (süslü ? "{" + d + "}" : d);
+        std::string büyük = a;
+        for (char& c : büyük)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        dbqVar = dbqVar || büyük == "DBQ";
+    }
+    if (!dbqVar && !dosya.empty())
+        s += (s.empty() ? "DBQ=" : ";DBQ=") + dosya;
+    return s;
+}
+
+} // namespace
+
+void Bağlantı::Bağlan(const std::string& dosya_, std::string_view parola,
+                      const std::string& kaynak) {
+    if (Açık())
+        throw OdbcHatası("08002", {});
+    if (dosya_.empty())
+        throw OdbcHatası("08001", "Bağlantı dizesinde veritabanı dosyası (DBQ) belirtilmedi.");
+    AçmaSonucu sonuç;
+    sqlite3* yeni = OrvendaDosyasınıAç(dosya_, parola, &sonuç);
+    if (!yeni) {
+        const char* durum = sonuç.durum == AçmaDurumu::ParolaYanlış ? "28000"
+                            : sonuç.durum == AçmaDurumu::Kilitli    ? "HYT00"
+                                                                    : "08001";
+        throw OdbcHatası(durum, AçmaHatasıMetni(dosya_, sonuç));
+    }
+    try {
+        katalog = Katalog::Oku(yeni);
+    } catch (...) {
+        sqlite3_close_v2(yeni);
+        throw;
+    }
+    db = yeni;
+    dosya = dosya_;
+    veriKaynağı = kaynak;
+    KipiUygula(*this);
+}
+
+void Bağlantı::BağlantıyıKes() {
+    for (Deyim* d : deyimler) {
+        d->Bırak();
+        d->durum = Deyim::Durum::Boş;
+    }
+    ÖnbelleğiBoşalt();
+    if (db)
+        sqlite3_close_v2(db);
+    db = nullptr;
+    katalog = Katalog();
+}
+
+sqlite3_stmt* Bağlantı::DeyimAl(const std::string& sql) {
+    for (auto i = önbellek.begin(); i != önbellek.end(); ++i) {
+        if (i->first == sql) {
+            sqlite3_stmt* st = i->second;
+            önbellek.erase(i);
+            return st;
+        }
+    }
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        throw SqliteHatası(db, rc);
+    }
+    return st;
+}
+
+void Bağlantı::DeyimiGeriVer(const std::string& sql, sqlite3_stmt* st) noexcept {
+    if (!st)
+        return;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    try {
+        önbellek.insert(önbellek.begin(), {sql, st});
+    } catch (...) {
+        sqlite3_finalize(st);
+        return;
+    }
+    while (önbellek.size() > kÖnbellekBoyu) {
+        sqlite3_finalize(önbellek.back().second);
+        önbellek.pop_back();
+    }
+}
+
+void Bağlantı::ÖnbelleğiBoşalt() noexcept {
+    for (auto& [sql, st] : önbellek)
+        sqlite3_finalize(st);
+    önbellek.clear();
+}
+
+// --- Entry points -------------------------------------------------------------------------
+
+SQLRETURN SQL_API SQLDriverConnect(SQLHDBC bağlantı, SQLHWND, SQLCHAR* girdi,
+                                   SQLSMALLINT girdiUzunluğu, SQLCHAR* çıktı,
+                                   SQLSMALLINT çıktıBoyutu, SQLSMALLINT* çıktıUzunluğu,
+                                   SQLUSMALLINT) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
+        // There is no dialog: every completion mode connects with what the string holds.
+        Öznitelikler ö = BağlantıDizesiniOku(Girdi(girdi, girdiUzunluğu));
+        const std::string dsn = ö.Bul("DSN") ? *ö.Bul("DSN") : std::string();
+        std::string dosya = ö.Bul("DBQ") ? *ö.Bul("DBQ") : KaynağınDosyası(dsn);
+        b.Bağlan(dosya, ö.parola.Görünüm(), dsn);
+        ö.parola.Sil();
+        if (!çıktı && !çıktıUzunluğu)
+            return SQL_SUCCESS;
+        return MetinDöndür(b, TamamlanmışDize(ö, dosya), çıktı, çıktıBoyutu, çıktıUzunluğu);
+    });
+}
+
+SQLRETURN SQL_API SQLConnect(SQLHDBC bağlantı, SQLCHAR* kaynak, SQLSMALLINT kaynakUzunluğu,
+                             SQLCHAR*, SQLSMALLINT, SQLCHAR* parola,
+                             SQLSMALLINT parolaUzunluğu) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
+        const std::string dsn(Girdi(kaynak, kaynakUzunluğu));
+        const std::string_view p = Girdi(parola, parolaUzunluğu);
+        GizliMetin gizli(p.data(), p.size());
+        const std::string dosya = KaynağınDosyası(dsn);
+        if (dosya.empty())
+            throw OdbcHatası("08001", "\"" + dsn +
+                                          "\" veri kaynağında veritabanı dosyası (DBQ) "
+                                          "kayıtlı değil.");
+        b.Bağlan(dosya, gizli.Görünüm(), dsn);
+        return SQL_SUCCESS;
+    });
+}
+
+SQLRETURN SQL_API SQLDisconnect(SQLHDBC bağlantı) {
+    return Gir<Bağlantı>(bağlantı, [](Bağlantı& b) -> SQLRETURN {
+        if (!b.Açık())
+            throw OdbcHatası("08003", {});
+        b.BağlantıyıKes();
+        return SQL_SUCCESS;
+    });
+}
+
+SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC bağlantı, SQLINTEGER öznitelik, SQLPOINTER değer,
+                                    SQLINTEGER) {
+    return Gir<Bağlantı>(bağlantı,
+                         [&](Bağlantı& b) { return ÖznitelikKoy(b, öznitelik, değer); });
+}
+
+SQLRETURN SQL_API SQLGetConnectAttr(SQLHDBC bağlantı, SQLINTEGER öznitelik, SQLPOINTER değer,
+                                    SQLINTEGER boyut, SQLINTEGER* uzunluk) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return ÖznitelikVer(b, öznitelik, değer, boyut, uzunluk);
+    });
+}
+
+SQLRETURN SQL_API SQLSetConnectOption(SQLHDBC bağlantı, SQLUSMALLINT seçenek, SQLULEN değer) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return ÖznitelikKoy(b, seçenek, reinterpret_cast<SQLPOINTER>(değer));
+    });
+}
+
+SQLRETURN SQL_API SQLGetConnectOption(SQLHDBC bağlantı, SQLUSMALLINT seçenek, SQLPOINTER değer) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return ÖznitelikVer(b, seçenek, değer, SQL_MAX_OPTION_STRING_LENGTH, nullptr);
+    });
+}
+
+SQLRETURN SQL_API SQLEndTran(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT) {
+    // Every statement has already been committed on its own.
+    if (tür == SQL_HANDLE_ENV)
+        return Gir<Ortam>(h, [](Ortam&) { return SQL_SUCCESS; });
+    if (tür == SQL_HANDLE_DBC)
+        return Gir<Bağlantı>(h, [](Bağlantı&) { return SQL_SUCCESS; });
+    return SQL_INVALID_HANDLE;
+}
+
+SQLRETURN SQL_API SQLTransact(SQLHENV ortam, SQLHDBC bağlantı, SQLUSMALLINT tür) {
+    return bağlantı ? SQLEndTran(SQL_HANDLE_DBC, bağlantı, static_cast<SQLSMALLINT>(tür))
+                    : SQLEndTran(SQL_HANDLE_ENV, ortam, static_cast<SQLSMALLINT>(tür));
+}
+
+SQLRETURN SQL_API SQLNativeSql(SQLHDBC bağlantı, SQLCHAR* girdi, SQLINTEGER girdiUzunluğu,
+                               SQLCHAR* çıktı, SQLINTEGER çıktıBoyutu, SQLINTEGER* çıktıUzunluğu) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
+        if (!b.Açık())
+            throw OdbcHatası("08003", {});
+        const Çeviri ç = Çevir(Girdi(girdi, girdiUzunluğu), b.katalog);
+        return MetinDöndür(b, ç.sql, çıktı, çıktıBoyutu, çıktıUzunluğu);
+    });
+}

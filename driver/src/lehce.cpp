@@ -1,0 +1,759 @@
+#include "lehce.h"
+
+#include "odbc_hatasi.h"
+#include "sayilar.h"
+#include "turkce_siralama.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+char Küçük(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool AsciiEşit(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Küçük(a[i]) != Küçük(b[i]))
+            return false;
+    return true;
+}
+
+bool AdBaşı(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool AdParçası(char c) { return AdBaşı(c) || (c >= '0' && c <= '9'); }
+bool Rakam(char c) { return c >= '0' && c <= '9'; }
+
+// At most `enFazla` bytes of `m`, cut at a character boundary, "…" when cut.
+std::string Kısalt(std::string_view m, size_t enFazla = 40) {
+    if (m.size() <= enFazla)
+        return std::string(m);
+    size_t n = enFazla;
+    while (n > 0 && (static_cast<unsigned char>(m[n]) & 0xC0) == 0x80)
+        --n;
+    return std::string(m.substr(0, n)) + "…";
+}
+
+// The whole UTF-8 character that starts at `i`.
+std::string_view Karakter(std::string_view m, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(m[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    return m.substr(i, std::min(n, m.size() - i));
+}
+
+[[noreturn]] void SözdizimiHatası(const std::string& ne) {
+    throw OdbcHatası("42000", "Sözdizimi hatası: " + ne);
+}
+
+enum class JT { Ad, Metin, Tarih, Sayı, İm, Son };
+
+struct Jeton {
+    JT tür;
+    std::string değer; // name, unquoted text, inside of #...#, number, or the symbol
+    bool tırnaklı = false; // [Ad] or "Ad": never a keyword
+};
+
+std::vector<Jeton> Böl(std::string_view m) {
+    std::vector<Jeton> j;
+    size_t i = 0;
+    const size_t n = m.size();
+    while (i < n) {
+        const char c = m[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
+            ++i;
+        } else if (c == '\'') {
+            std::string d;
+            ++i;
+            for (;;) {
+                if (i >= n)
+                    SözdizimiHatası("kapanmayan tırnak (tek tırnakla başlayan metin bitmiyor).");
+                if (m[i] == '\'') {
+                    if (i + 1 < n && m[i + 1] == '\'') {
+                        d += '\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                d += m[i++];
+            }
+            j.push_back({JT::Metin, std::move(d)});
+        } else if (c == '#') {
+            const size_t son = m.find('#', i + 1);
+            if (son == std::string_view::npos)
+                SözdizimiHatası("kapanmayan tarih (# ile başlayan tarih bitmiyor).");
+            j.push_back({JT::Tarih, std::string(m.substr(i + 1, son - i - 1))});
+            i = son + 1;
+        } else if (AdBaşı(c)) {
+            const size_t baş = i;
+            while (i < n && AdParçası(m[i]))
+                ++i;
+            j.push_back({JT::Ad, std::string(m.substr(baş, i - baş))});
+        } else if (c == '[' || c == '"') {
+            const char kapanış = c == '[' ? ']' : '"';
+            const size_t son = m.find(kapanış, i + 1);
+            if (son == std::string_view::npos || son == i + 1)
+                SözdizimiHatası(std::string("kapanmayan ya da boş ad (") + c + ").");
+            j.push_back({JT::Ad, std::string(m.substr(i + 1, son - i - 1)), true});
+            i = son + 1;
+        } else if (Rakam(c) || (c == '.' && i + 1 < n && Rakam(m[i + 1]))) {
+            const size_t baş = i;
+            while (i < n && Rakam(m[i]))
+                ++i;
+            if (i < n && m[i] == '.') {
+                ++i;
+                while (i < n && Rakam(m[i]))
+                    ++i;
+            }
+            if (i < n && AdParçası(m[i]))
+                SözdizimiHatası("geçersiz sayı \"" + Kısalt(m.substr(baş, i - baş + 1)) + "\".");
+            j.push_back({JT::Sayı, std::string(m.substr(baş, i - baş))});
+        } else {
+            static const char* const kİkili[] = {"<>", "<=", ">=", "!="};
+            std::string im;
+            for (const char* s : kİkili)
+                if (m.substr(i, 2) == s)
+                    im = s;
+            if (im.empty() && std::string_view("(),;*=<>+-.").find(c) != std::string_view::npos)
+                im = std::string(1, c);
+            if (im.empty())
+                SözdizimiHatası("beklenmeyen karakter \"" + std::string(Karakter(m, i)) + "\".");
+            i += im.size();
+            j.push_back({JT::İm, std::move(im)});
+        }
+    }
+    j.push_back({JT::Son, {}});
+    return j;
+}
+
+bool AyrılmışSözcük(std::string_view s) {
+    static const char* const kSözcükler[] = {
+        "SELECT", "DISTINCT", "ALL",   "FROM",   "WHERE",  "ORDER", "BY",     "ASC",
+        "DESC",   "AND",      "OR",    "NOT",    "IS",     "NULL",  "INSERT", "INTO",
+        "VALUES", "UPDATE",   "SET",   "DELETE", "AS",     "LIKE",  "IN",     "BETWEEN",
+        "GROUP",  "HAVING",   "UNION", "JOIN",   "TOP",    "ON",
+    };
+    for (const char* k : kSözcükler)
+        if (AsciiEşit(s, k))
+            return true;
+    return false;
+}
+
+std::string Tırnakla(std::string_view ad) {
+    std::string s = "\"";
+    for (char c : ad) {
+        s += c;
+        if (c == '"')
+            s += '"';
+    }
+    s += '"';
+    return s;
+}
+
+SütunTürü TürüÇöz(std::string_view bildirilen) {
+    std::string b;
+    for (char c : bildirilen)
+        b += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    auto içerir = [&](const char* s) { return b.find(s) != std::string::npos; };
+    if (içerir("DATE") || içerir("TIME"))
+        return SütunTürü::Tarih;
+    if (içerir("CHAR") || içerir("CLOB") || içerir("TEXT"))
+        return SütunTürü::Metin;
+    if (içerir("INT"))
+        return SütunTürü::Tamsayı;
+    if (içerir("REAL") || içerir("FLOA") || içerir("DOUB") || içerir("NUM") || içerir("DEC") ||
+        içerir("CURRENCY") || içerir("MONEY"))
+        return SütunTürü::Sayı;
+    return SütunTürü::Metin;
+}
+
+struct Değişmez {
+    enum class Tür { Metin, Sayı, Tarih, Boş } tür = Tür::Boş;
+    std::string değer; // text, number literal, or the ISO day
+    std::string ham;   // as written, for messages
+};
+
+struct AdBaşvurusu {
+    std::string tablo; // qualifier, may be empty
+    std::string ad;
+};
+
+struct SeçilenÖğe {
+    enum class Tür { Yıldız, Sütun, İşlev } tür = Tür::Sütun;
+    std::string işlev; // COUNT, SUM, AVG, MIN, MAX
+    bool yıldızlı = false; // Count(*)
+    AdBaşvurusu ad;
+    std::string takma;
+};
+
+class Çevirmen {
+public:
+    Çevirmen(std::string_view metin, const Katalog& katalog) : j_(Böl(metin)), k_(katalog) {}
+
+    Çeviri Çalıştır() {
+        if (Anahtar("SELECT"))
+            Seç();
+        else if (Anahtar("INSERT"))
+            Ekle();
+        else if (Anahtar("UPDATE"))
+            Güncelle();
+        else if (Anahtar("DELETE"))
+            Sil();
+        else
+            Beklenen("SELECT, INSERT, UPDATE ya da DELETE");
+        const bool noktalıVirgül = İm(";");
+        if (Şu().tür != JT::Son) {
+            if (noktalıVirgül)
+                throw OdbcHatası("42000",
+                                 "Bir çağrıda yalnızca bir deyim çalıştırılabilir (\";\" sonrasında "
+                                 "başka bir deyim var).");
+            Beklenen(noktalıVirgül ? "deyimin sonu" : "deyimin sonu ya da \";\"");
+        }
+        return std::move(ç_);
+    }
+
+private:
+    const Jeton& Şu() const { return j_[i_]; }
+
+    bool Anahtar(const char* k) {
+        if (Şu().tür == JT::Ad && !Şu().tırnaklı && AsciiEşit(Şu().değer, k)) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    void AnahtarBekle(const char* k) {
+        if (!Anahtar(k))
+            Beklenen(k);
+    }
+    bool İm(const char* s) {
+        if (Şu().tür == JT::İm && Şu().değer == s) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    void İmBekle(const char* s) {
+        if (!İm(s))
+            Beklenen(std::string("\"") + s + "\"");
+    }
+
+    std::string Tanım(const Jeton& j) const {
+        switch (j.tür) {
+        case JT::Son:
+            return "deyimin sonu";
+        case JT::Metin:
+            return "'" + Kısalt(j.değer) + "'";
+        case JT::Tarih:
+            return "#" + Kısalt(j.değer) + "#";
+        default:
+            return "\"" + Kısalt(j.değer) + "\"";
+        }
+    }
+    [[noreturn]] void Beklenen(const std::string& ne) const {
+        SözdizimiHatası(ne + " bekleniyordu, " + Tanım(Şu()) + " bulundu.");
+    }
+
+    std::string AdAl(const char* ne) {
+        const Jeton& j = Şu();
+        if (j.tür != JT::Ad || (!j.tırnaklı && AyrılmışSözcük(j.değer)))
+            Beklenen(ne);
+        ++i_;
+        return j.değer;
+    }
+
+    AdBaşvurusu SütunAdıAl() {
+        AdBaşvurusu a;
+        a.ad = AdAl("sütun adı");
+        if (İm(".")) {
+            a.tablo = std::move(a.ad);
+            a.ad = AdAl("sütun adı");
+        }
+        return a;
+    }
+
+    const KatalogTablosu* TabloAl() {
+        const std::string ad = AdAl("tablo adı");
+        const KatalogTablosu* t = k_.TabloBul(ad);
+        if (!t)
+            throw OdbcHatası("42S02", "\"" + Kısalt(ad) + "\" tablosu yok.");
+        return t;
+    }
+
+    const KatalogSütunu& Çöz(const AdBaşvurusu& a) const {
+        if (!a.tablo.empty() && !AsciiEşit(a.tablo, t_->ad))
+            throw OdbcHatası("42S02", "\"" + Kısalt(a.tablo) + "\" tablosu bu deyimde yok.");
+        const KatalogSütunu* s = t_->SütunBul(a.ad);
+        if (!s)
+            throw OdbcHatası("42S22", "\"" + Kısalt(a.ad) + "\" sütunu yok (\"" + t_->ad +
+                                          "\" tablosunda böyle bir sütun bulunmuyor).");
+        return *s;
+    }
+
+    bool DeğişmezMi() const {
+        const Jeton& j = Şu();
+        if (j.tür == JT::Metin || j.tür == JT::Tarih || j.tür == JT::Sayı)
+            return true;
+        if (j.tür == JT::İm && (j.değer == "-" || j.değer == "+"))
+            return j_[i_ + 1].tür == JT::Sayı;
+        return j.tür == JT::Ad && !j.tırnaklı && AsciiEşit(j.değer, "NULL");
+    }
+
+    Değişmez DeğişmezAl() {
+        Değişmez d;
+        const Jeton& j = Şu();
+        switch (j.tür) {
+        case JT::Metin:
+            d.tür = Değişmez::Tür::Metin;
+            d.değer = j.değer;
+            d.ham = "'" + Kısalt(j.değer) + "'";
+            ++i_;
+            return d;
+        case JT::Tarih: {
+            const auto gün = TarihDeğişmeziOku(j.değer);
+            if (!gün)
+                throw OdbcHatası("22007", "Geçersiz tarih #" + Kısalt(j.değer) +
+                                              "#: tarih #ay/gün/yıl# biçiminde gerçek bir gün "
+                                              "olmalı (örneğin #3/5/2004#).");
+            d.tür = Değişmez::Tür::Tarih;
+            d.değer = *gün;
+            d.ham = "#" + j.değer + "#";
+            ++i_;
+            return d;
+        }
+        case JT::Sayı:
+            d.tür = Değişmez::Tür::Sayı;
+            d.değer = j.değer;
+            d.ham = j.değer;
+            ++i_;
+            return d;
+        case JT::İm:
+            if (DeğişmezMi()) {
+                const std::string işaret = j.değer == "-" ? "-" : "";
+                ++i_;
+                d.tür = Değişmez::Tür::Sayı;
+                d.değer = işaret + Şu().değer;
+                d.ham = d.değer;
+                ++i_;
+                return d;
+            }
+            break;
+        default:
+            if (Anahtar("NULL")) {
+                d.tür = Değişmez::Tür::Boş;
+                d.ham = "NULL";
+                return d;
+            }
+            break;
+        }
+        Beklenen("bir değer");
+    }
+
+    static Bağ MetinBağı(std::string m) {
+        Bağ b;
+        b.tür = Bağ::Tür::Metin;
+        b.metin = std::move(m);
+        return b;
+    }
+    static Bağ GerçelBağı(double v) {
+        Bağ b;
+        b.tür = Bağ::Tür::Gerçel;
+        b.gerçel = v;
+        return b;
+    }
+
+    // The value as `s` stores it; 22018 when it does not fit the column.
+    static Bağ Dönüştür(const KatalogSütunu& s, const Değişmez& d) {
+        using T = Değişmez::Tür;
+        if (d.tür == T::Boş)
+            return {};
+        switch (s.tür) {
+        case SütunTürü::Metin:
+            if (d.tür == T::Tarih)
+                throw OdbcHatası("22018", "\"" + s.ad + "\" sütunu metin tutar; " + d.ham +
+                                              " tarihi buraya yazılamaz.");
+            return MetinBağı(d.değer);
+        case SütunTürü::Sayı:
+        case SütunTürü::Tamsayı: {
+            std::optional<double> v;
+            if (d.tür == T::Metin) {
+                if (d.değer.find_first_not_of(" \t") == std::string::npos)
+                    return {}; // an empty field stands for no value
+                v = BölgeselSayıOku(d.değer);
+            } else if (d.tür == T::Sayı) {
+                v = DüzSayıOku(d.değer);
+            }
+            if (!v)
+                throw OdbcHatası("22018", "\"" + s.ad + "\" sütunu sayı tutar; " + d.ham +
+                                              " bir sayı değil (beklenen biçim: 1.234,50).");
+            return GerçelBağı(*v);
+        }
+        case SütunTürü::Tarih:
+            if (d.tür == T::Tarih || (d.tür == T::Metin && IsoGünüMü(d.değer)))
+                return MetinBağı(d.değer);
+            throw OdbcHatası("22018", "\"" + s.ad + "\" sütunu tarih tutar; " + d.ham +
+                                          " bir tarih değil (tarih #ay/gün/yıl# biçiminde "
+                                          "yazılır).");
+        }
+        return {};
+    }
+
+    // A value compared with another value: as written.
+    static Bağ Ham(const Değişmez& d) {
+        switch (d.tür) {
+        case Değişmez::Tür::Metin:
+        case Değişmez::Tür::Tarih:
+            return MetinBağı(d.değer);
+        case Değişmez::Tür::Sayı:
+            if (const auto v = DüzSayıOku(d.değer))
+                return GerçelBağı(*v);
+            throw OdbcHatası("22018", d.ham + " bir sayı değil.");
+        case Değişmez::Tür::Boş:
+            break;
+        }
+        return {};
+    }
+
+    std::string Bağla(Bağ b) {
+        ç_.bağlar.push_back(std::move(b));
+        return "?" + std::to_string(ç_.bağlar.size());
+    }
+
+    // --- SELECT ---------------------------------------------------------------------------
+    SeçilenÖğe ÖğeAl() {
+        SeçilenÖğe ö;
+        if (İm("*")) {
+            ö.tür = SeçilenÖğe::Tür::Yıldız;
+            return ö;
+        }
+        static const char* const kİşlevler[] = {"COUNT", "SUM", "AVG", "MIN", "MAX"};
+        const Jeton& j = Şu();
+        if (j.tür == JT::Ad && !j.tırnaklı && j_[i_ + 1].tür == JT::İm &&
+            j_[i_ + 1].değer == "(") {
+            for (const char* f : kİşlevler)
+                if (AsciiEşit(j.değer, f))
+                    ö.işlev = f;
+            if (ö.işlev.empty())
+                SözdizimiHatası("\"" + Kısalt(j.değer) + "\" işlevi bilinmiyor.");
+            i_ += 2;
+            ö.tür = SeçilenÖğe::Tür::İşlev;
+            if (ö.işlev == "COUNT" && İm("*"))
+                ö.yıldızlı = true;
+            else
+                ö.ad = SütunAdıAl();
+            İmBekle(")");
+        } else {
+            ö.ad = SütunAdıAl();
+        }
+        if (Anahtar("AS"))
+            ö.takma = AdAl("takma ad");
+        else if (Şu().tür == JT::Ad && (Şu().tırnaklı || !AyrılmışSözcük(Şu().değer)))
+            ö.takma = AdAl("takma ad");
+        return ö;
+    }
+
+    void Seç() {
+        const bool ayrık = Anahtar("DISTINCT");
+        if (!ayrık)
+            Anahtar("ALL");
+        std::vector<SeçilenÖğe> öğeler;
+        do
+            öğeler.push_back(ÖğeAl());
+        while (İm(","));
+        AnahtarBekle("FROM");
+        t_ = TabloAl();
+
+        std::string liste;
+        auto ekle = [&](const std::string& ifade) {
+            if (!liste.empty())
+                liste += ", ";
+            liste += ifade;
+        };
+        int ifadeNo = 1000;
+        for (const auto& ö : öğeler) {
+            switch (ö.tür) {
+            case SeçilenÖğe::Tür::Yıldız:
+                for (const auto& s : t_->sütunlar) {
+                    ekle(Tırnakla(s.ad));
+                    ç_.sütunlar.push_back({s.ad, s.tür, t_->ad, s.ad, true});
+                }
+                break;
+            case SeçilenÖğe::Tür::Sütun: {
+                const KatalogSütunu& s = Çöz(ö.ad);
+                const std::string etiket = ö.takma.empty() ? s.ad : ö.takma;
+                ekle(Tırnakla(s.ad) + (ö.takma.empty() ? "" : " AS " + Tırnakla(etiket)));
+                ç_.sütunlar.push_back({etiket, s.tür, t_->ad, s.ad, true});
+                break;
+            }
+            case SeçilenÖğe::Tür::İşlev: {
+                const std::string etiket =
+                    ö.takma.empty() ? "Expr" + std::to_string(ifadeNo) : ö.takma;
+                ++ifadeNo;
+                std::string ifade;
+                SütunTürü tür = SütunTürü::Tamsayı;
+                bool boşOlabilir = false;
+                if (ö.yıldızlı) {
+                    ifade = "count(*)";
+                } else {
+                    const KatalogSütunu& s = Çöz(ö.ad);
+                    std::string işlenen = Tırnakla(s.ad);
+                    if (ö.işlev == "COUNT") {
+                        ifade = "count(" + işlenen + ")";
+                    } else {
+                        if ((ö.işlev == "SUM" || ö.işlev == "AVG") && s.tür != SütunTürü::Sayı &&
+                            s.tür != SütunTürü::Tamsayı)
+                            throw OdbcHatası("22018", "\"" + s.ad + "\" sütunu sayı tutmuyor; " +
+                                                          ö.işlev + " uygulanamaz.");
+                        if (s.tür == SütunTürü::Metin)
+                            işlenen += std::string(" COLLATE ") + kTürkçeSıralama;
+                        std::string küçük = ö.işlev;
+                        for (char& c : küçük)
+                            c = Küçük(c);
+                        ifade = küçük + "(" + işlenen + ")";
+                        tür = (ö.işlev == "SUM" || ö.işlev == "AVG") ? SütunTürü::Sayı : s.tür;
+                        boşOlabilir = true;
+                    }
+                }
+                ekle(ifade + " AS " + Tırnakla(etiket));
+                ç_.sütunlar.push_back({etiket, tür, "", "", boşOlabilir});
+                break;
+            }
+            }
+        }
+        ç_.tür = DeyimTürü::Seç;
+        ç_.sql = std::string("SELECT ") + (ayrık ? "DISTINCT " : "") + liste + " FROM " +
+                 Tırnakla(t_->ad);
+        Koşul();
+        if (Anahtar("ORDER")) {
+            AnahtarBekle("BY");
+            std::string sıra;
+            do {
+                const AdBaşvurusu a = SütunAdıAl();
+                std::string ifade;
+                SütunTürü tür = SütunTürü::Metin;
+                const SonuçSütunu* takma = nullptr;
+                if (a.tablo.empty())
+                    for (size_t i = 0; i < ç_.sütunlar.size() && !takma; ++i)
+                        if (AsciiEşit(ç_.sütunlar[i].ad, a.ad) &&
+                            !AsciiEşit(ç_.sütunlar[i].ad, ç_.sütunlar[i].tabanAd))
+                            takma = &ç_.sütunlar[i];
+                if (takma) {
+                    ifade = Tırnakla(takma->ad);
+                    tür = takma->tür;
+                } else {
+                    const KatalogSütunu& s = Çöz(a);
+                    ifade = Tırnakla(s.ad);
+                    tür = s.tür;
+                }
+                if (tür == SütunTürü::Metin)
+                    ifade += std::string(" COLLATE ") + kTürkçeSıralama;
+                if (Anahtar("DESC"))
+                    ifade += " DESC";
+                else if (Anahtar("ASC"))
+                    ifade += " ASC";
+                sıra += (sıra.empty() ? "" : ", ") + ifade;
+            } while (İm(","));
+            ç_.sql += " ORDER BY " + sıra;
+        }
+    }
+
+    // --- WHERE ----------------------------------------------------------------------------
+    void Koşul() {
+        if (Anahtar("WHERE"))
+            ç_.sql += " WHERE " + Veya();
+    }
+    std::string Veya() {
+        std::string s = Ve();
+        while (Anahtar("OR"))
+            s += " OR " + Ve();
+        return s;
+    }
+    std::string Ve() {
+        std::string s = Değil();
+        while (Anahtar("AND"))
+            s += " AND " + Değil();
+        return s;
+    }
+    std::string Değil() {
+        if (Anahtar("NOT"))
+            return "NOT " + Değil();
+        if (İm("(")) {
+            std::string s = Veya();
+            İmBekle(")");
+            return "(" + s + ")";
+        }
+        return Karşılaştırma();
+    }
+
+    struct İşlenen {
+        const KatalogSütunu* sütun = nullptr;
+        Değişmez değer;
+    };
+    İşlenen İşlenenAl() {
+        İşlenen x;
+        if (DeğişmezMi())
+            x.değer = DeğişmezAl();
+        else
+            x.sütun = &Çöz(SütunAdıAl());
+        return x;
+    }
+    std::string Yaz(const İşlenen& x, const KatalogSütunu* bağlam, bool sıralı) {
+        if (x.sütun)
+            return Tırnakla(x.sütun->ad) +
+                   (sıralı ? std::string(" COLLATE ") + kTürkçeSıralama : std::string());
+        return Bağla(bağlam ? Dönüştür(*bağlam, x.değer) : Ham(x.değer));
+    }
+    std::string Karşılaştırma() {
+        const İşlenen sol = İşlenenAl();
+        if (Anahtar("IS")) {
+            const bool değil = Anahtar("NOT");
+            AnahtarBekle("NULL");
+            return Yaz(sol, nullptr, false) + (değil ? " IS NOT NULL" : " IS NULL");
+        }
+        static const char* const kİşleçler[] = {"=", "<>", "!=", "<=", ">=", "<", ">"};
+        std::string işleç;
+        for (const char* k : kİşleçler)
+            if (işleç.empty() && İm(k))
+                işleç = k;
+        if (işleç.empty())
+            Beklenen("karşılaştırma işleci (=, <>, <, >, <=, >=)");
+        if (işleç == "!=")
+            işleç = "<>";
+        const İşlenen sağ = İşlenenAl();
+        const KatalogSütunu* bağlam = sol.sütun ? sol.sütun : sağ.sütun;
+        // "=" and "<>" on text are exact; the order comparisons follow the Turkish alphabet.
+        const bool sıralı = bağlam && bağlam->tür == SütunTürü::Metin && işleç != "=" &&
+                            işleç != "<>";
+        return Yaz(sol, bağlam, sıralı && sol.sütun) + " " + işleç + " " +
+               Yaz(sağ, bağlam, sıralı && !sol.sütun);
+    }
+
+    // --- INSERT, UPDATE, DELETE -----------------------------------------------------------
+    void Ekle() {
+        AnahtarBekle("INTO");
+        t_ = TabloAl();
+        std::vector<const KatalogSütunu*> sütunlar;
+        if (İm("(")) {
+            do
+                sütunlar.push_back(&Çöz(SütunAdıAl()));
+            while (İm(","));
+            İmBekle(")");
+        } else {
+            for (const auto& s : t_->sütunlar)
+                sütunlar.push_back(&s);
+        }
+        AnahtarBekle("VALUES");
+        İmBekle("(");
+        std::string adlar, yerler;
+        size_t n = 0;
+        do {
+            const Değişmez d = DeğişmezAl();
+            if (n < sütunlar.size()) {
+                adlar += (n ? ", " : "") + Tırnakla(sütunlar[n]->ad);
+                yerler += (n ? ", " : "") + Bağla(Dönüştür(*sütunlar[n], d));
+            }
+            ++n;
+        } while (İm(","));
+        İmBekle(")");
+        if (n != sütunlar.size())
+            throw OdbcHatası("21S01", "Değer sayısı (" + std::to_string(n) +
+                                          ") sütun sayısına (" + std::to_string(sütunlar.size()) +
+                                          ") uymuyor.");
+        ç_.tür = DeyimTürü::Ekle;
+        ç_.sql = "INSERT INTO " + Tırnakla(t_->ad) + " (" + adlar + ") VALUES (" + yerler + ")";
+    }
+
+    void Güncelle() {
+        t_ = TabloAl();
+        AnahtarBekle("SET");
+        std::string atamalar;
+        do {
+            const KatalogSütunu& s = Çöz(SütunAdıAl());
+            İmBekle("=");
+            const Değişmez d = DeğişmezAl();
+            atamalar += (atamalar.empty() ? "" : ", ") + Tırnakla(s.ad) + " = " +
+                        Bağla(Dönüştür(s, d));
+        } while (İm(","));
+        ç_.tür = DeyimTürü::Güncelle;
+        ç_.sql = "UPDATE " + Tırnakla(t_->ad) + " SET " + atamalar;
+        Koşul();
+    }
+
+    void Sil() {
+        İm("*");
+        AnahtarBekle("FROM");
+        t_ = TabloAl();
+        ç_.tür = DeyimTürü::Sil;
+        ç_.sql = "DELETE FROM " + Tırnakla(t_->ad);
+        Koşul();
+    }
+
+    std::vector<Jeton> j_;
+    size_t i_ = 0;
+    const Katalog& k_;
+    const KatalogTablosu* t_ = nullptr;
+    Çeviri ç_;
+};
+
+} // namespace
+
+const KatalogSütunu* KatalogTablosu::SütunBul(std::string_view ad_) const {
+    for (const auto& s : sütunlar)
+        if (AsciiEşit(s.ad, ad_))
+            return &s;
+    return nullptr;
+}
+
+const KatalogTablosu* Katalog::TabloBul(std::string_view ad) const {
+    for (const auto& t : tablolar_)
+        if (AsciiEşit(t.ad, ad))
+            return &t;
+    return nullptr;
+}
+
+Katalog Katalog::Oku(sqlite3* db) {
+    Katalog k;
+    auto hata = [&](int rc) {
+        return OdbcHatası("HY000",
+                          std::string("Veritabanının tabloları okunamadı: ") + sqlite3_errmsg(db),
+                          rc);
+    };
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                "NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                                -1, &st, nullptr);
+    if (rc != SQLITE_OK)
+        throw hata(rc);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        KatalogTablosu t;
+        t.ad = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        k.tablolar_.push_back(std::move(t));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        throw hata(rc);
+    for (auto& t : k.tablolar_) {
+        const std::string sql = "PRAGMA table_info(" + Tırnakla(t.ad) + ")";
+        rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        if (rc != SQLITE_OK)
+            throw hata(rc);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto* ad = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            const auto* tür = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            t.sütunlar.push_back({ad ? ad : "", TürüÇöz(tür ? tür : "")});
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            throw hata(rc);
+    }
+    return k;
+}
+
+Çeviri Çevir(std::string_view metin, const Katalog& katalog) {
+    return Çevirmen(metin, katalog).Çalıştır();
+}

@@ -1,0 +1,143 @@
+// The main window's material list of the shown product and its cost: the rows, the material
+// total, the units and total quantity, the percentages as stored, and the total cost.
+#include "ana_form.h"
+
+#include "ana_form_parcalari.h"
+#include "apiler_modulu.h"
+#include "degisken_modulu.h"
+#include "maliyet_kurallari.h"
+#include "metin_yordamlari.h"
+#include "odbc_modulu.h"
+#include "para.h"
+#include "sayi_bicimi.h"
+#include "sorgular.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+
+using namespace DeğişkenModülü;
+using namespace AnaFormParçaları;
+
+void AnaForm::MalzemeTablosuYükle() {
+    HataTuzağıyla([this] {
+        const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
+        if (!düğüm || !düğüm->parent())
+            return; // only a product has materials
+        const QString ürün = düğüm->text(0);
+        const QString grup = düğüm->parent()->text(0);
+        const int n = OndalıkBasamakSayısı;
+        QTreeWidget* liste = KullanılanMalzemeListesi;
+
+        if (liste->topLevelItemCount() > 0)
+            liste->clear();
+        BirimlerFarklı = false;
+        ToplamMiktar = 0;
+        QString referansBirim;
+        Para toplam;
+
+        SorguMetni = Sorgular::ÜrünMalzemeleri(grup, ürün);
+        if (SorguÇalıştır()) {
+            while (SatırGetir()) {
+                const QString miktar = SütunOku(1);
+                const QString ad = SütunOku(2);
+                const QString fiyat = SütunOku(3);
+                // A quantity without a number before its first space ends here (error 13).
+                const MaliyetKuralları::SatırSonucu satır =
+                    MaliyetKuralları::SatırHesapla(miktar, fiyat, n);
+                auto* öğe = new QTreeWidgetItem(
+                    liste, {satır.miktarSütunu, ad, satır.fiyatSütunu, satır.tutarSütunu});
+                öğe->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+                öğe->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+                // The first row with another unit sets the flag; from that row on nothing is
+                // added to the total quantity.
+                if (!BirimlerFarklı) {
+                    if (referansBirim.isEmpty())
+                        referansBirim = satır.birim;
+                    if (satır.birim != referansBirim)
+                        BirimlerFarklı = true;
+                }
+                toplam += satır.tutar;
+                if (!BirimlerFarklı)
+                    ToplamMiktar += satır.miktar;
+            }
+            // The exact sum; the box puts it into the display format itself.
+            MalzemeMaliyetiToplamıKutusu->setText(toplam.DüzMetin());
+            DeyimiBırak();
+        }
+
+        const bool satırVar = liste->topLevelItemCount() > 0;
+        ListedenMalzemeSilButonu->setEnabled(satırVar);
+        YazdırButonu->setEnabled(satırVar);
+        Çerçeve[3]->setEnabled(satırVar);
+        if (satırVar)
+            liste->setCurrentItem(liste->topLevelItem(0));
+
+        SorguMetni = Sorgular::ÜrünYüzdeleri(grup, ürün);
+        if (SorguÇalıştır()) {
+            QLineEdit* const kutular[] = {İşçilikYüzdesiKutusu, KarYüzdesiKutusu,
+                                          DiğerMaliyetYüzdesiKutusu, VadeFarkıYüzdesiKutusu};
+            const bool satırBulundu = SatırGetir();
+            for (int sütun = 0; sütun < 4; ++sütun) {
+                const QString değer = satırBulundu ? SütunOku(sütun + 1) : QString();
+                // NULL or empty is shown as a bare 0; a text that is no number as it is.
+                const QString düzeltilmiş = OndalıkAyracıDüzelt(değer);
+                kutular[sütun]->setText(değer.isEmpty()
+                                            ? QStringLiteral("0")
+                                            : MetniBiçimle(düzeltilmiş, n).value_or(düzeltilmiş));
+            }
+            DeyimiBırak();
+            ToplamMaliyetHesapla();
+        }
+    });
+}
+
+void AnaForm::ToplamMaliyetHesapla() {
+    HatayıYokSay([this] {
+        const std::optional<Para> toplam = MaliyetKuralları::ToplamMaliyet(
+            MalzemeMaliyetiToplamıKutusu->text(),
+            {İşçilikYüzdesiKutusu->text(), KarYüzdesiKutusu->text(),
+             DiğerMaliyetYüzdesiKutusu->text(), VadeFarkıYüzdesiKutusu->text()});
+        // An unreadable material total (or a total out of range) leaves the box as it is.
+        if (toplam)
+            ToplamMaliyetKutusu->setText(SayıBiçimle(*toplam, OndalıkBasamakSayısı));
+    });
+}
+
+// The material total is always shown in the display format.
+void AnaForm::MalzemeMaliyetiToplamıKutusu_Change() {
+    if (mBiçimleniyor_ || MalzemeMaliyetiToplamıKutusu->text().isEmpty())
+        return;
+    const QScopedValueRollback koru(mBiçimleniyor_, true);
+    const QString metin = MalzemeMaliyetiToplamıKutusu->text();
+    if (const std::optional<QString> biçimli = MetniBiçimle(metin, OndalıkBasamakSayısı);
+        biçimli && *biçimli != metin)
+        MalzemeMaliyetiToplamıKutusu->setText(*biçimli);
+}
+
+// A new total cost refreshes the quantity and unit cost while they are shown.
+void AnaForm::ToplamMaliyetKutusu_Change() {
+    if (tYenileniyor_)
+        return;
+    const QScopedValueRollback koru(tYenileniyor_, true);
+    HatayıYokSay([this] {
+        if (!MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked() || BirimlerFarklı ||
+            !(ToplamMiktar > 0))
+            return;
+        const int n = OndalıkBasamakSayısı;
+        ToplamMalzemeMiktarıKutusu->setText(SayıBiçimle(ToplamMiktar, n));
+        if (const std::optional<double> birim =
+                MaliyetKuralları::BirimMaliyet(ToplamMaliyetKutusu->text(), ToplamMiktar))
+            ÜrünBirimMaliyetiKutusu->setText(SayıBiçimle(*birim, n));
+    });
+}
+
+// Waste figures belong to the unit cost they were entered against.
+void AnaForm::ÜrünBirimMaliyetiKutusu_Change() {
+    FireOranıKutusu->clear();
+    FireliMalzemeMiktarıKutusu->clear();
+    FireliBirimMaliyetKutusu->clear();
+}

@@ -1,0 +1,186 @@
+// The main window's product tree: choosing a group or a product, the empty-tree offer and
+// renaming groups and products in place.
+#include "ana_form.h"
+
+#include "ana_form_parcalari.h"
+#include "apiler_modulu.h"
+#include "degisken_modulu.h"
+#include "dizgi_tablosu.h"
+#include "katalog_yukleyicileri.h"
+#include "mesaj.h"
+#include "odbc_modulu.h"
+#include "sorgular.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+using namespace DeğişkenModülü;
+using namespace AnaFormParçaları;
+
+namespace {
+
+// Runs the statement in SorguMetni and releases it; a statement that cannot run has already
+// been reported.
+void DeyimiÇalıştır(const QString& deyim) {
+    SorguMetni = deyim;
+    if (SorguÇalıştır())
+        DeyimiBırak();
+}
+
+} // namespace
+
+void AnaForm::ÜrünListesiTıkla() {
+    HataTuzağıyla([this] {
+        ToplamMalzemeMiktarıKutusu->clear();
+        ÜrünBirimMaliyetiKutusu->clear();
+        ToplamMiktar = 0;
+
+        const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
+        if (!düğüm || !düğüm->parent()) {
+            // A group (or no node at all): nothing product-related is shown.
+            Çerçeve[3]->setEnabled(false);
+            for (QPushButton* düğme :
+                 {ListeyeMalzemeEkleButonu, ListedenMalzemeSilButonu, YazdırButonu})
+                düğme->setEnabled(false);
+            MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setEnabled(false);
+            MiktarlarıGösterDüğmesi->setEnabled(false);
+            for (QLineEdit* kutu : {MalzemeMaliyetiToplamıKutusu, İşçilikYüzdesiKutusu,
+                                    KarYüzdesiKutusu, DiğerMaliyetYüzdesiKutusu,
+                                    VadeFarkıYüzdesiKutusu, ToplamMaliyetKutusu})
+                kutu->clear();
+            if (KullanılanMalzemeListesi->topLevelItemCount() > 0)
+                KullanılanMalzemeListesi->clear();
+            return;
+        }
+
+        MalzemeTablosuYükle();
+        ListeyeMalzemeEkleButonu->setEnabled(true);
+        MiktarlarıGösterDüğmesi->setEnabled(true);
+        MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setEnabled(true);
+        // The values were just loaded: there is nothing to save.
+        DeğişiklikleriKaydetButonu->setEnabled(false);
+    });
+}
+
+// Keeps the quantity and unit cost display in step with the selection.
+void AnaForm::MiktarGösterimKuralı() {
+    const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
+    if (!düğüm || !düğüm->parent() || BirimlerFarklı) {
+        // Clearing a set option runs its behaviour for the clear state.
+        MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setChecked(false);
+        ToplamMalzemeMiktarıKutusu->clear();
+        ÜrünBirimMaliyetiKutusu->clear();
+        return;
+    }
+    MalzemeMiktarıveBirimMaliyetGösterSeçeneği_Click();
+}
+
+void AnaForm::ÜrünListesi_NodeClick() {
+    ÜrünListesiTıkla();
+    MiktarGösterimKuralı();
+}
+
+void AnaForm::ÜrünListesi_Click() {
+    if (ÜrünListesi->topLevelItemCount() == 0)
+        ÜrünEklemeyiÖner();
+    else
+        MiktarGösterimKuralı();
+}
+
+void AnaForm::ÜrünListesi_Collapse(QTreeWidgetItem* düğüm) {
+    // A product of the collapsed group that was selected hands the selection to its group.
+    if (const QTreeWidgetItem* seçili = ÜrünListesi->currentItem();
+        seçili && seçili->parent() == düğüm)
+        ÜrünListesi->setCurrentItem(düğüm);
+    ÜrünListesiTıkla();
+}
+
+void AnaForm::ÜrünEklemeyiÖner() {
+    MesajYanıtı yanıt = MesajYanıtı::Hayır;
+    HatayıYokSay([&] {
+        MesajKutusunuOrtala();
+        yanıt = MesajKutusu(Dizgi(420), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır,
+                            MesajYanıtı::Evet);
+    });
+    if (yanıt != MesajYanıtı::Evet)
+        return;
+    // Yes opens the product maintenance window in its adding state; until that window is
+    // part of the program there is nothing more to do.
+}
+
+// The end of an in-place edit that was not cancelled: rename the group or the product, in the
+// products and in their material rows, and reload the tree.
+void AnaForm::ÜrünListesi_AfterLabelEdit(QTreeWidgetItem* düğüm, const QString& yeniAd) {
+    // An empty name would leave a product or group nobody can see or choose: taken as a
+    // cancelled edit.
+    if (yeniAd.trimmed().isEmpty())
+        return;
+    const QString eskiAd = düğüm->text(0);
+    const bool grup = düğüm->parent() == nullptr;
+    const QString grupAdı = grup ? QString() : düğüm->parent()->text(0);
+
+    // A product name must be free in its group; groups merge when renamed onto another.
+    if (!grup && düğüm->childCount() == 0 && yeniAd != eskiAd) {
+        bool adVar = false;
+        HatayıYokSay([&] {
+            SorguMetni = Sorgular::ÜrünAdıVarMı(grupAdı, yeniAd);
+            if (SorguÇalıştır()) {
+                adVar = SatırGetir();
+                DeyimiBırak();
+            }
+        });
+        if (adVar) {
+            HatayıYokSay([] {
+                MesajKutusunuOrtala();
+                MesajKutusu(Dizgi(580), MesajSimgesi::Bilgi);
+            });
+            ÜrünListesi->setFocus();
+            return; // the node keeps its old text
+        }
+    }
+
+    HatayıYokSay([&] {
+        DeyimiÇalıştır(grup ? Sorgular::GrupAdıDeğiştir(eskiAd, yeniAd)
+                            : Sorgular::ÜrünAdıDeğiştir(grupAdı, eskiAd, yeniAd));
+    });
+    HatayıYokSay([&] {
+        DeyimiÇalıştır(grup ? Sorgular::KullanılanGrupAdıDeğiştir(eskiAd, yeniAd)
+                            : Sorgular::KullanılanÜrünAdıDeğiştir(grupAdı, eskiAd, yeniAd));
+    });
+    ÜrünListesiniYenile();
+}
+
+// Fills the tree from the products, with the first node selected and every label editable.
+// The right-hand side stays as it is until the next node click.
+void AnaForm::ÜrünListesiniYenile() {
+    ÜrünListesiYükle(ÜrünListesi);
+    for (QTreeWidgetItemIterator düğüm(ÜrünListesi); *düğüm; ++düğüm)
+        (*düğüm)->setFlags((*düğüm)->flags() | Qt::ItemIsEditable);
+    if (ÜrünListesi->topLevelItemCount() > 0)
+        ÜrünListesi->setCurrentItem(ÜrünListesi->topLevelItem(0));
+}
+
+int AnaForm::DüğümSırası(const QTreeWidgetItem* düğüm) const {
+    if (!düğüm)
+        return -1;
+    int sıra = 0;
+    for (QTreeWidgetItemIterator i(ÜrünListesi); *i; ++i, ++sıra) {
+        if (*i == düğüm)
+            return sıra;
+    }
+    return -1;
+}
+
+QTreeWidgetItem* AnaForm::SıradakiDüğüm(int sıra) const {
+    if (sıra < 0)
+        return nullptr;
+    for (QTreeWidgetItemIterator i(ÜrünListesi); *i; ++i, --sıra) {
+        if (sıra == 0)
+            return *i;
+    }
+    return nullptr;
+}
