@@ -152,6 +152,8 @@ void Yeniden_Adlandır(AnaForm& form, const QString& eski, const QString& yeni) 
     ağaç->editItem(düğüm, 0);
     auto* düzenleyici = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!düzenleyici)
+        düzenleyici = ağaç->viewport()->findChild<QLineEdit*>();
+    if (!düzenleyici)
         Dur(QStringLiteral("no in-place editor for %1").arg(eski));
     düzenleyici->setText(yeni);
     QTest::keyClick(düzenleyici, Qt::Key_Return);
@@ -198,7 +200,9 @@ int main(int argc, char** argv) {
 
     AnaForm form;
     form.Form_Load();
-    QApplication::processEvents();
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowActive(&form))
+        Dur(QStringLiteral("the main window did not become active"));
     std::printf("database seeded and main window loaded in %.0f ms\n",
                 static_cast<double>(kurulum.elapsed()));
 

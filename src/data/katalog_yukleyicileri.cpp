@@ -89,7 +89,10 @@ void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
     QList<QTreeWidgetItem*> kökler;
     struct KöklerBekçisi {
         QList<QTreeWidgetItem*>& kökler;
-        ~KöklerBekçisi() { qDeleteAll(kökler); }
+        ~KöklerBekçisi() {
+            qDeleteAll(kökler);
+            SonDüğüm = nullptr;
+        }
     } köklerBekçisi{kökler};
 
     QTreeWidgetItem* grup = nullptr;

@@ -96,7 +96,6 @@ private:
 GirişAlanı::GirişAlanı(QLineEdit* kutu, QLabel* etiket, GirişAlanıAyarları ayarlar)
     : QObject(kutu), kutu_(kutu), etiket_(etiket), ayarlar_(std::move(ayarlar)),
       öncekiMetin_(kutu->text()), öncekiİmleç_(kutu->cursorPosition()), odakta_(kutu->hasFocus()) {
-    Q_ASSERT(kutu);
     kutu->installEventFilter(this);
     EtiketRengiBağla(kutu, etiket);
 

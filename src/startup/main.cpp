@@ -52,5 +52,7 @@ int main(int argc, char** argv) {
     Main();
     if (!AnaForm::Örnek())
         return 0;
-    return QApplication::exec();
+    const int çıkışKodu = QApplication::exec();
+    delete AnaForm::Örnek();
+    return çıkışKodu;
 }

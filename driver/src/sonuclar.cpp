@@ -1,0 +1,528 @@
+// Results: SQLFetch, SQLGetData, SQLBindCol, SQLNumResultCols, SQLDescribeCol,
+// SQLColAttribute, SQLCloseCursor and SQLMoreResults. Values are read straight from the
+// SQLite row into the caller's buffer: no allocation per row or per value.
+#include "surucu.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace {
+
+struct TürBilgisi {
+    SQLSMALLINT tür;        // concise SQL type
+    SQLULEN boyut;          // column size
+    SQLLEN gösterimBoyu;    // display size
+    SQLLEN baytUzunluğu;    // octet length of the default C type
+    const char* ad;         // type name
+    SQLSMALLINT varsayılanC; // default C type
+};
+
+TürBilgisi Bilgi(SütunTürü t, bool odbc2) {
+    switch (t) {
+    case SütunTürü::Metin:
+        return {SQL_VARCHAR, 255, 255, 255, "TEXT", SQL_C_CHAR};
+    case SütunTürü::Sayı:
+        return {SQL_DOUBLE, 15, 24, 8, "DOUBLE", SQL_C_DOUBLE};
+    case SütunTürü::Tamsayı:
+        return {SQL_INTEGER, 10, 11, 4, "INTEGER", SQL_C_SLONG};
+    case SütunTürü::Tarih:
+        return {static_cast<SQLSMALLINT>(odbc2 ? SQL_DATE : SQL_TYPE_DATE), 10, 10, 6, "DATE",
+                SQL_C_CHAR};
+    }
+    return {SQL_VARCHAR, 255, 255, 255, "TEXT", SQL_C_CHAR};
+}
+
+bool Odbc2(const Deyim& d) { return d.bağlantı->ortam->Odbc2(); }
+
+const SonuçSütunu& SütunAl(const Deyim& d, SQLUSMALLINT no) {
+    if (no < 1 || no > d.Sütunlar().size())
+        throw OdbcHatası("07009", "Geçersiz sütun numarası " + std::to_string(no) +
+                                      " (sonuçta " + std::to_string(d.Sütunlar().size()) +
+                                      " sütun var).");
+    return d.Sütunlar()[no - 1];
+}
+
+// The value of column `i` of the current row as a number, if it is one.
+std::optional<double> SayıDeğeri(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        return static_cast<double>(sqlite3_column_int64(st, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(st, i);
+    case SQLITE_TEXT: {
+        const std::string_view m(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                 static_cast<size_t>(sqlite3_column_bytes(st, i)));
+        if (auto v = DüzSayıOku(m))
+            return v;
+        return BölgeselSayıOku(m);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+template <class T> SQLRETURN TamsayıYaz(Deyim& d, double v, SQLPOINTER hedef, SQLLEN* gösterge) {
+    if (std::isnan(v) || v < static_cast<double>(std::numeric_limits<T>::min()) ||
+        v > static_cast<double>(std::numeric_limits<T>::max()))
+        throw OdbcHatası("22003", {});
+    const double tam = std::trunc(v);
+    if (hedef)
+        *static_cast<T*>(hedef) = static_cast<T>(tam);
+    if (gösterge)
+        *gösterge = sizeof(T);
+    if (tam != v) {
+        d.tanılar.Ekle("01S07", "Sayının kesirli kısmı atıldı.");
+        return SQL_SUCCESS_WITH_INFO;
+    }
+    return SQL_SUCCESS;
+}
+
+} // namespace
+
+SQLRETURN Deyim::Getir() {
+    if (durum != Durum::İmleç)
+        throw OdbcHatası("24000", "Okunacak açık bir sonuç kümesi yok.");
+    satırVar = false;
+    okunanSütun = 0;
+    if (getirilenSatırlar)
+        *getirilenSatırlar = 0;
+    if (ilkSatırBekliyor) {
+        ilkSatırBekliyor = false;
+    } else {
+        if (sonaGeldi)
+            return SQL_NO_DATA;
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) {
+            sonaGeldi = true;
+            sqlite3_reset(st); // the last row was read: give the read lock back at once
+            return SQL_NO_DATA;
+        }
+        if (rc != SQLITE_ROW) {
+            OdbcHatası h = SqliteHatası(bağlantı->db, rc);
+            sonaGeldi = true;
+            sqlite3_reset(st);
+            throw h;
+        }
+    }
+    satırVar = true;
+    if (getirilenSatırlar)
+        *getirilenSatırlar = 1;
+    if (satırDurumları)
+        satırDurumları[0] = SQL_ROW_SUCCESS;
+    SQLRETURN sonuç = SQL_SUCCESS;
+    for (size_t i = 0; i < bağlar.size() && i < Sütunlar().size(); ++i) {
+        const SütunBağı& b = bağlar[i];
+        if (!b.hedef && !b.gösterge)
+            continue;
+        const SQLRETURN r =
+            VeriAl(static_cast<SQLUSMALLINT>(i + 1), b.tür, b.hedef, b.uzunluk, b.gösterge);
+        if (r == SQL_SUCCESS_WITH_INFO)
+            sonuç = r;
+        okunanSütun = 0; // SQLGetData may still read a bound column from its start
+    }
+    return sonuç;
+}
+
+SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef,
+                        SQLLEN uzunluk, SQLLEN* gösterge) {
+    if (!satırVar)
+        throw OdbcHatası("24000", "Okunacak bir satır yok (önce SQLFetch çağrılmalı).");
+    const SonuçSütunu& sütun = SütunAl(*this, no);
+    if (no != okunanSütun) {
+        okunanSütun = no;
+        okunanBirim = 0;
+        sütunBitti = false;
+    } else if (sütunBitti) {
+        return SQL_NO_DATA; // the whole value was handed over already
+    }
+    const int i = no - 1;
+    const int değerTürü = sqlite3_column_type(st, i);
+    if (değerTürü == SQLITE_NULL) {
+        if (!gösterge)
+            throw OdbcHatası("22002", "Boş (NULL) değer için gösterge değişkeni verilmedi.");
+        *gösterge = SQL_NULL_DATA;
+        sütunBitti = true;
+        return SQL_SUCCESS;
+    }
+    if (hedefTür == SQL_C_DEFAULT)
+        hedefTür = Bilgi(sütun.tür, false).varsayılanC;
+
+    switch (hedefTür) {
+    case SQL_C_CHAR:
+    case SQL_C_BINARY: {
+        const char* veri;
+        size_t uzun;
+        if (değerTürü == SQLITE_INTEGER) {
+            uzun = ::TamsayıYaz(sqlite3_column_int64(st, i), sayıTamponu);
+            veri = sayıTamponu;
+        } else if (değerTürü == SQLITE_FLOAT) {
+            uzun = SayıYaz(sqlite3_column_double(st, i), sayıTamponu);
+            veri = sayıTamponu;
+        } else {
+            veri = reinterpret_cast<const char*>(hedefTür == SQL_C_CHAR ? sqlite3_column_text(st, i)
+                                                                        : sqlite3_column_blob(st, i));
+            uzun = static_cast<size_t>(sqlite3_column_bytes(st, i));
+            if (!veri)
+                veri = "";
+        }
+        const size_t kalan = uzun - okunanBirim;
+        if (gösterge)
+            *gösterge = static_cast<SQLLEN>(kalan);
+        const size_t sonluk = hedefTür == SQL_C_CHAR ? 1 : 0;
+        if (!hedef || uzunluk < static_cast<SQLLEN>(sonluk) ||
+            (uzunluk == 0 && kalan > 0)) {
+            if (kalan == 0) {
+                sütunBitti = true;
+                return SQL_SUCCESS;
+            }
+            tanılar.Ekle("01004", {});
+            return SQL_SUCCESS_WITH_INFO;
+        }
+        size_t n = std::min(kalan, static_cast<size_t>(uzunluk) - sonluk);
+        if (hedefTür == SQL_C_CHAR && n < kalan)
+            while (n > 0 && (static_cast<unsigned char>(veri[okunanBirim + n]) & 0xC0) == 0x80)
+                --n; // cut between characters, the next call goes on from there
+        std::memcpy(hedef, veri + okunanBirim, n);
+        if (sonluk)
+            static_cast<char*>(hedef)[n] = '\0';
+        okunanBirim += n;
+        if (n < kalan) {
+            tanılar.Ekle("01004", {});
+            return SQL_SUCCESS_WITH_INFO;
+        }
+        sütunBitti = true;
+        return SQL_SUCCESS;
+    }
+    case SQL_C_WCHAR: {
+        if (okunanBirim == 0) {
+            const char* veri;
+            size_t uzun;
+            if (değerTürü == SQLITE_INTEGER || değerTürü == SQLITE_FLOAT) {
+                uzun = değerTürü == SQLITE_INTEGER
+                           ? ::TamsayıYaz(sqlite3_column_int64(st, i), sayıTamponu)
+                           : SayıYaz(sqlite3_column_double(st, i), sayıTamponu);
+                veri = sayıTamponu;
+            } else {
+                veri = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                uzun = static_cast<size_t>(sqlite3_column_bytes(st, i));
+            }
+            genişMetin.clear();
+            for (size_t k = 0; k < uzun;) {
+                const unsigned char c = static_cast<unsigned char>(veri[k]);
+                char32_t kod;
+                size_t boy = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+                if (k + boy > uzun)
+                    boy = 1;
+                kod = boy == 1 ? c : c & (0xFF >> (boy + 1));
+                for (size_t m = 1; m < boy; ++m)
+                    kod = (kod << 6) | (static_cast<unsigned char>(veri[k + m]) & 0x3F);
+                if (kod >= 0x10000) {
+                    kod -= 0x10000;
+                    genişMetin += static_cast<char16_t>(0xD800 + (kod >> 10));
+                    genişMetin += static_cast<char16_t>(0xDC00 + (kod & 0x3FF));
+                } else {
+                    genişMetin += static_cast<char16_t>(kod);
+                }
+                k += boy;
+            }
+        }
+        const size_t kalan = genişMetin.size() - okunanBirim;
+        if (gösterge)
+            *gösterge = static_cast<SQLLEN>(kalan * sizeof(char16_t));
+        const size_t sığan = uzunluk > 0 ? static_cast<size_t>(uzunluk) / sizeof(char16_t) : 0;
+        if (!hedef || sığan == 0) {
+            if (kalan == 0) {
+                sütunBitti = true;
+                return SQL_SUCCESS;
+            }
+            tanılar.Ekle("01004", {});
+            return SQL_SUCCESS_WITH_INFO;
+        }
+        size_t n = std::min(kalan, sığan - 1);
+        if (n < kalan && n > 0 && genişMetin[okunanBirim + n - 1] >= 0xD800 &&
+            genişMetin[okunanBirim + n - 1] < 0xDC00)
+            --n;
+        std::memcpy(hedef, genişMetin.data() + okunanBirim, n * sizeof(char16_t));
+        static_cast<char16_t*>(hedef)[n] = 0;
+        okunanBirim += n;
+        if (n < kalan) {
+            tanılar.Ekle("01004", {});
+            return SQL_SUCCESS_WITH_INFO;
+        }
+        sütunBitti = true;
+        return SQL_SUCCESS;
+    }
+    case SQL_C_DOUBLE:
+    case SQL_C_FLOAT: {
+        const auto v = SayıDeğeri(st, i);
+        if (!v)
+            throw OdbcHatası("22018", "\"" + sütun.ad + "\" sütunundaki değer bir sayı değil.");
+        if (hedef) {
+            if (hedefTür == SQL_C_DOUBLE)
+                *static_cast<double*>(hedef) = *v;
+            else
+                *static_cast<float*>(hedef) = static_cast<float>(*v);
+        }
+        if (gösterge)
+            *gösterge = hedefTür == SQL_C_DOUBLE ? sizeof(double) : sizeof(float);
+        sütunBitti = true;
+        return SQL_SUCCESS;
+    }
+    case SQL_C_LONG:
+    case SQL_C_SLONG:
+    case SQL_C_ULONG:
+    case SQL_C_SHORT:
+    case SQL_C_SSHORT:
+    case SQL_C_USHORT:
+    case SQL_C_TINYINT:
+    case SQL_C_STINYINT:
+    case SQL_C_UTINYINT:
+    case SQL_C_SBIGINT:
+    case SQL_C_UBIGINT:
+    case SQL_C_BIT: {
+        const auto v = SayıDeğeri(st, i);
+        if (!v)
+            throw OdbcHatası("22018", "\"" + sütun.ad + "\" sütunundaki değer bir sayı değil.");
+        sütunBitti = true;
+        switch (hedefTür) {
+        case SQL_C_ULONG:
+            return TamsayıYaz<SQLUINTEGER>(*this, *v, hedef, gösterge);
+        case SQL_C_SHORT:
+        case SQL_C_SSHORT:
+            return TamsayıYaz<SQLSMALLINT>(*this, *v, hedef, gösterge);
+        case SQL_C_USHORT:
+            return TamsayıYaz<SQLUSMALLINT>(*this, *v, hedef, gösterge);
+        case SQL_C_TINYINT:
+        case SQL_C_STINYINT:
+            return TamsayıYaz<SQLSCHAR>(*this, *v, hedef, gösterge);
+        case SQL_C_UTINYINT:
+        case SQL_C_BIT:
+            return TamsayıYaz<SQLCHAR>(*this, *v, hedef, gösterge);
+        case SQL_C_SBIGINT:
+            return TamsayıYaz<SQLBIGINT>(*this, *v, hedef, gösterge);
+        case SQL_C_UBIGINT:
+            return TamsayıYaz<SQLUBIGINT>(*this, *v, hedef, gösterge);
+        default:
+            return TamsayıYaz<SQLINTEGER>(*this, *v, hedef, gösterge);
+        }
+    }
+    case SQL_C_DATE:
+    case SQL_C_TYPE_DATE:
+    case SQL_C_TIMESTAMP:
+    case SQL_C_TYPE_TIMESTAMP: {
+        const char* m = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const std::string_view gün(m ? m : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
+        if (!IsoGünüMü(gün))
+            throw OdbcHatası("22018", "\"" + sütun.ad + "\" sütunundaki değer bir tarih değil.");
+        const int yıl = std::atoi(std::string(gün.substr(0, 4)).c_str());
+        const int ay = std::atoi(std::string(gün.substr(5, 2)).c_str());
+        const int gn = std::atoi(std::string(gün.substr(8, 2)).c_str());
+        if (hedefTür == SQL_C_DATE || hedefTür == SQL_C_TYPE_DATE) {
+            if (hedef) {
+                auto* t = static_cast<SQL_DATE_STRUCT*>(hedef);
+                t->year = static_cast<SQLSMALLINT>(yıl);
+                t->month = static_cast<SQLUSMALLINT>(ay);
+                t->day = static_cast<SQLUSMALLINT>(gn);
+            }
+            if (gösterge)
+                *gösterge = sizeof(SQL_DATE_STRUCT);
+        } else {
+            if (hedef) {
+                auto* t = static_cast<SQL_TIMESTAMP_STRUCT*>(hedef);
+                std::memset(t, 0, sizeof *t);
+                t->year = static_cast<SQLSMALLINT>(yıl);
+                t->month = static_cast<SQLUSMALLINT>(ay);
+                t->day = static_cast<SQLUSMALLINT>(gn);
+            }
+            if (gösterge)
+                *gösterge = sizeof(SQL_TIMESTAMP_STRUCT);
+        }
+        sütunBitti = true;
+        return SQL_SUCCESS;
+    }
+    default:
+        throw OdbcHatası("HY003", "Desteklenmeyen hedef veri türü " + std::to_string(hedefTür) +
+                                      ".");
+    }
+}
+
+// --- Entry points -------------------------------------------------------------------------
+
+SQLRETURN SQL_API SQLFetch(SQLHSTMT deyim) {
+    return Gir<Deyim>(deyim, [](Deyim& d) { return d.Getir(); });
+}
+
+SQLRETURN SQL_API SQLFetchScroll(SQLHSTMT deyim, SQLSMALLINT yön, SQLLEN) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (yön != SQL_FETCH_NEXT)
+            throw OdbcHatası("HY106", "Yalnızca sıradaki satır getirilebilir (SQL_FETCH_NEXT).");
+        return d.Getir();
+    });
+}
+
+SQLRETURN SQL_API SQLGetData(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT tür,
+                             SQLPOINTER hedef, SQLLEN uzunluk, SQLLEN* gösterge) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) {
+        if (uzunluk < 0)
+            throw OdbcHatası("HY090", {});
+        return d.VeriAl(sütun, tür, hedef, uzunluk, gösterge);
+    });
+}
+
+SQLRETURN SQL_API SQLBindCol(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT tür,
+                             SQLPOINTER hedef, SQLLEN uzunluk, SQLLEN* gösterge) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (sütun < 1)
+            throw OdbcHatası("07009", "Yer imleri (sütun 0) desteklenmiyor.");
+        if (uzunluk < 0)
+            throw OdbcHatası("HY090", {});
+        if (d.bağlar.size() < sütun)
+            d.bağlar.resize(sütun);
+        d.bağlar[sütun - 1] = {tür, hedef, uzunluk, gösterge};
+        return SQL_SUCCESS;
+    });
+}
+
+SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT deyim, SQLSMALLINT* sayı) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (sayı)
+            *sayı = d.durum == Deyim::Durum::Boş
+                        ? 0
+                        : static_cast<SQLSMALLINT>(d.Sütunlar().size());
+        return SQL_SUCCESS;
+    });
+}
+
+SQLRETURN SQL_API SQLDescribeCol(SQLHSTMT deyim, SQLUSMALLINT no, SQLCHAR* ad,
+                                 SQLSMALLINT adBoyutu, SQLSMALLINT* adUzunluğu,
+                                 SQLSMALLINT* veriTürü, SQLULEN* boyut, SQLSMALLINT* ondalık,
+                                 SQLSMALLINT* boşOlabilir) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        const SonuçSütunu& s = SütunAl(d, no);
+        const TürBilgisi b = Bilgi(s.tür, Odbc2(d));
+        if (veriTürü)
+            *veriTürü = b.tür;
+        if (boyut)
+            *boyut = b.boyut;
+        if (ondalık)
+            *ondalık = 0;
+        if (boşOlabilir)
+            *boşOlabilir = s.boşOlabilir ? SQL_NULLABLE : SQL_NO_NULLS;
+        return MetinDöndür(d, s.ad, ad, adBoyutu, adUzunluğu);
+    });
+}
+
+namespace {
+
+SQLRETURN SütunÖzniteliği(Deyim& d, SQLUSMALLINT no, SQLUSMALLINT alan, SQLPOINTER metin,
+                          SQLSMALLINT boyut, SQLSMALLINT* uzunluk, SQLLEN* sayı) {
+    auto sayıVer = [&](SQLLEN v) {
+        if (sayı)
+            *sayı = v;
+        return SQL_SUCCESS;
+    };
+    auto metinVer = [&](std::string_view m) { return MetinDöndür(d, m, metin, boyut, uzunluk); };
+    if (alan == SQL_DESC_COUNT || alan == SQL_COLUMN_COUNT)
+        return sayıVer(static_cast<SQLLEN>(d.Sütunlar().size()));
+    const SonuçSütunu& s = SütunAl(d, no);
+    const TürBilgisi b = Bilgi(s.tür, Odbc2(d));
+    const bool metinMi = s.tür == SütunTürü::Metin;
+    const bool sayıMı = s.tür == SütunTürü::Sayı || s.tür == SütunTürü::Tamsayı;
+    switch (alan) {
+    case SQL_COLUMN_NAME:
+    case SQL_DESC_NAME:
+    case SQL_DESC_LABEL:
+        return metinVer(s.ad);
+    case SQL_DESC_BASE_COLUMN_NAME:
+        return metinVer(s.tabanAd);
+    case SQL_DESC_TABLE_NAME:
+    case SQL_DESC_BASE_TABLE_NAME:
+        return metinVer(s.tablo);
+    case SQL_DESC_CATALOG_NAME:
+    case SQL_DESC_SCHEMA_NAME:
+        return metinVer("");
+    case SQL_DESC_TYPE_NAME:
+    case SQL_DESC_LOCAL_TYPE_NAME:
+        return metinVer(b.ad);
+    case SQL_DESC_LITERAL_PREFIX:
+    case SQL_DESC_LITERAL_SUFFIX:
+        return metinVer(metinMi ? "'" : s.tür == SütunTürü::Tarih ? "#" : "");
+    case SQL_DESC_CONCISE_TYPE: // also SQL_COLUMN_TYPE
+        return sayıVer(b.tür);
+    case SQL_DESC_TYPE:
+        return sayıVer(s.tür == SütunTürü::Tarih ? SQL_DATETIME : b.tür);
+    case SQL_DESC_DATETIME_INTERVAL_CODE:
+        return sayıVer(s.tür == SütunTürü::Tarih ? SQL_CODE_DATE : 0);
+    case SQL_COLUMN_LENGTH:
+    case SQL_DESC_OCTET_LENGTH:
+        return sayıVer(b.baytUzunluğu);
+    case SQL_DESC_LENGTH:
+    case SQL_COLUMN_PRECISION:
+        return sayıVer(static_cast<SQLLEN>(b.boyut));
+    case SQL_DESC_PRECISION:
+        return sayıVer(sayıMı ? static_cast<SQLLEN>(b.boyut) : 0);
+    case SQL_COLUMN_SCALE:
+    case SQL_DESC_SCALE:
+        return sayıVer(0);
+    case SQL_DESC_DISPLAY_SIZE:
+        return sayıVer(b.gösterimBoyu);
+    case SQL_COLUMN_NULLABLE:
+    case SQL_DESC_NULLABLE:
+        return sayıVer(s.boşOlabilir ? SQL_NULLABLE : SQL_NO_NULLS);
+    case SQL_DESC_UNSIGNED:
+        return sayıVer(sayıMı ? SQL_FALSE : SQL_TRUE);
+    case SQL_DESC_FIXED_PREC_SCALE:
+    case SQL_DESC_AUTO_UNIQUE_VALUE:
+        return sayıVer(SQL_FALSE);
+    case SQL_DESC_CASE_SENSITIVE:
+        return sayıVer(metinMi ? SQL_TRUE : SQL_FALSE);
+    case SQL_DESC_SEARCHABLE:
+        return sayıVer(SQL_PRED_SEARCHABLE);
+    case SQL_DESC_UPDATABLE:
+        return sayıVer(SQL_ATTR_READWRITE_UNKNOWN);
+    case SQL_DESC_NUM_PREC_RADIX:
+        return sayıVer(s.tür == SütunTürü::Sayı ? 2 : s.tür == SütunTürü::Tamsayı ? 10 : 0);
+    case SQL_DESC_UNNAMED:
+        return sayıVer(SQL_NAMED);
+    default:
+        throw OdbcHatası("HY091", "Bilinmeyen sütun özniteliği " + std::to_string(alan) + ".");
+    }
+}
+
+} // namespace
+
+SQLRETURN SQL_API SQLColAttribute(SQLHSTMT deyim, SQLUSMALLINT no, SQLUSMALLINT alan,
+                                  SQLPOINTER metin, SQLSMALLINT boyut, SQLSMALLINT* uzunluk,
+                                  SQLLEN* sayı) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) {
+        return SütunÖzniteliği(d, no, alan, metin, boyut, uzunluk, sayı);
+    });
+}
+
+SQLRETURN SQL_API SQLColAttributes(SQLHSTMT deyim, SQLUSMALLINT no, SQLUSMALLINT alan,
+                                   SQLPOINTER metin, SQLSMALLINT boyut, SQLSMALLINT* uzunluk,
+                                   SQLLEN* sayı) {
+    return SQLColAttribute(deyim, no, alan, metin, boyut, uzunluk, sayı);
+}
+
+SQLRETURN SQL_API SQLCloseCursor(SQLHSTMT deyim) {
+    return Gir<Deyim>(deyim, [](Deyim& d) -> SQLRETURN {
+        if (d.durum != Deyim::Durum::İmleç)
+            throw OdbcHatası("24000", "Kapatılacak açık bir imleç yok.");
+        d.İmleciKapat();
+        return SQL_SUCCESS;
+    });
+}
+
+SQLRETURN SQL_API SQLMoreResults(SQLHSTMT deyim) {
+    // One statement gives at most one result set.
+    return Gir<Deyim>(deyim, [](Deyim& d) -> SQLRETURN {
+        d.İmleciKapat();
+        return SQL_NO_DATA;
+    });
+}

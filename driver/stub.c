@@ -1,1 +1,0 @@
-void orvenda_stub(void);

@@ -1,0 +1,1015 @@
+// The main window, driven as a person does (clicks, keys, typing, answers to the message boxes)
+// on a real encrypted database reached through the driver manager and our driver.
+#include "ana_form.h"
+#include "degisken_modulu.h"
+#include "dizgi_tablosu.h"
+#include "odbc_modulu.h"
+#include "ortam.h"
+#include "test_mesajlar.h"
+#include "test_veritabani.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+#include <optional>
+
+using namespace DeğişkenModülü;
+
+namespace {
+
+const QString Parola = QStringLiteral("Dolunaylar");
+// The test screen (see main): 1280 by 1024 pixels.
+const QSize EkranBoyu(1280, 1024);
+
+QString Veritabanı() { return ProgramKlasörü + QStringLiteral("Orvenda.vtb"); }
+void Sql(const QString& sql) { TestVeritabanı::DoğrudanÇalıştır(Veritabanı(), Parola, sql); }
+QString Değer(const QString& sql) { return TestVeritabanı::DoğrudanDeğer(Veritabanı(), Parola, sql); }
+QString Metin(QString m) { return u'\'' + m.replace(u'\'', QStringLiteral("''")) + u'\''; }
+
+void ÜrünEkle(const QString& grup, const QString& ad, const QString& yüzdeler) {
+    Sql(QStringLiteral("INSERT INTO UrunTablosu VALUES (%1, %2, %3)")
+            .arg(Metin(grup), Metin(ad), yüzdeler));
+}
+// A material row "<quantity text>|<name>|<price as SQLite number>".
+void MalzemeEkle(const QString& grup, const QString& ürün, const QString& satır) {
+    const QStringList p = satır.split(u'|');
+    Sql(QStringLiteral("INSERT INTO UrunMalzemeTablosu VALUES ('2025-12-17', %1, %2, %3, %4, %5)")
+            .arg(Metin(grup), Metin(ürün), Metin(p[1]), Metin(p[0]), p[2]));
+}
+
+// The products as stored, "group/product" in order; and the material rows "group/product/name".
+QString Ürünler() {
+    return Değer(QStringLiteral("SELECT group_concat(UrunGrubu || '/' || UrunAdi, ';') FROM "
+                                "(SELECT * FROM UrunTablosu ORDER BY UrunGrubu, UrunAdi)"));
+}
+QString MalzemeSatırları() {
+    return Değer(QStringLiteral(
+        "SELECT group_concat(UrunGrubu || '/' || UrunAdi || '/' || KullanilanMalzemeAdi, ';') "
+        "FROM (SELECT * FROM UrunMalzemeTablosu ORDER BY UrunGrubu, UrunAdi)"));
+}
+
+// The standard catalogue: three groups, a product with two materials in kilograms, one
+// without materials and one in another unit.
+void KatalogKur() {
+    ÜrünEkle(QStringLiteral("Bahçe"), QStringLiteral("Bank"), QStringLiteral("0, 0, 0, 0"));
+    ÜrünEkle(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
+             QStringLiteral("12.5, 20, 3, 2.25"));
+    ÜrünEkle(QStringLiteral("Mobilya"), QStringLiteral("Sandalye"),
+             QStringLiteral("10, NULL, NULL, NULL"));
+    ÜrünEkle(QStringLiteral("Ofis"), QStringLiteral("Dolap"), QStringLiteral("NULL, NULL, NULL, NULL"));
+    MalzemeEkle(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
+                QStringLiteral("4 Kilogram|Kontrplak|125"));
+    MalzemeEkle(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
+                QStringLiteral("6 Kilogram|Tutkal|125"));
+    MalzemeEkle(QStringLiteral("Bahçe"), QStringLiteral("Bank"), QStringLiteral("1 Adet|Vida|5"));
+}
+
+// The tree as shown: "Group[product,product] Group[...]".
+QString AğaçMetni(const QTreeWidget* ağaç) {
+    QStringList gruplar;
+    for (int i = 0; i < ağaç->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* grup = ağaç->topLevelItem(i);
+        QStringList ürünler;
+        for (int j = 0; j < grup->childCount(); ++j)
+            ürünler << grup->child(j)->text(0);
+        gruplar << grup->text(0) + u'[' + ürünler.join(u',') + u']';
+    }
+    return gruplar.join(u' ');
+}
+
+// Types text as a keyboard with any letters does (QTest::keyClicks knows only Latin-1).
+void Yaz(QWidget* denetim, const QString& metin) {
+    for (const QChar c : metin)
+        QTest::sendKeyEvent(QTest::Click, denetim, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+template <typename T> T* Bul(const QWidget* üst, const char* ad) {
+    return üst->findChild<T*>(QString::fromUtf8(ad));
+}
+
+} // namespace
+
+class AnaFormTesti : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void basliklar_data();
+    void basliklar();
+    void baslangicDurumu();
+    void sekmeSirasi();
+    void durumCubuguTarihi();
+    void haneSayisiSiniri_data();
+    void haneSayisiSiniri();
+    void konum_data();
+    void konum();
+    void sinirla_data();
+    void sinirla();
+    void islevTuslari_data();
+    void islevTuslari();
+    void kapatma_data();
+    void kapatma();
+
+    void tiklamaDurumlari_data();
+    void tiklamaDurumlari();
+    void daraltma();
+    void bosAgac();
+    void yenidenAdlandirma_data();
+    void yenidenAdlandirma();
+
+    void ornekHesaplar_data();
+    void ornekHesaplar();
+    void farkliBirimlerSecenegi();
+    void hataliMiktar();
+
+    void yuzdeDuzenlemeVeKaydetme();
+    void eksiIsaretiSifirSayilir();
+    void yuzdeDegisinceFireBosalir();
+    void haneSayisiSonrakiYuklemede();
+
+private:
+    // Builds, loads and activates the window.
+    void Aç();
+    // A left click on the node "Group" or "Group/Product", its group expanded first.
+    void Tıkla(const QString& yol);
+    QTreeWidgetItem* Düğüm(const QString& yol) const;
+    // Clicks into a box (which selects its text) and types.
+    void KutuyaYaz(QLineEdit* kutu, const QString& metin);
+    // Starts an in-place edit of the node with a second, slow click, as the platform does.
+    QLineEdit* AdDüzenle(const QString& yol);
+
+    QTemporaryDir klasör_;
+    QString ayarKlasörü_;
+    std::unique_ptr<AnaForm> form_;
+    std::optional<TestMesajları> mesajlar_;
+};
+
+// --- Fixture ----------------------------------------------------------------------------------
+
+void AnaFormTesti::initTestCase() {
+    QVERIFY(klasör_.isValid());
+    TestVeritabanı::OdbcOrtamınıKur(klasör_.path());
+    ProgramKlasörü = QDir(klasör_.path()).absolutePath() + u'/';
+    Ortam::ProgramınKlasörünüAyarla(ProgramKlasörü);
+    TestVeritabanı::Oluştur(Veritabanı(), Parola);
+    SürücüAdı = TestVeritabanı::SürücüAdı();
+    ayarKlasörü_ = klasör_.filePath(QStringLiteral("ayarlar"));
+    Ortam::AyarlarKonumunuAyarla(ayarKlasörü_);
+    Ortam::SonlandırıcıAyarla([](int kod) { throw Ortam::ProgramSonlandı{kod}; });
+    Ortam::BugünüAyarla([] { return QDate(2025, 12, 17); });
+    PencereBaşlığı = QStringLiteral("Belsora - Orvenda 2.24");
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), EkranBoyu);
+}
+
+void AnaFormTesti::init() {
+    Sql(QStringLiteral("DELETE FROM UrunTablosu; DELETE FROM UrunMalzemeTablosu; "
+                       "DELETE FROM MalzemeTablosu;"));
+    QDir(ayarKlasörü_).removeRecursively();
+    OndalıkBasamakSayısı = 2;
+    YüklenecekPencere = 0;
+    SeçiliDüğümSırası = -1;
+    if (BağlantıTutamacı == SQL_NULL_HDBC)
+        QVERIFY(VeritabanınaBağlan());
+    mesajlar_.emplace();
+}
+
+void AnaFormTesti::cleanup() {
+    form_.reset();
+    mesajlar_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AnaFormTesti::Aç() {
+    form_ = std::make_unique<AnaForm>();
+    form_->Form_Load();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+QTreeWidgetItem* AnaFormTesti::Düğüm(const QString& yol) const {
+    const QStringList parça = yol.split(u'/');
+    const auto bulunan = form_->ÜrünListesi->findItems(parça.last(), Qt::MatchExactly | Qt::MatchRecursive);
+    for (QTreeWidgetItem* düğüm : bulunan) {
+        const QString grup = düğüm->parent() ? düğüm->parent()->text(0) : QString();
+        if ((parça.size() == 1 && !düğüm->parent()) || (parça.size() == 2 && grup == parça[0]))
+            return düğüm;
+    }
+    return nullptr;
+}
+
+void AnaFormTesti::Tıkla(const QString& yol) {
+    QTreeWidgetItem* düğüm = Düğüm(yol);
+    QVERIFY2(düğüm, qPrintable(yol));
+    if (düğüm->parent())
+        düğüm->parent()->setExpanded(true);
+    QTreeWidget* ağaç = form_->ÜrünListesi;
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualItemRect(düğüm).center());
+}
+
+void AnaFormTesti::KutuyaYaz(QLineEdit* kutu, const QString& metin) {
+    QTest::mouseClick(kutu, Qt::LeftButton);
+    QCoreApplication::processEvents(); // the box selects its text once the click is done
+    QVERIFY(kutu->hasFocus());
+    QTest::keyClicks(kutu, metin);
+}
+
+QLineEdit* AnaFormTesti::AdDüzenle(const QString& yol) {
+    Tıkla(yol);
+    Tıkla(yol);
+    QWidget* görünüm = form_->ÜrünListesi->viewport();
+    QLineEdit* düzenleyici = nullptr;
+    (void)QTest::qWaitFor([&] {
+        düzenleyici = görünüm->findChild<QLineEdit*>();
+        return düzenleyici && düzenleyici->isVisible();
+    });
+    return düzenleyici;
+}
+
+// --- Frame ------------------------------------------------------------------------------------
+
+void AnaFormTesti::basliklar_data() {
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("başlık");
+    const char* const satırlar[][2] = {
+        {"Etiket(0)", "Ürü&n Listesi"},
+        {"Etiket(1)", "Kullanılan &Malzemeler"},
+        {"ListeyeMalzemeEkleButonu", "&Ekle-Değiştir"},
+        {"ListedenMalzemeSilButonu", "Listeden Çıka&r"},
+        {"YazdırButonu", "&Yazdır"},
+        {"Etiket(2)", "Toplam Malzeme Maliyeti"},
+        {"MalzemeMiktarıveBirimMaliyetGösterSeçeneği", "Malzeme Miktarı ve Birim Maliyeti &Göster"},
+        {"Etiket(8)", "Toplam Malzeme"},
+        {"Etiket(9)", "Birim Maliyet"},
+        {"Etiket(12)", "Fire Oranı (%)"},
+        {"Etiket(13)", "Fireli T. Malzeme"},
+        {"Etiket(14)", "Fireli B. Maliyet"},
+        {"Etiket(3)", "İşç&ilik (%)"},
+        {"Etiket(4)", "&Kâr (%)"},
+        {"Etiket(5)", "&Diğer (%)"},
+        {"Etiket(6)", "&Vade (%)"},
+        {"Etiket(7)", "Toplam Maliyet"},
+        {"DeğişiklikleriKaydetButonu", "D&eğişiklikleri Kaydet"},
+        {"MiktarlarıGösterDüğmesi", "Miktarları Göster"},
+        {"Etiket(10)", "Ondalık Basamaklar"},
+        {"Etiket(11)", "Hane Olsun"},
+        {"GünlükMalzemeHareketleriGösterButonu", "Günlük Malzeme Hareketleri (F4)"},
+        {"MalzemeListesiGösterButonu", "Malzeme Listesi (F5)"},
+        {"ÜrünListesiGösterButonu", "Ürün Listesi (F6)"},
+        {"ÇıkışButonu", "Çıkış (Esc)"},
+        {"ProgramMenüsü", "&Program"},
+        {"ÜrünEkleSilMenüsü", "Ürün Ekle-Sil..."},
+        {"MalzemeEkleSilMenüsü", "Malzeme Ekle-Sil-Fiyat Değiştir..."},
+        {"ÇıkışMenüsü", "Çıkış"},
+        {"YardımMenüsü", "Yardım"},
+        {"HataBildirmeMenüsü", "Hata Bildirme..."},
+        {"HakkındaMenüsü", "Hakkında"},
+    };
+    for (const auto& s : satırlar)
+        QTest::newRow(s[0]) << QString::fromUtf8(s[0]) << QString::fromUtf8(s[1]);
+}
+
+// Every caption as the user reads it, and every caption label leading to its control.
+void AnaFormTesti::basliklar() {
+    QFETCH(QString, ad);
+    QFETCH(QString, başlık);
+    Aç();
+    QObject* nesne = form_->findChild<QObject*>(ad);
+    QVERIFY2(nesne, qPrintable(ad));
+    QString okunan;
+    if (auto* etiket = qobject_cast<QLabel*>(nesne)) {
+        okunan = etiket->text();
+        QVERIFY2(etiket->buddy(), qPrintable(ad));
+    } else if (auto* düğme = qobject_cast<QAbstractButton*>(nesne)) {
+        okunan = düğme->text();
+    } else if (auto* menü = qobject_cast<QMenu*>(nesne)) {
+        okunan = menü->title();
+    } else if (auto* eylem = qobject_cast<QAction*>(nesne)) {
+        okunan = eylem->text();
+    }
+    QCOMPARE(okunan, başlık);
+}
+
+void AnaFormTesti::baslangicDurumu() {
+    KatalogKur();
+    Aç();
+    AnaForm& f = *form_;
+    QCOMPARE(f.windowTitle(), PencereBaşlığı);
+    QCOMPARE(f.frameGeometry().size(), QSize(800, 600));
+    QCOMPARE(f.minimumSize(), f.maximumSize());
+    QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    // Array elements and panels.
+    for (int i = 0; i < 15; ++i)
+        QCOMPARE(f.Etiket[i]->objectName(), QStringLiteral("Etiket(%1)").arg(i));
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(f.Çerçeve[i]->objectName(), QStringLiteral("Çerçeve(%1)").arg(i));
+        QCOMPARE(f.Altlık[i]->objectName(), QStringLiteral("Altlık(%1)").arg(i));
+        QCOMPARE(f.Altlık[i]->parentWidget(), f.Çerçeve[i]);
+        QVERIFY(f.Altlık[i]->autoFillBackground());
+    }
+    QCOMPARE(f.Etiket[3]->buddy(), f.İşçilikYüzdesiKutusu);
+    QCOMPARE(f.Etiket[0]->buddy(), f.ÜrünListesi);
+
+    // Nothing chosen yet: the first group is selected, the tree has the focus.
+    QCOMPARE(f.ÜrünListesi->currentItem(), f.ÜrünListesi->topLevelItem(0));
+    QCOMPARE(QApplication::focusWidget(), f.ÜrünListesi);
+    QCOMPARE(AğaçMetni(f.ÜrünListesi), QStringLiteral("Bahçe[Bank] Mobilya[Masa,Sandalye] Ofis[Dolap]"));
+    for (QWidget* kapalı : std::initializer_list<QWidget*>{
+             f.ListeyeMalzemeEkleButonu, f.ListedenMalzemeSilButonu, f.YazdırButonu,
+             f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, f.Çerçeve[3], f.Çerçeve[4],
+             f.DeğişiklikleriKaydetButonu, f.MiktarlarıGösterDüğmesi})
+        QVERIFY2(!kapalı->isEnabled(), qPrintable(kapalı->objectName()));
+    for (QWidget* açık : std::initializer_list<QWidget*>{
+             f.GünlükMalzemeHareketleriGösterButonu, f.MalzemeListesiGösterButonu,
+             f.ÜrünListesiGösterButonu, f.ÇıkışButonu, f.HaneSayısıKutusu})
+        QVERIFY2(açık->isEnabled(), qPrintable(açık->objectName()));
+    QVERIFY(!f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
+    for (QLineEdit* kutu : f.findChildren<QLineEdit*>(Qt::FindChildrenRecursively)) {
+        QVERIFY2(kutu->text().isEmpty(), qPrintable(kutu->objectName()));
+        QVERIFY2(kutu->alignment() & Qt::AlignRight, qPrintable(kutu->objectName()));
+        QCOMPARE(kutu->font().bold(), kutu->isReadOnly());
+    }
+    for (QLineEdit* giriş : {f.İşçilikYüzdesiKutusu, f.KarYüzdesiKutusu, f.DiğerMaliyetYüzdesiKutusu,
+                             f.VadeFarkıYüzdesiKutusu, f.FireOranıKutusu}) {
+        QVERIFY(!giriş->isReadOnly());
+        QCOMPARE(giriş->maxLength(), 10);
+    }
+
+    // The materials list: four columns by fractions of its width, amounts right-aligned.
+    QTreeWidget* liste = f.KullanılanMalzemeListesi;
+    QCOMPARE(liste->width(), 509); // 7635 twips
+    QCOMPARE(liste->topLevelItemCount(), 0);
+    const int genişlik[] = {102, 170, 102, 111};
+    const int dizgi[] = {412, 414, 416, 418};
+    const Qt::Alignment hiza[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight};
+    QCOMPARE(liste->columnCount(), 4);
+    for (int s = 0; s < 4; ++s) {
+        QCOMPARE(liste->headerItem()->text(s), Dizgi(dizgi[s]));
+        QCOMPARE(liste->columnWidth(s), genişlik[s]);
+        QCOMPARE(Qt::Alignment(liste->headerItem()->textAlignment(s)) & Qt::AlignHorizontal_Mask,
+                 hiza[s]);
+    }
+
+    // Decimals list, menus, timer.
+    QVERIFY(!f.HaneSayısıKutusu->isEditable());
+    QCOMPARE(f.HaneSayısıKutusu->count(), 8);
+    QCOMPARE(f.HaneSayısıKutusu->itemText(0), QStringLiteral("1"));
+    QCOMPARE(f.HaneSayısıKutusu->itemText(7), QStringLiteral("8"));
+    QCOMPARE(f.HaneSayısıKutusu->currentText(), QStringLiteral("2"));
+    QCOMPARE(f.ÜrünEkleSilMenüsü->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(f.MalzemeEkleSilMenüsü->shortcut(), QKeySequence(Qt::Key_F3));
+    QVERIFY(f.MenüÇizgisi1->isSeparator());
+    QVERIFY(f.Sınırla->isActive());
+    QCOMPARE(f.Sınırla->interval(), 1000);
+
+    // The etched line under the menu bar.
+    const QImage zemin = f.centralWidget()->grab().toImage();
+    QCOMPARE(zemin.pixelColor(400, 0), f.palette().color(QPalette::Dark));
+    QCOMPARE(zemin.pixelColor(400, 1), QColor(Qt::white));
+    // Nothing but the tree question (not asked: the tree has nodes).
+    QCOMPARE(mesajlar_->sayı(), 0);
+}
+
+void AnaFormTesti::sekmeSirasi() {
+    Aç();
+    const QStringList beklenen = {
+        "ÜrünListesi", "HaneSayısıKutusu", "KullanılanMalzemeListesi", "ListeyeMalzemeEkleButonu",
+        "ListedenMalzemeSilButonu", "YazdırButonu", "MalzemeMaliyetiToplamıKutusu",
+        "MalzemeMiktarıveBirimMaliyetGösterSeçeneği", "ToplamMalzemeMiktarıKutusu",
+        "ÜrünBirimMaliyetiKutusu", "FireOranıKutusu", "FireliMalzemeMiktarıKutusu",
+        "FireliBirimMaliyetKutusu", "İşçilikYüzdesiKutusu", "KarYüzdesiKutusu",
+        "DiğerMaliyetYüzdesiKutusu", "VadeFarkıYüzdesiKutusu", "ToplamMaliyetKutusu",
+        "MiktarlarıGösterDüğmesi", "DeğişiklikleriKaydetButonu",
+        "GünlükMalzemeHareketleriGösterButonu", "MalzemeListesiGösterButonu",
+        "ÜrünListesiGösterButonu", "ÇıkışButonu"};
+    // The focus chain from the tree, whether or not a control is enabled just now.
+    QStringList okunan;
+    QWidget* w = form_->ÜrünListesi;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && beklenen.contains(w->objectName()) &&
+            !okunan.contains(w->objectName()))
+            okunan << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != form_->ÜrünListesi);
+    QCOMPARE(okunan, beklenen);
+}
+
+void AnaFormTesti::durumCubuguTarihi() {
+    Aç();
+    QCOMPARE(form_->TarihPaneli->parentWidget(), form_->DurumÇubuğu);
+    QCOMPARE(form_->TarihPaneli->text(), QStringLiteral("17 Aralık 2025 Çarşamba   "));
+    // Set once: a later day does not change it.
+    Ortam::BugünüAyarla([] { return QDate(2025, 12, 18); });
+    form_->Sınırla_Timer();
+    QCOMPARE(form_->TarihPaneli->text(), QStringLiteral("17 Aralık 2025 Çarşamba   "));
+    Ortam::BugünüAyarla([] { return QDate(2025, 12, 17); });
+}
+
+void AnaFormTesti::haneSayisiSiniri_data() {
+    QTest::addColumn<int>("değer");
+    QTest::addColumn<int>("gösterilen");
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("12 is too many") << 12 << 8;
+    QTest::newRow("0 is too few") << 0 << 1;
+}
+
+// A decimals value the list does not offer never breaks the window; it is brought into range.
+void AnaFormTesti::haneSayisiSiniri() {
+    QFETCH(int, değer);
+    QFETCH(int, gösterilen);
+    OndalıkBasamakSayısı = değer;
+    Aç();
+    QCOMPARE(form_->HaneSayısıKutusu->currentText(), QString::number(gösterilen));
+    QCOMPARE(OndalıkBasamakSayısı, gösterilen);
+}
+
+void AnaFormTesti::konum_data() {
+    QTest::addColumn<QString>("sol");
+    QTest::addColumn<QString>("üst");
+    QTest::addColumn<QPoint>("yer");
+    // Absent keys centre the window: (1280 - 800) / 2, (1024 - 600) / 2.
+    QTest::newRow("first run") << QString() << QString() << QPoint(240, 212);
+    QTest::newRow("stored") << "1500" << "3000" << QPoint(100, 200);
+    QTest::newRow("only left stored") << "1500" << QString() << QPoint(100, 212);
+    QTest::newRow("left not a number") << "abc" << "3000" << QPoint(240, 200);
+}
+
+void AnaFormTesti::konum() {
+    QFETCH(QString, sol);
+    QFETCH(QString, üst);
+    QFETCH(QPoint, yer);
+    if (!sol.isNull())
+        Ortam::AyarYaz(QStringLiteral("Ayarlar"), QStringLiteral("Sol"), sol);
+    if (!üst.isNull())
+        Ortam::AyarYaz(QStringLiteral("Ayarlar"), QStringLiteral("Ust"), üst);
+    Aç();
+    QCOMPARE(form_->frameGeometry().topLeft(), yer);
+}
+
+void AnaFormTesti::sinirla_data() {
+    QTest::addColumn<QPoint>("konum");
+    QTest::addColumn<bool>("simge");
+    QTest::addColumn<QPoint>("beklenen");
+    // Screen 1280 x 1024, window 800 x 600: the right edge may stick out by 100 twips (6 pixels
+    // and a bit), the same at the bottom.
+    QTest::newRow("off the left") << QPoint(-30, 100) << false << QPoint(0, 100);
+    QTest::newRow("off the top") << QPoint(100, -1) << false << QPoint(100, 0);
+    QTest::newRow("right, 90 twips out") << QPoint(486, 100) << false << QPoint(486, 100);
+    QTest::newRow("right, 105 twips out") << QPoint(487, 100) << false << QPoint(480, 100);
+    QTest::newRow("bottom, 90 twips out") << QPoint(100, 430) << false << QPoint(100, 430);
+    QTest::newRow("bottom, far out") << QPoint(100, 700) << false << QPoint(100, 424);
+    QTest::newRow("left and bottom") << QPoint(-5, 2000) << false << QPoint(0, 424);
+    QTest::newRow("minimised, never moved") << QPoint(-30, -30) << true << QPoint(-30, -30);
+}
+
+void AnaFormTesti::sinirla() {
+    QFETCH(QPoint, konum);
+    QFETCH(bool, simge);
+    QFETCH(QPoint, beklenen);
+    Aç();
+    form_->move(konum);
+    if (simge)
+        form_->showMinimized();
+    form_->Sınırla_Timer();
+    QCOMPARE(form_->frameGeometry().topLeft(), beklenen);
+}
+
+void AnaFormTesti::islevTuslari_data() {
+    QTest::addColumn<QString>("odak");
+    QTest::addColumn<int>("tuş");
+    QTest::addColumn<QString>("düğme"); // the button whose action runs, if any
+    QTest::addColumn<int>("hedef");     // YüklenecekPencere afterwards
+    const char* const odaklar[] = {"ÜrünListesi", "KullanılanMalzemeListesi", "İşçilikYüzdesiKutusu"};
+    for (const char* odak : odaklar) {
+        const QString o = QString::fromUtf8(odak);
+        QTest::addRow("F4 in %s", odak) << o << int(Qt::Key_F4)
+                                        << "GünlükMalzemeHareketleriGösterButonu" << 0;
+        QTest::addRow("F5 in %s", odak) << o << int(Qt::Key_F5) << "MalzemeListesiGösterButonu" << 4;
+        QTest::addRow("F6 in %s", odak) << o << int(Qt::Key_F6) << "ÜrünListesiGösterButonu" << 5;
+    }
+    QTest::newRow("F2 in the tree") << "ÜrünListesi" << int(Qt::Key_F2) << QString() << 1;
+    QTest::newRow("F3 in a box") << "İşçilikYüzdesiKutusu" << int(Qt::Key_F3) << QString() << 2;
+}
+
+// The function keys work whichever control has the focus (the progress window opens and, with
+// no catalogue window behind it yet, closes again).
+void AnaFormTesti::islevTuslari() {
+    QFETCH(QString, odak);
+    QFETCH(int, tuş);
+    QFETCH(QString, düğme);
+    QFETCH(int, hedef);
+    KatalogKur();
+    Aç();
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    auto* odaklanan = form_->findChild<QWidget*>(odak);
+    odaklanan->setFocus();
+    QVERIFY(odaklanan->hasFocus());
+    std::optional<QSignalSpy> tıklama;
+    if (!düğme.isEmpty())
+        tıklama.emplace(form_->findChild<QPushButton*>(düğme), &QPushButton::clicked);
+    QTest::keyClick(odaklanan, Qt::Key(tuş));
+    if (tıklama)
+        QCOMPARE(tıklama->count(), 1);
+    QCOMPARE(int(YüklenecekPencere), hedef);
+    if (tuş == Qt::Key_F3)
+        QCOMPARE(SeçiliDüğümSırası, qint16(3)); // Bahçe, Bank, Mobilya, Masa
+    QTRY_VERIFY(form_->isActiveWindow());
+}
+
+void AnaFormTesti::kapatma_data() {
+    QTest::addColumn<QString>("yol");
+    QTest::addColumn<bool>("evet");
+    QTest::addColumn<bool>("simge");
+    QTest::newRow("exit button, No") << "düğme" << false << false;
+    QTest::newRow("Esc, No") << "esc" << false << false;
+    QTest::newRow("exit menu, Yes") << "menü" << true << false;
+    QTest::newRow("close box, Yes") << "kutu" << true << false;
+    QTest::newRow("minimised, Yes") << "kutu" << true << true;
+}
+
+void AnaFormTesti::kapatma() {
+    QFETCH(QString, yol);
+    QFETCH(bool, evet);
+    QFETCH(bool, simge);
+    KatalogKur();
+    const QString ayarlar = QStringLiteral("Ayarlar");
+    Ortam::AyarYaz(ayarlar, QStringLiteral("Sol"), QStringLiteral("1500"));
+    Ortam::AyarYaz(ayarlar, QStringLiteral("Ust"), QStringLiteral("3000"));
+    Aç();
+    form_->move(150, 120);
+    // Four decimals chosen from the keyboard.
+    form_->HaneSayısıKutusu->setFocus();
+    QTest::keyClick(form_->HaneSayısıKutusu, Qt::Key_Down);
+    QTest::keyClick(form_->HaneSayısıKutusu, Qt::Key_Down);
+    QCOMPARE(OndalıkBasamakSayısı, 4);
+    if (simge)
+        form_->showMinimized();
+    mesajlar_->Yanıtla(evet ? MesajYanıtı::Evet : MesajYanıtı::Hayır);
+
+    if (yol == QLatin1String("düğme"))
+        QTest::mouseClick(form_->ÇıkışButonu, Qt::LeftButton);
+    else if (yol == QLatin1String("esc"))
+        QTest::keyClick(form_->ÜrünListesi, Qt::Key_Escape);
+    else if (yol == QLatin1String("menü"))
+        form_->ÇıkışMenüsü->trigger();
+    else
+        form_->close();
+
+    QCOMPARE(mesajlar_->sayı(), 1);
+    const Mesaj soru = mesajlar_->son();
+    QCOMPARE(soru.metin, Dizgi(60));
+    QCOMPARE(soru.simge, MesajSimgesi::Soru);
+    QCOMPARE(soru.düğmeler, MesajDüğmeleri::EvetHayır);
+    QCOMPARE(soru.varsayılan, MesajYanıtı::Evet);
+    QCOMPARE(soru.ortalanacak, !simge);
+
+    auto ayar = [&](const char* anahtar) {
+        return Ortam::AyarOku(ayarlar, QString::fromUtf8(anahtar), QStringLiteral("yok"));
+    };
+    QCOMPARE(form_->isVisible(), !evet);
+    QCOMPARE(BağlantıTutamacı != SQL_NULL_HDBC, !evet);
+    if (!evet) {
+        QCOMPARE(ayar("Sol"), QStringLiteral("1500"));
+        QCOMPARE(ayar("Ust"), QStringLiteral("3000"));
+        QCOMPARE(ayar("Ondalik"), QStringLiteral("yok"));
+        // The connection still works.
+        Tıkla(QStringLiteral("Mobilya/Masa"));
+        QCOMPARE(form_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,0000"));
+        return;
+    }
+    QCOMPARE(ayar("Sol"), simge ? QStringLiteral("1500") : QStringLiteral("2250"));
+    QCOMPARE(ayar("Ust"), simge ? QStringLiteral("3000") : QStringLiteral("1800"));
+    QCOMPARE(ayar("Ondalik"), QStringLiteral("4"));
+}
+
+// --- Product tree -----------------------------------------------------------------------------
+
+void AnaFormTesti::tiklamaDurumlari_data() {
+    QTest::addColumn<QString>("düğüm");
+    QTest::addColumn<QString>("durum");   // enabled: add, remove, print, option, amounts, panel
+    QTest::addColumn<int>("satır");
+    QTest::addColumn<QString>("toplam");  // material total
+    QTest::addColumn<QString>("yüzdeler");
+    QTest::addColumn<QString>("maliyet"); // total cost
+    QTest::newRow("group") << "Mobilya" << "000000" << 0 << "" << "|||" << "";
+    QTest::newRow("product") << "Mobilya/Masa" << "111111" << 2 << "1.250,00"
+                             << "12,50|20,00|3,00|2,25" << "1.721,88";
+    QTest::newRow("product without materials") << "Mobilya/Sandalye" << "100100" << 0 << "0,00"
+                                               << "10,00|0|0|0" << "0,00";
+}
+
+void AnaFormTesti::tiklamaDurumlari() {
+    QFETCH(QString, düğüm);
+    QFETCH(QString, durum);
+    QFETCH(int, satır);
+    QFETCH(QString, toplam);
+    QFETCH(QString, yüzdeler);
+    QFETCH(QString, maliyet);
+    KatalogKur();
+    Aç();
+    AnaForm& f = *form_;
+    // From a shown product, so that a group click has something to empty.
+    Tıkla(QStringLiteral("Bahçe/Bank"));
+    Tıkla(düğüm);
+    QCOMPARE(f.ÜrünListesi->currentItem(), Düğüm(düğüm));
+    QWidget* const denetimler[] = {f.ListeyeMalzemeEkleButonu, f.ListedenMalzemeSilButonu,
+                                   f.YazdırButonu, f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği,
+                                   f.MiktarlarıGösterDüğmesi, f.Çerçeve[3]};
+    QString okunan;
+    for (QWidget* d : denetimler)
+        okunan += d->isEnabled() ? u'1' : u'0';
+    QCOMPARE(okunan, durum);
+    QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
+    QCOMPARE(f.KullanılanMalzemeListesi->topLevelItemCount(), satır);
+    if (satır > 0)
+        QCOMPARE(f.KullanılanMalzemeListesi->currentItem(), f.KullanılanMalzemeListesi->topLevelItem(0));
+    QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), toplam);
+    QCOMPARE(QStringList({f.İşçilikYüzdesiKutusu->text(), f.KarYüzdesiKutusu->text(),
+                          f.DiğerMaliyetYüzdesiKutusu->text(), f.VadeFarkıYüzdesiKutusu->text()})
+                 .join(u'|'),
+             yüzdeler);
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), maliyet);
+    QVERIFY(f.ToplamMalzemeMiktarıKutusu->text().isEmpty());
+    QVERIFY(f.ÜrünBirimMaliyetiKutusu->text().isEmpty());
+    QCOMPARE(mesajlar_->sayı(), 0);
+}
+
+// Collapsing the group of the shown product hands the selection to the group.
+void AnaFormTesti::daraltma() {
+    KatalogKur();
+    Aç();
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    QCOMPARE(form_->KullanılanMalzemeListesi->topLevelItemCount(), 2);
+    form_->ÜrünListesi->collapseItem(Düğüm(QStringLiteral("Mobilya")));
+    QCOMPARE(form_->ÜrünListesi->currentItem(), Düğüm(QStringLiteral("Mobilya")));
+    QCOMPARE(form_->KullanılanMalzemeListesi->topLevelItemCount(), 0);
+    QVERIFY(!form_->Çerçeve[3]->isEnabled());
+    // The keyboard chooses as a click does.
+    Tıkla(QStringLiteral("Bahçe"));
+    Düğüm(QStringLiteral("Bahçe"))->setExpanded(true);
+    QTest::keyClick(form_->ÜrünListesi, Qt::Key_Down);
+    QCOMPARE(form_->ÜrünListesi->currentItem(), Düğüm(QStringLiteral("Bahçe/Bank")));
+    QCOMPARE(form_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("5,00"));
+}
+
+// An empty product table: the question comes once the window is visible, and again on every
+// click in the tree.
+void AnaFormTesti::bosAgac() {
+    QList<bool> görünürdü;
+    MesajYanıtlayıcıAyarla([&](const Mesaj& m) {
+        görünürdü << (AnaForm::Örnek() && AnaForm::Örnek()->isVisible());
+        [&] {
+            QCOMPARE(m.metin, Dizgi(420));
+            QCOMPARE(m.simge, MesajSimgesi::Soru);
+            QCOMPARE(m.düğmeler, MesajDüğmeleri::EvetHayır);
+            QCOMPARE(m.varsayılan, MesajYanıtı::Evet);
+            QVERIFY(m.ortalanacak);
+        }();
+        return görünürdü.size() == 2 ? MesajYanıtı::Evet : MesajYanıtı::Hayır;
+    });
+    Aç();
+    QCOMPARE(görünürdü, QList<bool>{true});
+    QTreeWidget* ağaç = form_->ÜrünListesi;
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(40, 60));
+    QCOMPARE(görünürdü, QList<bool>({true, true, true}));
+    QCOMPARE(ağaç->topLevelItemCount(), 0);
+    QVERIFY(form_->isVisible());
+}
+
+void AnaFormTesti::yenidenAdlandirma_data() {
+    QTest::addColumn<QString>("düğüm");
+    QTest::addColumn<QString>("yeniAd");
+    QTest::addColumn<bool>("iptal");
+    QTest::addColumn<bool>("varMesajı");
+    QTest::addColumn<QString>("ürünler");
+    QTest::addColumn<QString>("malzemeler");
+    QTest::addColumn<QString>("ağaç");
+    QTest::addColumn<bool>("yenilenir"); // the tree is reloaded, its first node selected
+    const QString ürünler = "Bahçe/Bank;Mobilya/Masa;Mobilya/Sandalye;Ofis/Dolap";
+    const QString malzemeler = "Bahçe/Bank/Vida;Mobilya/Masa/Kontrplak;Mobilya/Masa/Tutkal";
+    const QString ağaç = "Bahçe[Bank] Mobilya[Masa,Sandalye] Ofis[Dolap]";
+
+    QTest::newRow("name taken in its group") << "Mobilya/Masa" << "Sandalye" << false << true
+                                             << ürünler << malzemeler << ağaç << false;
+    QTest::newRow("name taken only in another group")
+        << "Mobilya/Masa" << "Bank" << false << false
+        << "Bahçe/Bank;Mobilya/Bank;Mobilya/Sandalye;Ofis/Dolap"
+        << "Bahçe/Bank/Vida;Mobilya/Bank/Kontrplak;Mobilya/Bank/Tutkal"
+        << "Bahçe[Bank] Mobilya[Bank,Sandalye] Ofis[Dolap]" << true;
+    QTest::newRow("group onto an existing group merges")
+        << "Ofis" << "Mobilya" << false << false
+        << "Bahçe/Bank;Mobilya/Dolap;Mobilya/Masa;Mobilya/Sandalye" << malzemeler
+        << "Bahçe[Bank] Mobilya[Dolap,Masa,Sandalye]" << true;
+    QTest::newRow("group with its material rows")
+        << "Bahçe" << "Ali'nin Bahçesi" << false << false
+        << "Ali'nin Bahçesi/Bank;Mobilya/Masa;Mobilya/Sandalye;Ofis/Dolap"
+        << "Ali'nin Bahçesi/Bank/Vida;Mobilya/Masa/Kontrplak;Mobilya/Masa/Tutkal"
+        << "Ali'nin Bahçesi[Bank] Mobilya[Masa,Sandalye] Ofis[Dolap]" << true;
+    QTest::newRow("cancelled") << "Mobilya/Masa" << "Yeni Masa" << true << false << ürünler
+                               << malzemeler << ağaç << false;
+    QTest::newRow("unchanged text") << "Mobilya/Masa" << "" << false << false << ürünler
+                                    << malzemeler << ağaç << true;
+    QTest::newRow("quote in the name")
+        << "Mobilya/Masa" << "Ali'nin Masası" << false << false
+        << "Bahçe/Bank;Mobilya/Ali'nin Masası;Mobilya/Sandalye;Ofis/Dolap"
+        << "Bahçe/Bank/Vida;Mobilya/Ali'nin Masası/Kontrplak;Mobilya/Ali'nin Masası/Tutkal"
+        << "Bahçe[Bank] Mobilya[Ali'nin Masası,Sandalye] Ofis[Dolap]" << true;
+    const QString kötü = "x'; DELETE FROM UrunTablosu; --";
+    QTest::newRow("statement in the name")
+        << "Mobilya/Masa" << kötü << false << false
+        << "Bahçe/Bank;Mobilya/Sandalye;Mobilya/" + kötü + ";Ofis/Dolap"
+        << "Bahçe/Bank/Vida;Mobilya/" + kötü + "/Kontrplak;Mobilya/" + kötü + "/Tutkal"
+        << "Bahçe[Bank] Mobilya[Sandalye," + kötü + "] Ofis[Dolap]" << true;
+    QTest::newRow("emptied name") << "Mobilya/Masa" << " " << false << false << ürünler
+                                  << malzemeler << ağaç << false;
+}
+
+void AnaFormTesti::yenidenAdlandirma() {
+    QFETCH(QString, düğüm);
+    QFETCH(QString, yeniAd);
+    QFETCH(bool, iptal);
+    QFETCH(bool, varMesajı);
+    QFETCH(QString, ürünler);
+    QFETCH(QString, malzemeler);
+    QFETCH(QString, ağaç);
+    QFETCH(bool, yenilenir);
+    KatalogKur();
+    Aç();
+    QLineEdit* düzenleyici = AdDüzenle(düğüm);
+    QVERIFY2(düzenleyici, "the second click did not start the edit");
+    QCOMPARE(düzenleyici->text(), düğüm.section(u'/', -1));
+    if (!yeniAd.isEmpty()) {
+        düzenleyici->selectAll();
+        Yaz(düzenleyici, yeniAd);
+    }
+    const QPointer<QLineEdit> açık = düzenleyici;
+    QTest::keyClick(düzenleyici, iptal ? Qt::Key_Escape : Qt::Key_Return);
+    QTRY_VERIFY(!açık);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(mesajlar_->sayı(), varMesajı ? 1 : 0);
+    if (varMesajı) {
+        QCOMPARE(mesajlar_->son().metin, Dizgi(580));
+        QCOMPARE(mesajlar_->son().simge, MesajSimgesi::Bilgi);
+        QVERIFY(form_->ÜrünListesi->hasFocus());
+    }
+    QCOMPARE(Ürünler(), ürünler);
+    QCOMPARE(MalzemeSatırları(), malzemeler);
+    QCOMPARE(AğaçMetni(form_->ÜrünListesi), ağaç);
+    // A refusal or a cancel leaves the edited node selected.
+    QCOMPARE(form_->ÜrünListesi->currentItem() == form_->ÜrünListesi->topLevelItem(0), yenilenir);
+    // A renamed product still finds its materials.
+    if (yenilenir && düğüm == QLatin1String("Mobilya/Masa") && !yeniAd.isEmpty()) {
+        Tıkla("Mobilya/" + yeniAd);
+        QCOMPARE(form_->KullanılanMalzemeListesi->topLevelItemCount(), 2);
+        QCOMPARE(form_->ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
+    }
+}
+
+// --- Materials and cost -----------------------------------------------------------------------
+
+void AnaFormTesti::ornekHesaplar_data() {
+    QTest::addColumn<QStringList>("satırlar"); // "quantity|name|price"
+    QTest::addColumn<QString>("yüzdeler");     // as stored
+    QTest::addColumn<bool>("seçenek");
+    QTest::addColumn<QString>("fire");
+    QTest::addColumn<QString>("sonuç"); // M; T; quantity; unit cost; with waste: quantity; unit cost
+    QTest::addColumn<bool>("farklı");
+    QTest::addColumn<double>("miktar");
+    const QString örnek = "12.5, 20, 3, 2.25";
+    const QStringList kg = {"4 Kilogram|Kontrplak|125", "6 Kilogram|Tutkal|125"};
+
+    QTest::newRow("1.250,00 with 12,5 / 20 / 3 / 2,25")
+        << QStringList{"1 Adet|Takım|1250"} << örnek << false << ""
+        << "1.250,00;1.721,88;;;;" << false << 1.0;
+    QTest::newRow("total from the rounded material total")
+        << QStringList{"3 Adet|Pul|0.3333", "1 Adet|Somun|0.0049"} << "10, NULL, NULL, NULL"
+        << false << "" << "1,00;1,10;;;;" << false << 4.0;
+    QTest::newRow("unit cost 430,47") << QStringList{"4 Kilogram|Kontrplak|312.5"} << örnek << true
+                                      << "" << "1.250,00;1.721,88;4,00;430,47;;" << false << 4.0;
+    QTest::newRow("10,00 and 172,19") << kg << örnek << true << ""
+                                      << "1.250,00;1.721,88;10,00;172,19;;" << false << 10.0;
+    QTest::newRow("waste 5") << kg << örnek << true << "5"
+                             << "1.250,00;1.721,88;10,00;172,19;9,50;131,58" << false << 10.0;
+    QTest::newRow("waste 100") << kg << örnek << true << "100"
+                               << "1.250,00;1.721,88;10,00;172,19;;" << false << 10.0;
+    QTest::newRow("waste 150") << kg << örnek << true << "150"
+                               << "1.250,00;1.721,88;10,00;172,19;-5,00;-250,00" << false << 10.0;
+    QTest::newRow("Kilogram, Kilogram, Metre")
+        << QStringList{"2 Kilogram|A|10", "3 Kilogram|B|10", "5 Metre|C|10"} << "0, 0, 0, 0"
+        << false << "" << "100,00;100,00;;;;" << true << 5.0;
+    QTest::newRow("units differing in case")
+        << QStringList{"2 Kilogram|A|10", "3 kilogram|B|10"} << "0, 0, 0, 0" << false << ""
+        << "50,00;50,00;;;;" << true << 2.0;
+    QTest::newRow("no materials") << QStringList{} << örnek << false << "" << "0,00;0,00;;;;"
+                                  << false << 0.0;
+}
+
+// The worked examples end to end: seeded rows, a click on the product, the option and the
+// waste rate as the user sets them.
+void AnaFormTesti::ornekHesaplar() {
+    QFETCH(QStringList, satırlar);
+    QFETCH(QString, yüzdeler);
+    QFETCH(bool, seçenek);
+    QFETCH(QString, fire);
+    QFETCH(QString, sonuç);
+    QFETCH(bool, farklı);
+    QFETCH(double, miktar);
+    ÜrünEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), yüzdeler);
+    for (const QString& satır : satırlar)
+        MalzemeEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), satır);
+    Aç();
+    AnaForm& f = *form_;
+    Tıkla(QStringLiteral("Deneme/Ürün"));
+    QCOMPARE(f.BirimlerFarklı, farklı);
+    QCOMPARE(f.ToplamMiktar, miktar);
+    if (seçenek) {
+        QTest::mouseClick(f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
+        QVERIFY(f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
+        QVERIFY(f.Çerçeve[4]->isEnabled());
+        QVERIFY(f.ÜrünListesi->hasFocus());
+    }
+    if (!fire.isEmpty())
+        KutuyaYaz(f.FireOranıKutusu, fire);
+    const QString okunan =
+        QStringList({f.MalzemeMaliyetiToplamıKutusu->text(), f.ToplamMaliyetKutusu->text(),
+                     f.ToplamMalzemeMiktarıKutusu->text(), f.ÜrünBirimMaliyetiKutusu->text(),
+                     f.FireliMalzemeMiktarıKutusu->text(), f.FireliBirimMaliyetKutusu->text()})
+            .join(u';');
+    QCOMPARE(okunan, sonuç);
+    QCOMPARE(mesajlar_->sayı(), 0);
+}
+
+void AnaFormTesti::farkliBirimlerSecenegi() {
+    ÜrünEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("0, 0, 0, 0"));
+    MalzemeEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("2 Kilogram|A|10"));
+    MalzemeEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("1 Metre|B|10"));
+    Aç();
+    AnaForm& f = *form_;
+    Tıkla(QStringLiteral("Deneme/Ürün"));
+    QTest::mouseClick(f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
+    QCOMPARE(mesajlar_->sayı(), 1);
+    QCOMPARE(mesajlar_->son().metin, Dizgi(1290));
+    QCOMPARE(mesajlar_->son().simge, MesajSimgesi::Kritik);
+    QVERIFY(mesajlar_->son().ortalanacak);
+    QVERIFY(!f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
+    QVERIFY(!f.Çerçeve[4]->isEnabled());
+    QVERIFY(f.ToplamMalzemeMiktarıKutusu->text().isEmpty());
+    QVERIFY(f.ÜrünListesi->hasFocus());
+}
+
+// A stored quantity without a number before its first space is reported and ends the program.
+// (Called directly: ending the program must not unwind through the event dispatch.)
+void AnaFormTesti::hataliMiktar() {
+    ÜrünEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("0, 0, 0, 0"));
+    MalzemeEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("iki Kilogram|A|10"));
+    Aç();
+    form_->ÜrünListesi->setCurrentItem(Düğüm(QStringLiteral("Deneme/Ürün")));
+    QVERIFY_THROWS_EXCEPTION(Ortam::ProgramSonlandı, form_->ÜrünListesiTıkla());
+    QCOMPARE(mesajlar_->sayı(), 1);
+    QCOMPARE(mesajlar_->son().simge, MesajSimgesi::Kritik);
+    QVERIFY2(mesajlar_->son().metin.contains(Dizgi(40) + QStringLiteral(" 13")),
+             qPrintable(mesajlar_->son().metin));
+}
+
+// --- Percentages ------------------------------------------------------------------------------
+
+void AnaFormTesti::yuzdeDuzenlemeVeKaydetme() {
+    KatalogKur();
+    Aç();
+    AnaForm& f = *form_;
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
+    // Labour 12,50 -> 7: the total follows each key at once.
+    KutuyaYaz(f.İşçilikYüzdesiKutusu, QStringLiteral("7"));
+    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("7"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.653,13")); // 1250 x 1,3225
+    QVERIFY(f.DeğişiklikleriKaydetButonu->isEnabled());
+    QTest::keyClicks(f.İşçilikYüzdesiKutusu, QStringLiteral(",5"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.659,38")); // 7,5 %
+
+    // Leaving the box for the button formats it; that text is stored.
+    QTest::mouseClick(f.DeğişiklikleriKaydetButonu, Qt::LeftButton);
+    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("7,50"));
+    QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
+    QCOMPARE(Değer(QStringLiteral("SELECT IscilikYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'")),
+             QStringLiteral("7.5"));
+    QCOMPARE(Değer(QStringLiteral("SELECT KarYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'")),
+             QStringLiteral("20.0"));
+
+    // Another product and back: the stored values.
+    Tıkla(QStringLiteral("Mobilya/Sandalye"));
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("7,50"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.659,38"));
+    QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
+    QCOMPARE(mesajlar_->sayı(), 0);
+}
+
+// A lone minus sign in the other-costs box counts as 0 and is stored as 0,00.
+void AnaFormTesti::eksiIsaretiSifirSayilir() {
+    KatalogKur();
+    Aç();
+    AnaForm& f = *form_;
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    KutuyaYaz(f.DiğerMaliyetYüzdesiKutusu, QStringLiteral("-"));
+    QCOMPARE(f.DiğerMaliyetYüzdesiKutusu->text(), QStringLiteral("-"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.684,38")); // without the 3 %
+    QTest::keyClicks(f.DiğerMaliyetYüzdesiKutusu, QStringLiteral("5"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.621,88")); // -5 % lowers it
+    QTest::keyClick(f.DiğerMaliyetYüzdesiKutusu, Qt::Key_Backspace);
+    QTest::mouseClick(f.DeğişiklikleriKaydetButonu, Qt::LeftButton);
+    QCOMPARE(f.DiğerMaliyetYüzdesiKutusu->text(), QStringLiteral("0,00"));
+    QCOMPARE(Değer(QStringLiteral("SELECT DigerMaliyetYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'")),
+             QStringLiteral("0.0"));
+}
+
+// With the option set, a changed total cost refreshes the unit cost, and a changed unit cost
+// takes the waste figures away.
+void AnaFormTesti::yuzdeDegisinceFireBosalir() {
+    KatalogKur();
+    Aç();
+    AnaForm& f = *form_;
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    QTest::mouseClick(f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
+    KutuyaYaz(f.FireOranıKutusu, QStringLiteral("5"));
+    QCOMPARE(f.FireliMalzemeMiktarıKutusu->text(), QStringLiteral("9,50"));
+    KutuyaYaz(f.İşçilikYüzdesiKutusu, QStringLiteral("0"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.565,63"));
+    QCOMPARE(f.ÜrünBirimMaliyetiKutusu->text(), QStringLiteral("156,56"));
+    QVERIFY(f.FireOranıKutusu->text().isEmpty());
+    QVERIFY(f.FireliMalzemeMiktarıKutusu->text().isEmpty());
+    QVERIFY(f.FireliBirimMaliyetKutusu->text().isEmpty());
+    // The option stays set for another product with agreeing units.
+    Tıkla(QStringLiteral("Bahçe/Bank"));
+    QVERIFY(f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
+    QCOMPARE(f.ToplamMalzemeMiktarıKutusu->text(), QStringLiteral("1,00"));
+    QCOMPARE(f.ÜrünBirimMaliyetiKutusu->text(), QStringLiteral("5,00"));
+    // A group clears it.
+    Tıkla(QStringLiteral("Ofis"));
+    QVERIFY(!f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
+    QVERIFY(!f.Çerçeve[4]->isEnabled());
+}
+
+// The chosen decimals apply to what is written next, not to what is shown.
+void AnaFormTesti::haneSayisiSonrakiYuklemede() {
+    KatalogKur();
+    Aç();
+    AnaForm& f = *form_;
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    f.HaneSayısıKutusu->setFocus();
+    QTest::keyClick(f.HaneSayısıKutusu, Qt::Key_Down);
+    QTest::keyClick(f.HaneSayısıKutusu, Qt::Key_Down);
+    QCOMPARE(f.HaneSayısıKutusu->currentText(), QStringLiteral("4"));
+    QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,00"));
+    QCOMPARE(f.KullanılanMalzemeListesi->topLevelItem(0)->text(0), QStringLiteral("4,00 Kilogram"));
+    Tıkla(QStringLiteral("Mobilya/Sandalye"));
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    const QTreeWidgetItem* satır = f.KullanılanMalzemeListesi->topLevelItem(0);
+    QCOMPARE(QStringList({satır->text(0), satır->text(1), satır->text(2), satır->text(3)}),
+             QStringList({"4,0000 Kilogram", "Kontrplak", "125,0000", "500,0000"}));
+    QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,0000"));
+    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,5000"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,8750"));
+}
+
+// The test screen is 1280 by 1024 so that the window can be centred and pushed around.
+int main(int argc, char** argv) {
+    QTemporaryDir ekranKlasörü;
+    const QString yapı = ekranKlasörü.filePath(QStringLiteral("ekran.json"));
+    QFile dosya(yapı);
+    if (!dosya.open(QIODevice::WriteOnly))
+        return 2;
+    dosya.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    dosya.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(yapı));
+    QApplication uygulama(argc, argv);
+    AnaFormTesti test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_ana_form.moc"
