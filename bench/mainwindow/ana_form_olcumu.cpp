@@ -75,34 +75,36 @@ double Ölç(const std::function<void()>& iş) {
 // 32 767 products in 300 groups: "Grup 001" holds 1 000 of them, each with a few material
 // rows; "Grup 002" holds the product with 2 000 material rows; the rest share the others.
 QString TohumSql() {
+    // printf's own "%" forms and QString::arg's would clash: the numbers go in as text.
+    const QString ürünler = QString::number(ÜrünSayısı - 1);
+    const QString büyük = QString::number(BüyükGrupÜrünleri);
+    const QString diğerGruplar = QString::number(GrupSayısı - 1);
+    const QString Sayı =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ");
     QString sql;
+    sql += Sayı + ürünler;
+    sql += QStringLiteral(") INSERT INTO UrunTablosu SELECT CASE WHEN i <= ") + büyük;
+    sql += QStringLiteral(" THEN 'Grup 001' ELSE printf('Grup %03d', 2 + (i - ") + büyük;
+    sql += QStringLiteral(" - 1) % ") + diğerGruplar;
+    sql += QStringLiteral(") END, printf('Ürün %05d', i), 10, 20, 3, 2.25 FROM n;");
+
+    sql += QStringLiteral("INSERT INTO UrunTablosu VALUES ('") + AğırGrup;
+    sql += QStringLiteral("', '") + AğırÜrün + QStringLiteral("', 12.5, 20, 3, 2.25);");
+
+    sql += Sayı + QString::number(AğırÜrünSatırları);
+    sql += QStringLiteral(") INSERT INTO MalzemeTablosu SELECT printf('Malzeme %05d', i), "
+                          "round(1 + (i % 997) * 0.3711, 4) FROM n;");
+    sql += QStringLiteral("INSERT INTO UrunMalzemeTablosu SELECT '2024-03-05', '") + AğırGrup;
+    sql += QStringLiteral("', '") + AğırÜrün;
+    sql += QStringLiteral("', MalzemeAdi, printf('%d,%d Kilogram', rowid % 50 + 1, rowid % 10), "
+                          "MalzemeFiyati FROM MalzemeTablosu;");
+
     sql += QStringLiteral(
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-               "INSERT INTO UrunTablosu SELECT "
-               "CASE WHEN i <= %2 THEN 'Grup 001' "
-               "ELSE printf('Grup %03d', 2 + (i - %2 - 1) % %3) END, "
-               "printf('Ürün %05d', i), 10, 20, 3, 2.25 FROM n;")
-               .arg(ÜrünSayısı - 1)
-               .arg(BüyükGrupÜrünleri)
-               .arg(GrupSayısı - 1);
-    sql += QStringLiteral("INSERT INTO UrunTablosu VALUES ('%1', '%2', 12.5, 20, 3, 2.25);")
-               .arg(AğırGrup, AğırÜrün);
-    sql += QStringLiteral(
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-               "INSERT INTO MalzemeTablosu SELECT printf('Malzeme %05d', i), "
-               "round(1 + (i % 997) * 0.3711, 4) FROM n;")
-               .arg(AğırÜrünSatırları);
-    sql += QStringLiteral(
-               "INSERT INTO UrunMalzemeTablosu SELECT '2024-03-05', '%1', '%2', MalzemeAdi, "
-               "printf('%d,%d Kilogram', rowid % 50 + 1, rowid % 10), MalzemeFiyati "
-               "FROM MalzemeTablosu;")
-               .arg(AğırGrup, AğırÜrün);
-    sql += QStringLiteral(
-               "WITH RECURSIVE m(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM m WHERE j < %1) "
-               "INSERT INTO UrunMalzemeTablosu SELECT '2024-03-05', UrunGrubu, UrunAdi, "
-               "printf('Malzeme %05d', j), '2 Adet', 1.5 FROM UrunTablosu, m "
-               "WHERE UrunGrubu = 'Grup 001';")
-               .arg(BüyükGrupSatırları);
+               "WITH RECURSIVE m(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM m WHERE j < ") +
+           QString::number(BüyükGrupSatırları);
+    sql += QStringLiteral(") INSERT INTO UrunMalzemeTablosu SELECT '2024-03-05', UrunGrubu, "
+                          "UrunAdi, printf('Malzeme %05d', j), '2 Adet', 1.5 "
+                          "FROM UrunTablosu, m WHERE UrunGrubu = 'Grup 001';");
     return sql;
 }
 
@@ -141,8 +143,9 @@ int HamOku() {
     return satır;
 }
 
-// The user's rename: F2 on the group node, the new name typed over the old one, Enter.
-void Yeniden_Adlandır(AnaForm& form, const QString& eski, const QString& yeni) {
+// The user's rename: F2 on the group node and the new name typed over the old one; the time
+// runs from the Enter that ends the edit until the reloaded tree shows the new name.
+double YenidenAdlandır(AnaForm& form, const QString& eski, const QString& yeni) {
     QTreeWidget* ağaç = form.ÜrünListesi;
     QTreeWidgetItem* düğüm = GrupDüğümü(ağaç, eski);
     if (!düğüm)
@@ -156,9 +159,23 @@ void Yeniden_Adlandır(AnaForm& form, const QString& eski, const QString& yeni) 
     if (!düzenleyici)
         Dur(QStringLiteral("no in-place editor for %1").arg(eski));
     düzenleyici->setText(yeni);
+
+    QElapsedTimer saat;
+    saat.start();
     QTest::keyClick(düzenleyici, Qt::Key_Return);
-    if (!GrupDüğümü(ağaç, yeni))
-        Dur(QStringLiteral("the tree does not show %1 after the rename").arg(yeni));
+    // The view commits the edit from its event queue.
+    QTreeWidgetItem* yeniDüğüm = nullptr;
+    while (!(yeniDüğüm = GrupDüğümü(ağaç, yeni))) {
+        if (saat.elapsed() > 60000)
+            Dur(QStringLiteral("the tree does not show %1 after the rename").arg(yeni));
+        QCoreApplication::processEvents();
+    }
+    const double ms = static_cast<double>(saat.nsecsElapsed()) / 1e6;
+    if (yeniDüğüm->childCount() != BüyükGrupÜrünleri || GrupDüğümü(ağaç, eski))
+        Dur(QStringLiteral("%1 holds %2 products after the rename")
+                .arg(yeni)
+                .arg(yeniDüğüm->childCount()));
+    return ms;
 }
 
 } // namespace
@@ -260,7 +277,7 @@ int main(int argc, char** argv) {
         const QString yeni = ileri ? yeniAd : BüyükGrup;
         for (QTreeWidgetItemIterator d(form.ÜrünListesi); *d; ++d)
             (*d)->setFlags((*d)->flags() | Qt::ItemIsEditable);
-        const double r = Ölç([&] { Yeniden_Adlandır(form, eski, yeni); });
+        const double r = YenidenAdlandır(form, eski, yeni);
         if (i > 0) {
             ağaçYükleme.push_back(a);
             adDeğiştirme.push_back(r);

@@ -420,7 +420,9 @@ private:
 
     std::string Bağla(Bağ b) {
         ç_.bağlar.push_back(std::move(b));
-        return "?" + std::to_string(ç_.bağlar.size());
+        std::string yer = "?";
+        yer += std::to_string(ç_.bağlar.size());
+        return yer;
     }
 
     // --- SELECT ---------------------------------------------------------------------------

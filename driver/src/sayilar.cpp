@@ -151,11 +151,11 @@ std::optional<std::string> TarihDeğişmeziOku(std::string_view içerik) {
     const auto ay = Parça(m.substr(0, b1), 2);
     const auto gün = Parça(m.substr(b1 + 1, b2 - b1 - 1), 2);
     const std::string_view yılMetni = m.substr(b2 + 1);
-    const auto yıl = yılMetni.size() == 4 ? Parça(yılMetni, 4) : std::nullopt;
-    if (!ay || !gün || !yıl || *yıl < 1 || *ay < 1 || *ay > 12 || *gün < 1 ||
+    const std::optional<int> yıl = Parça(yılMetni, 4);
+    if (!ay || !gün || !yıl || yılMetni.size() != 4 || *yıl < 1 || *ay < 1 || *ay > 12 || *gün < 1 ||
         *gün > AyınGünleri(*yıl, *ay))
         return std::nullopt;
-    char tampon[16];
+    char tampon[40];
     std::snprintf(tampon, sizeof tampon, "%04d-%02d-%02d", *yıl, *ay, *gün);
     return std::string(tampon);
 }

@@ -1,9 +1,9 @@
-// Every SQLSTATE the driver reports, with its ODBC 2 code and its standard Turkish text.
+// Every SQLSTATE the driver reports, with its standard Turkish text. States are always those
+// of ODBC 3; the driver manager gives an ODBC 2 application the ODBC 2 names.
 #pragma once
 
 struct SqlDurumu {
     const char* kod;   // ODBC 3 SQLSTATE
-    const char* kod2;  // the same condition in ODBC 2 terms
     const char* metin; // standard text, used when a record brings no text of its own
 };
 

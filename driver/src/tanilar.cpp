@@ -28,13 +28,8 @@ Tutamaç* TutamaçBul(SQLSMALLINT tür, SQLHANDLE h) {
     }
 }
 
-const char* DurumKodu(Tutamaç* t, const TanıKaydı& k) {
-    const Ortam* o = OrtamıNe(t);
-    const SqlDurumu& d = SqlDurumuBul(k.durum.c_str());
-    if (o && o->Odbc2() && std::strcmp(d.kod, k.durum.c_str()) == 0)
-        return d.kod2;
-    return k.durum.c_str();
-}
+// The driver manager maps states for ODBC 2 applications itself (22018 -> 22005, ...).
+const char* DurumKodu(Tutamaç*, const TanıKaydı& k) { return k.durum.c_str(); }
 
 void DurumKoy(const char* kod, SQLCHAR* hedef) {
     if (hedef) {

@@ -232,8 +232,14 @@ std::string GeçiciDosyaAyır(const std::string& hedef, std::string* hata) {
         if (errno != EEXIST)
             break;
     }
-    if (hata)
-        *hata = "\"" + Klasörü(hedef) + "\" klasörüne yazılamıyor: " + SistemHatası() + ".";
+    if (hata) {
+        std::string m = "\"";
+        m += Klasörü(hedef);
+        m += "\" klasörüne yazılamıyor: ";
+        m += SistemHatası();
+        m += ".";
+        *hata = std::move(m);
+    }
     return {};
 }
 

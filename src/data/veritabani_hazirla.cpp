@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <odbcinst.h>
@@ -112,10 +113,17 @@ QDate Günü(const QDate& tarih) {
         QStringLiteral("%1/%2/%3").arg(tarih.month()).arg(tarih.day()).arg(tarih.year()));
 }
 
-// Asks the driver for a compacted copy of `veritabanı` at `yedekKlasörü` + "Orvenda.ydk". The
-// driver writes it under a temporary name and renames it only when it is whole, so a failed
-// compaction leaves the previous backup in place. 1 on success, 0 on failure.
+// Compacts `veritabanı` into the backup `yedekKlasörü` + "Orvenda.ydk". The driver writes the
+// compacted copy to a name that is still free (it never replaces a file), so it goes to a new
+// file beside the backup, which is renamed over the backup only once it is whole: the last good
+// backup is never removed before its successor exists. 1 on success, 0 on failure.
 qint16 Sıkıştır(const QString& veritabanı, const QString& yedekKlasörü) {
+    const QString yedek = yedekKlasörü + QStringLiteral("Orvenda.ydk");
+    const QString yeni = yedek + QStringLiteral(".yeni");
+    // Left by a start that stopped half-way; the backup itself was not touched then.
+    if (QFileInfo::exists(yeni) && !QFile::remove(yeni))
+        return 0;
+
     QByteArray öznitelikler;
     öznitelikler.append("UID=Admin").append('\0');
     öznitelikler.append("PWD=").append(Ortam::VeritabanıParolası().toUtf8()).append('\0');
@@ -123,14 +131,21 @@ qint16 Sıkıştır(const QString& veritabanı, const QString& yedekKlasörü) {
         .append(QFile::encodeName(KısaYolAl(veritabanı)))
         .append("\" \"")
         .append(QFile::encodeName(KısaYolAl(yedekKlasörü)))
-        .append("Orvenda.ydk\"")
+        .append("Orvenda.ydk.yeni\"")
         .append('\0')
         .append('\0');
     const QByteArray sürücü = SürücüAdı.toUtf8();
     const BOOL sonuç =
         SQLConfigDataSource(nullptr, ODBC_ADD_DSN, sürücü.constData(), öznitelikler.constData());
     std::memset(öznitelikler.data(), 0, size_t(öznitelikler.size()));
-    return sonuç ? 1 : 0;
+    if (!sonuç)
+        return 0;
+    if (::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(yedek).constData()) != 0) {
+        QFile::remove(yeni);
+        return 0;
+    }
+    KlasörüDiskeYaz(yedekKlasörü);
+    return 1;
 }
 
 void DosyalarıHazırla() {

@@ -131,6 +131,11 @@ AnaForm::~AnaForm() {
 AnaForm* AnaForm::Örnek() { return örnek; }
 
 void AnaForm::DenetimleriOluştur() {
+    // The window's controls are laid out for an 8 point font.
+    QFont yazı = font();
+    yazı.setPointSize(8);
+    setFont(yazı);
+
     auto* zemin = new Zemin(this);
     zemin->setObjectName(QStringLiteral("Zemin"));
     setCentralWidget(zemin);
@@ -181,20 +186,20 @@ void AnaForm::DenetimleriOluştur() {
     constexpr Qt::Alignment sola = Qt::AlignLeft;
 
     // Product panel: the whole height on the left.
-    QWidget* ürünPaneli = çerçeveYap(0, zemin, QRect(4, 6, 218, 462));
-    etiketYap(0, ürünPaneli, QRect(6, 4, 200, 16), sola);
+    QWidget* ürünPaneli = çerçeveYap(0, zemin, QRect(4, 6, 176, 468));
+    etiketYap(0, ürünPaneli, QRect(5, 4, 160, 16), sola);
     auto* ağaç = new ÜrünAğacı(ürünPaneli);
     ağaç->setObjectName(QStringLiteral("ÜrünListesi"));
-    ağaç->setGeometry(6, 22, 200, 428);
+    ağaç->setGeometry(5, 22, 160, 434);
     ÜrünListesi = ağaç;
 
     // Materials panel, top right: the list, its buttons and the material total, then the
     // quantity and the waste sub-panels.
-    QWidget* malzemePaneli = çerçeveYap(1, zemin, QRect(226, 6, 570, 380));
+    QWidget* malzemePaneli = çerçeveYap(1, zemin, QRect(184, 6, 608, 390));
     etiketYap(1, malzemePaneli, QRect(8, 4, 300, 16), sola);
     KullanılanMalzemeListesi = new QTreeWidget(malzemePaneli);
     KullanılanMalzemeListesi->setObjectName(QStringLiteral("KullanılanMalzemeListesi"));
-    KullanılanMalzemeListesi->setGeometry(8, 22, 7635 / PikselBaşınaTwip, 226);
+    KullanılanMalzemeListesi->setGeometry(8, 22, 7635 / PikselBaşınaTwip, 240);
     KullanılanMalzemeListesi->setRootIsDecorated(false);
     KullanılanMalzemeListesi->setItemsExpandable(false);
     KullanılanMalzemeListesi->setUniformRowHeights(true);
@@ -203,74 +208,75 @@ void AnaForm::DenetimleriOluştur() {
     KullanılanMalzemeListesi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     KullanılanMalzemeListesi->header()->setSectionsMovable(false);
     ListeyeMalzemeEkleButonu =
-        düğmeYap(QStringLiteral("ListeyeMalzemeEkleButonu"), malzemePaneli, {8, 254, 104, 26});
-    ListedenMalzemeSilButonu = düğmeYap(QStringLiteral("ListedenMalzemeSilButonu"),
-                                        malzemePaneli, {116, 254, 104, 26});
-    YazdırButonu = düğmeYap(QStringLiteral("YazdırButonu"), malzemePaneli, {224, 254, 72, 26});
-    etiketYap(2, malzemePaneli, QRect(298, 258, 130, 16), sağa);
+        düğmeYap(QStringLiteral("ListeyeMalzemeEkleButonu"), malzemePaneli, {8, 268, 84, 26});
+    ListedenMalzemeSilButonu =
+        düğmeYap(QStringLiteral("ListedenMalzemeSilButonu"), malzemePaneli, {96, 268, 92, 26});
+    YazdırButonu = düğmeYap(QStringLiteral("YazdırButonu"), malzemePaneli, {192, 268, 60, 26});
+    etiketYap(2, malzemePaneli, QRect(256, 271, 160, 20), sağa);
     MalzemeMaliyetiToplamıKutusu = kutuYap(QStringLiteral("MalzemeMaliyetiToplamıKutusu"),
-                                           malzemePaneli, {432, 256, 85, 22}, true);
+                                           malzemePaneli, {420, 270, 97, 22}, true);
 
-    QWidget* miktarPaneli = çerçeveYap(2, malzemePaneli, QRect(8, 286, 548, 40));
+    // The two sub-panels share their columns: caption or option, box, caption, box.
+    QWidget* miktarPaneli = çerçeveYap(2, malzemePaneli, QRect(8, 300, 588, 38));
     MalzemeMiktarıveBirimMaliyetGösterSeçeneği = new QCheckBox(miktarPaneli);
     MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setObjectName(
         QStringLiteral("MalzemeMiktarıveBirimMaliyetGösterSeçeneği"));
-    MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setGeometry(6, 7, 226, 20);
-    etiketYap(8, miktarPaneli, QRect(236, 9, 80, 16), sağa);
+    MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setGeometry(6, 6, 248, 20);
+    etiketYap(8, miktarPaneli, QRect(258, 6, 92, 20), sağa);
     ToplamMalzemeMiktarıKutusu =
-        kutuYap(QStringLiteral("ToplamMalzemeMiktarıKutusu"), miktarPaneli, {320, 6, 70, 22}, true);
-    etiketYap(9, miktarPaneli, QRect(394, 9, 66, 16), sağa);
+        kutuYap(QStringLiteral("ToplamMalzemeMiktarıKutusu"), miktarPaneli, {354, 5, 68, 22}, true);
+    etiketYap(9, miktarPaneli, QRect(426, 6, 86, 20), sağa);
     ÜrünBirimMaliyetiKutusu =
-        kutuYap(QStringLiteral("ÜrünBirimMaliyetiKutusu"), miktarPaneli, {464, 6, 72, 22}, true);
+        kutuYap(QStringLiteral("ÜrünBirimMaliyetiKutusu"), miktarPaneli, {516, 5, 62, 22}, true);
 
-    QWidget* firePaneli = çerçeveYap(4, malzemePaneli, QRect(8, 328, 548, 40));
-    etiketYap(12, firePaneli, QRect(6, 9, 152, 16), sağa);
-    FireOranıKutusu = kutuYap(QStringLiteral("FireOranıKutusu"), firePaneli, {162, 6, 70, 22}, false);
-    etiketYap(13, firePaneli, QRect(236, 9, 80, 16), sağa);
+    QWidget* firePaneli = çerçeveYap(4, malzemePaneli, QRect(8, 342, 588, 38));
+    etiketYap(12, firePaneli, QRect(6, 6, 174, 20), sağa);
+    FireOranıKutusu = kutuYap(QStringLiteral("FireOranıKutusu"), firePaneli, {184, 5, 70, 22}, false);
+    etiketYap(13, firePaneli, QRect(258, 6, 92, 20), sağa);
     FireliMalzemeMiktarıKutusu =
-        kutuYap(QStringLiteral("FireliMalzemeMiktarıKutusu"), firePaneli, {320, 6, 70, 22}, true);
-    etiketYap(14, firePaneli, QRect(394, 9, 66, 16), sağa);
+        kutuYap(QStringLiteral("FireliMalzemeMiktarıKutusu"), firePaneli, {354, 5, 68, 22}, true);
+    etiketYap(14, firePaneli, QRect(426, 6, 86, 20), sağa);
     FireliBirimMaliyetKutusu =
-        kutuYap(QStringLiteral("FireliBirimMaliyetKutusu"), firePaneli, {464, 6, 72, 22}, true);
+        kutuYap(QStringLiteral("FireliBirimMaliyetKutusu"), firePaneli, {516, 5, 62, 22}, true);
 
     // Percentages panel, bottom right: labour above profit, other above deferred, the total
     // cost on the right with the two buttons under it.
-    QWidget* yüzdePaneli = çerçeveYap(3, zemin, QRect(226, 390, 570, 78));
-    etiketYap(3, yüzdePaneli, QRect(6, 11, 72, 16), sağa);
+    QWidget* yüzdePaneli = çerçeveYap(3, zemin, QRect(184, 400, 608, 74));
+    etiketYap(3, yüzdePaneli, QRect(6, 7, 60, 20), sağa);
     İşçilikYüzdesiKutusu =
-        kutuYap(QStringLiteral("İşçilikYüzdesiKutusu"), yüzdePaneli, {82, 8, 80, 22}, false);
-    etiketYap(4, yüzdePaneli, QRect(6, 41, 72, 16), sağa);
-    KarYüzdesiKutusu = kutuYap(QStringLiteral("KarYüzdesiKutusu"), yüzdePaneli, {82, 38, 80, 22}, false);
-    etiketYap(5, yüzdePaneli, QRect(168, 11, 76, 16), sağa);
+        kutuYap(QStringLiteral("İşçilikYüzdesiKutusu"), yüzdePaneli, {70, 6, 80, 22}, false);
+    etiketYap(4, yüzdePaneli, QRect(6, 39, 60, 20), sağa);
+    KarYüzdesiKutusu = kutuYap(QStringLiteral("KarYüzdesiKutusu"), yüzdePaneli, {70, 38, 80, 22}, false);
+    etiketYap(5, yüzdePaneli, QRect(158, 7, 60, 20), sağa);
     DiğerMaliyetYüzdesiKutusu =
-        kutuYap(QStringLiteral("DiğerMaliyetYüzdesiKutusu"), yüzdePaneli, {248, 8, 80, 22}, false);
-    etiketYap(6, yüzdePaneli, QRect(168, 41, 76, 16), sağa);
+        kutuYap(QStringLiteral("DiğerMaliyetYüzdesiKutusu"), yüzdePaneli, {222, 6, 80, 22}, false);
+    etiketYap(6, yüzdePaneli, QRect(158, 39, 60, 20), sağa);
     VadeFarkıYüzdesiKutusu =
-        kutuYap(QStringLiteral("VadeFarkıYüzdesiKutusu"), yüzdePaneli, {248, 38, 80, 22}, false);
-    etiketYap(7, yüzdePaneli, QRect(334, 11, 102, 16), sağa);
+        kutuYap(QStringLiteral("VadeFarkıYüzdesiKutusu"), yüzdePaneli, {222, 38, 80, 22}, false);
+    etiketYap(7, yüzdePaneli, QRect(310, 7, 100, 20), sağa);
     ToplamMaliyetKutusu =
-        kutuYap(QStringLiteral("ToplamMaliyetKutusu"), yüzdePaneli, {440, 8, 116, 22}, true);
+        kutuYap(QStringLiteral("ToplamMaliyetKutusu"), yüzdePaneli, {414, 6, 180, 22}, true);
     DeğişiklikleriKaydetButonu =
-        düğmeYap(QStringLiteral("DeğişiklikleriKaydetButonu"), yüzdePaneli, {334, 37, 126, 26});
+        düğmeYap(QStringLiteral("DeğişiklikleriKaydetButonu"), yüzdePaneli, {310, 36, 140, 26});
     MiktarlarıGösterDüğmesi =
-        düğmeYap(QStringLiteral("MiktarlarıGösterDüğmesi"), yüzdePaneli, {462, 37, 94, 26});
+        düğmeYap(QStringLiteral("MiktarlarıGösterDüğmesi"), yüzdePaneli, {454, 36, 140, 26});
 
     // Bottom row: "Ondalık Basamaklar" [n] "Hane Olsun", then the window buttons.
-    etiketYap(10, zemin, QRect(4, 478, 104, 16), sağa);
+    etiketYap(10, zemin, QRect(4, 481, 112, 20), sağa);
     HaneSayısıKutusu = new QComboBox(zemin);
     HaneSayısıKutusu->setObjectName(QStringLiteral("HaneSayısıKutusu"));
-    HaneSayısıKutusu->setGeometry(112, 474, 44, 24);
+    HaneSayısıKutusu->setGeometry(120, 480, 44, 24);
     HaneSayısıKutusu->setEditable(false);
     for (int hane = EnAzHane; hane <= EnÇokHane; ++hane)
         HaneSayısıKutusu->addItem(QString::number(hane));
-    etiketYap(11, zemin, QRect(160, 478, 62, 16), sola);
+    etiketYap(11, zemin, QRect(168, 481, 72, 20), sola);
     GünlükMalzemeHareketleriGösterButonu = düğmeYap(
-        QStringLiteral("GünlükMalzemeHareketleriGösterButonu"), zemin, {226, 473, 196, 26});
+        QStringLiteral("GünlükMalzemeHareketleriGösterButonu"), zemin, {244, 479, 200, 26});
     MalzemeListesiGösterButonu =
-        düğmeYap(QStringLiteral("MalzemeListesiGösterButonu"), zemin, {426, 473, 120, 26});
+        düğmeYap(QStringLiteral("MalzemeListesiGösterButonu"), zemin, {448, 479, 124, 26});
     ÜrünListesiGösterButonu =
-        düğmeYap(QStringLiteral("ÜrünListesiGösterButonu"), zemin, {550, 473, 120, 26});
-    ÇıkışButonu = düğmeYap(QStringLiteral("ÇıkışButonu"), zemin, {674, 473, 122, 26});
+        düğmeYap(QStringLiteral("ÜrünListesiGösterButonu"), zemin, {576, 479, 104, 26});
+    ÇıkışButonu = düğmeYap(QStringLiteral("ÇıkışButonu"), zemin, {684, 479, 104, 26});
 
     // Each caption label leads to the control it captions.
     const std::pair<int, QWidget*> başlıklar[] = {

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <odbcinst.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -64,6 +66,14 @@ QString DoğrudanDeğer(const QString& yol, const QString& parola, const QString
     if (!DoğrudanSqlDeğeri(Yerel(yol), Yerel(parola), Yerel(sql), &değer, &hata))
         throw std::runtime_error(hata);
     return QString::fromStdString(değer);
+}
+
+void VeriKaynağınıKaydet(const QString& ad) {
+    QByteArray öznitelikler = "DSN=" + ad.toUtf8();
+    öznitelikler.append('\0');
+    öznitelikler.append('\0');
+    if (!SQLConfigDataSource(nullptr, ODBC_ADD_DSN, ORVENDA_DRIVER_NAME, öznitelikler.constData()))
+        throw std::runtime_error("Veri kaynağı kaydedilemedi: " + Yerel(ad));
 }
 
 QString BağlantıDizesi(const QString& yol, const QString& parola) {

@@ -32,6 +32,10 @@ void DoğrudanÇalıştır(const QString& yol, const QString& parola, const QStr
 // for no row or NULL. Throws std::runtime_error on failure.
 QString DoğrudanDeğer(const QString& yol, const QString& parola, const QString& sql);
 
+// Registers the data source `ad` for the driver through the installer (SQLConfigDataSource,
+// ODBC_ADD_DSN), as the program does at start. Throws std::runtime_error on failure.
+void VeriKaynağınıKaydet(const QString& ad = QStringLiteral("Orvenda"));
+
 // "DSN=Orvenda;DBQ=<yol>;UID=Admin;PWD=<parola>", the connection string the program uses.
 QString BağlantıDizesi(const QString& yol, const QString& parola = QStringLiteral("Dolunaylar"));
 

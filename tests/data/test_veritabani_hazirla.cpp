@@ -129,6 +129,7 @@ void TestVeritabaniHazirla::geriYukleme() {
     İşaretliOluştur(Yedek(), "Yedekteki");
     DeğişmeAyarla(Yedek(), GünÖnce(yedekGünü));
     const QByteArray yedek = İçerik(Yedek());
+    const QDateTime yedekZamanı = Değişme(Yedek());
 
     TestMesajları mesajlar;
     QVERIFY(Başlat());
@@ -136,7 +137,7 @@ void TestVeritabaniHazirla::geriYukleme() {
     QCOMPARE(İşaret(Veritabanı()), QStringLiteral("Yedekteki"));
     QCOMPARE(İşaret(Yedek()), QStringLiteral("Yedekteki"));
     QCOMPARE(İçerik(Yedek()) != yedek, sıkıştırılır);
-    QCOMPARE(Değişme(Yedek()).date() == QDate::currentDate(), sıkıştırılır);
+    QCOMPARE(Değişme(Yedek()) != yedekZamanı, sıkıştırılır);
 }
 
 void TestVeritabaniHazirla::ikisiDeYok() {
@@ -168,6 +169,12 @@ void TestVeritabaniHazirla::gunlukSikistirma() {
     DeğişmeAyarla(Veritabanı(), GünÖnce(1));
     İşaretliOluştur(Yedek(), "Eski yedek");
     DeğişmeAyarla(Yedek(), GünÖnce(2));
+    {
+        // What a start that stopped half-way could leave beside the backup.
+        QFile yarım(Yedek() + ".yeni");
+        QVERIFY(yarım.open(QIODevice::WriteOnly));
+        yarım.write("yarım kalmış");
+    }
 
     TestMesajları mesajlar;
     QVERIFY(Başlat());
@@ -185,13 +192,24 @@ void TestVeritabaniHazirla::gunlukSikistirma() {
     QVERIFY(Başlat());
     QCOMPARE(İçerik(Yedek()), yedek);
     QCOMPARE(Değişme(Yedek()), yedekZamanı);
+
+    // The first start of the next day compacts again.
+    Ortam::BugünüAyarla([] { return QDate::currentDate().addDays(1); });
+    QVERIFY(Başlat());
+    QVERIFY(İçerik(Yedek()) != yedek);
+    QCOMPARE(İşaret(Yedek()), QStringLiteral("Dünkü değişiklik"));
     QCOMPARE(mesajlar.sayı(), 0);
 }
 
+// No backup yet: compacted at once. The data source exists only while connected.
 void TestVeritabaniHazirla::yedekYok() {
     İşaretliOluştur(Veritabanı(), "Bugünkü");
+    const QString odbcIni = odbc_.filePath("odbc.ini");
     TestMesajları mesajlar;
-    QVERIFY(Başlat());
+    QVERIFY(VeritabanınıHazırla());
+    QVERIFY(İçerik(odbcIni).contains("[Orvenda]"));
+    VeritabanıBağlantısınıKapat();
+    QVERIFY(!İçerik(odbcIni).contains("[Orvenda]"));
     QCOMPARE(mesajlar.sayı(), 0);
     QCOMPARE(İşaret(Yedek()), QStringLiteral("Bugünkü"));
     QCOMPARE(İşaret(Veritabanı()), QStringLiteral("Bugünkü"));

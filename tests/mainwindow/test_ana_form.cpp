@@ -7,6 +7,7 @@
 #include "ortam.h"
 #include "test_mesajlar.h"
 #include "test_veritabani.h"
+#include "yukleme_goster_formu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,6 +196,7 @@ void AnaFormTesti::init() {
 }
 
 void AnaFormTesti::cleanup() {
+    DeyimiBırak(); // a test that ended the program half-way through a statement left it open
     form_.reset();
     mesajlar_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -386,8 +388,8 @@ void AnaFormTesti::baslangicDurumu() {
 
     // The etched line under the menu bar.
     const QImage zemin = f.centralWidget()->grab().toImage();
-    QCOMPARE(zemin.pixelColor(400, 0), f.palette().color(QPalette::Dark));
-    QCOMPARE(zemin.pixelColor(400, 1), QColor(Qt::white));
+    QCOMPARE(zemin.pixel(400, 0), f.palette().color(QPalette::Dark).rgb());
+    QCOMPARE(zemin.pixel(400, 1), QColor(Qt::white).rgb());
     // Nothing but the tree question (not asked: the tree has nodes).
     QCOMPARE(mesajlar_->sayı(), 0);
 }
@@ -535,7 +537,7 @@ void AnaFormTesti::islevTuslari() {
     QCOMPARE(int(YüklenecekPencere), hedef);
     if (tuş == Qt::Key_F3)
         QCOMPARE(SeçiliDüğümSırası, qint16(3)); // Bahçe, Bank, Mobilya, Masa
-    QTRY_VERIFY(form_->isActiveWindow());
+    QVERIFY(!YüklemeGösterFormu::YüklüMü());
 }
 
 void AnaFormTesti::kapatma_data() {

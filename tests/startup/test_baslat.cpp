@@ -86,6 +86,7 @@ private:
     QProcessEnvironment ÇocukOrtamı() const;
 
     QTemporaryDir çalışma_; // the runtime folder of every copy this test starts
+    QTemporaryDir odbc_;    // odbcinst.ini and odbc.ini
     std::unique_ptr<QTemporaryDir> kök_;
     QString programKlasörü_;
     QDate bugün_;
@@ -96,6 +97,9 @@ private:
 void BaslatTesti::initTestCase() {
     QVERIFY(çalışma_.isValid());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(çalışma_.path()));
+    QVERIFY(odbc_.isValid());
+    // Once for the run: the driver manager keeps what it has read of its files.
+    TestVeritabanı::OdbcOrtamınıKur(odbc_.path());
     Ortam::SonlandırıcıAyarla([](int kod) { throw Ortam::ProgramSonlandı{kod}; });
     Ortam::BugünüAyarla([this] { return bugün_; });
 }
@@ -107,7 +111,6 @@ void BaslatTesti::init() {
     QVERIFY(QDir().mkpath(programKlasörü_));
     Ortam::ProgramınKlasörünüAyarla(programKlasörü_);
     Ortam::AyarlarKonumunuAyarla(kök_->filePath(QStringLiteral("ayarlar")));
-    TestVeritabanı::OdbcOrtamınıKur(kök_->filePath(QStringLiteral("odbc")));
     KurulumYaz();
     bugün_ = QDate::currentDate();
     EkranGenişliğiniAyarla(1024);
