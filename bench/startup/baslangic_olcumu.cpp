@@ -10,7 +10,7 @@
 // time includes loading the program and its libraries. The first start of a day compacts
 // the database; it is measured once and reported on its own, the timed runs come after it.
 //
-// Usage: bench_baslangic [runs]   (default 7)
+// Usage: bench_baslangic [runs]   (default 15; the three programs take turns)
 
 #include "vtb.h"
 
@@ -190,21 +190,36 @@ struct Özet {
     double enÇokMiB = 0;
 };
 
-Özet Ölç(const std::string& program, const std::vector<std::string>& ortam, const fs::path& günlük,
-         int kez) {
+struct Aday {
+    std::string program;
+    std::vector<std::string> ortam;
+    fs::path günlük;
     std::vector<double> süreler;
-    Özet özet;
+    double enÇokMiB = 0;
+};
+
+// Runs the candidates in turns, one start of each per round, so that a change in the load
+// of the machine falls on all of them alike.
+void Ölç(std::vector<Aday*> adaylar, int kez) {
     for (int i = 0; i < kez; ++i) {
-        const auto ölçüm = Çalıştır(program, ortam, günlük);
-        if (!ölçüm)
-            Dur("a run failed");
-        süreler.push_back(ölçüm->ms);
-        özet.enÇokMiB = std::max(özet.enÇokMiB, ölçüm->mib);
+        for (Aday* aday : adaylar) {
+            const auto ölçüm = Çalıştır(aday->program, aday->ortam, aday->günlük);
+            if (!ölçüm)
+                Dur("a run failed");
+            aday->süreler.push_back(ölçüm->ms);
+            aday->enÇokMiB = std::max(aday->enÇokMiB, ölçüm->mib);
+        }
     }
+}
+
+Özet Özetle(Aday aday) {
+    std::vector<double>& süreler = aday.süreler;
     std::sort(süreler.begin(), süreler.end());
     const size_t orta = süreler.size() / 2;
+    Özet özet;
     özet.medyanMs = süreler.size() % 2 ? süreler[orta] : (süreler[orta - 1] + süreler[orta]) / 2;
     özet.enAzMs = süreler.front();
+    özet.enÇokMiB = aday.enÇokMiB;
     return özet;
 }
 
@@ -219,7 +234,7 @@ const char* Sonuç(bool tuttu) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int kez = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int kez = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
     char şablon[] = "/tmp/orvenda-bench-XXXXXX";
     if (!mkdtemp(şablon))
@@ -241,9 +256,13 @@ int main(int argc, char** argv) {
     if (!boşİlk || !büyükİlk)
         Dur("the first start failed");
 
-    const Özet çıplak = Ölç(BENCH_BOS_PENCERE, çıplakOrtam, çıplakKök / "stderr.txt", kez);
-    const Özet boş = Ölç(boşProgram, boşOrtam, boşKök / "stderr.txt", kez);
-    const Özet büyük = Ölç(büyükProgram, büyükOrtam, büyükKök / "stderr.txt", kez);
+    Aday çıplakAday{BENCH_BOS_PENCERE, çıplakOrtam, çıplakKök / "stderr.txt", {}, 0};
+    Aday boşAday{boşProgram, boşOrtam, boşKök / "stderr.txt", {}, 0};
+    Aday büyükAday{büyükProgram, büyükOrtam, büyükKök / "stderr.txt", {}, 0};
+    Ölç({&çıplakAday, &boşAday, &büyükAday}, kez);
+    const Özet çıplak = Özetle(çıplakAday);
+    const Özet boş = Özetle(boşAday);
+    const Özet büyük = Özetle(büyükAday);
 
     std::printf("Start-up to the main window's first paint (offscreen), %d runs each\n", kez);
     std::printf("  %-44s %12s %12s %13s\n", "", "median", "fastest", "peak memory");

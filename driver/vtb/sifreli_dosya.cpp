@@ -146,6 +146,12 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
         return nullptr;
     }
 
+    // Every Orvenda file has a password; an empty key would read the file as plain SQLite.
+    if (parola.empty()) {
+        s.durum = AçmaDurumu::ParolaYanlış;
+        return nullptr;
+    }
+
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(dosya.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);

@@ -128,7 +128,9 @@ AnaForm::~AnaForm() {
         örnek = nullptr;
 }
 
-AnaForm* AnaForm::Örnek() { return örnek; }
+AnaForm* AnaForm::Örnek() {
+    return örnek;
+}
 
 void AnaForm::DenetimleriOluştur() {
     // The window's controls are laid out for an 8 point font.
@@ -231,7 +233,8 @@ void AnaForm::DenetimleriOluştur() {
 
     QWidget* firePaneli = çerçeveYap(4, malzemePaneli, QRect(8, 342, 588, 38));
     etiketYap(12, firePaneli, QRect(6, 6, 174, 20), sağa);
-    FireOranıKutusu = kutuYap(QStringLiteral("FireOranıKutusu"), firePaneli, {184, 5, 70, 22}, false);
+    FireOranıKutusu =
+        kutuYap(QStringLiteral("FireOranıKutusu"), firePaneli, {184, 5, 70, 22}, false);
     etiketYap(13, firePaneli, QRect(258, 6, 92, 20), sağa);
     FireliMalzemeMiktarıKutusu =
         kutuYap(QStringLiteral("FireliMalzemeMiktarıKutusu"), firePaneli, {354, 5, 68, 22}, true);
@@ -246,7 +249,8 @@ void AnaForm::DenetimleriOluştur() {
     İşçilikYüzdesiKutusu =
         kutuYap(QStringLiteral("İşçilikYüzdesiKutusu"), yüzdePaneli, {70, 6, 80, 22}, false);
     etiketYap(4, yüzdePaneli, QRect(6, 39, 60, 20), sağa);
-    KarYüzdesiKutusu = kutuYap(QStringLiteral("KarYüzdesiKutusu"), yüzdePaneli, {70, 38, 80, 22}, false);
+    KarYüzdesiKutusu =
+        kutuYap(QStringLiteral("KarYüzdesiKutusu"), yüzdePaneli, {70, 38, 80, 22}, false);
     etiketYap(5, yüzdePaneli, QRect(158, 7, 60, 20), sağa);
     DiğerMaliyetYüzdesiKutusu =
         kutuYap(QStringLiteral("DiğerMaliyetYüzdesiKutusu"), yüzdePaneli, {222, 6, 80, 22}, false);
@@ -333,7 +337,8 @@ void AnaForm::MenüleriOluştur() {
     MalzemeEkleSilMenüsü->setShortcut(QKeySequence(Qt::Key_F3));
     MenüÇizgisi1 = ProgramMenüsü->addSeparator();
     MenüÇizgisi1->setObjectName(QStringLiteral("MenüÇizgisi1"));
-    ÇıkışMenüsü = eylemYap(ProgramMenüsü, QStringLiteral("ÇıkışMenüsü"), &AnaForm::ÇıkışMenüsü_Click);
+    ÇıkışMenüsü =
+        eylemYap(ProgramMenüsü, QStringLiteral("ÇıkışMenüsü"), &AnaForm::ÇıkışMenüsü_Click);
 
     YardımMenüsü = menuBar()->addMenu(QString());
     YardımMenüsü->setObjectName(QStringLiteral("YardımMenüsü"));
@@ -454,8 +459,8 @@ void AnaForm::BaşlıklarıYaz() {
     HakkındaMenüsü->setText(Dizgi(280));
 
     const std::pair<int, int> etiketler[] = {
-        {0, 300},   {1, 310},   {2, 340},   {3, 350},   {4, 360},   {5, 370},   {6, 380}, {7, 390},
-        {8, 1270},  {9, 1280},  {10, 1295}, {11, 1300}, {12, 1315}, {13, 1320}, {14, 1325},
+        {0, 300},  {1, 310},  {2, 340},   {3, 350},   {4, 360},   {5, 370},   {6, 380},   {7, 390},
+        {8, 1270}, {9, 1280}, {10, 1295}, {11, 1300}, {12, 1315}, {13, 1320}, {14, 1325},
     };
     for (const auto& [sıra, dizgi] : etiketler)
         Etiket[sıra]->setText(Dizgi(dizgi));
@@ -649,9 +654,13 @@ void AnaForm::Sınırla_Timer() {
 
 // --- Closing --------------------------------------------------------------------------------
 
-void AnaForm::ÇıkışMenüsü_Click() { close(); }
+void AnaForm::ÇıkışMenüsü_Click() {
+    close();
+}
 
-void AnaForm::ÇıkışButonu_Click() { close(); }
+void AnaForm::ÇıkışButonu_Click() {
+    close();
+}
 
 // Every way of closing (menu, button, close box, Alt+F4) asks first.
 void AnaForm::closeEvent(QCloseEvent* olay) {
@@ -662,8 +671,8 @@ void AnaForm::closeEvent(QCloseEvent* olay) {
     const bool simgeDurumunda = isMinimized();
     if (!simgeDurumunda)
         MesajKutusunuOrtala();
-    if (MesajKutusu(Dizgi(60), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır,
-                    MesajYanıtı::Evet) != MesajYanıtı::Evet) {
+    if (MesajKutusu(Dizgi(60), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır, MesajYanıtı::Evet) !=
+        MesajYanıtı::Evet) {
         olay->ignore();
         return;
     }

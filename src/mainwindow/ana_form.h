@@ -153,7 +153,7 @@ private:
     void HaneSayısıKutusu_Click(int sıra);
     void MiktarlarıGösterDüğmesi_Click();
 
-    bool kapanıyor_ = false;        // the close was confirmed: no second question
+    bool kapanıyor_ = false; // the close was confirmed: no second question
     // Re-entrancy guards of the change behaviours that write boxes.
     bool mBiçimleniyor_ = false;
     bool tYenileniyor_ = false;

@@ -55,7 +55,9 @@ QPersistentModelIndex AdDüzenleyici::DüzenlenenDüğümüAl() {
     return std::exchange(düzenlenen_, QPersistentModelIndex());
 }
 
-std::optional<QString> AdDüzenleyici::YeniAdıAl() { return std::exchange(yeniAd_, std::nullopt); }
+std::optional<QString> AdDüzenleyici::YeniAdıAl() {
+    return std::exchange(yeniAd_, std::nullopt);
+}
 
 void Zemin::paintEvent(QPaintEvent* olay) {
     QWidget::paintEvent(olay);

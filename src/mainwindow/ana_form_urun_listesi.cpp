@@ -48,9 +48,9 @@ void AnaForm::ÜrünListesiTıkla() {
                 düğme->setEnabled(false);
             MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setEnabled(false);
             MiktarlarıGösterDüğmesi->setEnabled(false);
-            for (QLineEdit* kutu : {MalzemeMaliyetiToplamıKutusu, İşçilikYüzdesiKutusu,
-                                    KarYüzdesiKutusu, DiğerMaliyetYüzdesiKutusu,
-                                    VadeFarkıYüzdesiKutusu, ToplamMaliyetKutusu})
+            for (QLineEdit* kutu :
+                 {MalzemeMaliyetiToplamıKutusu, İşçilikYüzdesiKutusu, KarYüzdesiKutusu,
+                  DiğerMaliyetYüzdesiKutusu, VadeFarkıYüzdesiKutusu, ToplamMaliyetKutusu})
                 kutu->clear();
             if (KullanılanMalzemeListesi->topLevelItemCount() > 0)
                 KullanılanMalzemeListesi->clear();

@@ -112,9 +112,8 @@ void AnaForm::FireOranıKutusu_Change() {
 }
 
 void AnaForm::MiktarlarıGösterDüğmesi_Click() {
-    MiktarGösterFormu::Göster(
-        this, MalzemeMaliyetiToplamıKutusu->text(),
-        {İşçilikYüzdesiKutusu->text(), KarYüzdesiKutusu->text(), DiğerMaliyetYüzdesiKutusu->text(),
-         VadeFarkıYüzdesiKutusu->text()},
-        ToplamMaliyetKutusu->text());
+    MiktarGösterFormu::Göster(this, MalzemeMaliyetiToplamıKutusu->text(),
+                              {İşçilikYüzdesiKutusu->text(), KarYüzdesiKutusu->text(),
+                               DiğerMaliyetYüzdesiKutusu->text(), VadeFarkıYüzdesiKutusu->text()},
+                              ToplamMaliyetKutusu->text());
 }

@@ -16,6 +16,9 @@
 // 0..15. NaN and infinities give an empty text.
 QString SayıBiçimle(double değer, int n);
 QString SayıBiçimle(const Para& değer, int n);
+// The same text with `ek` appended, built as one text: the quantity column "2,50 Kilogram".
+// NaN and infinities give `ek` alone.
+QString SayıBiçimle(double değer, int n, QStringView ek);
 // The same rounding on an exact decimal text ("-1234.5678", '.' or ',' as separator,
 // no grouping); nullopt when the text is not such a number.
 std::optional<QString> OndalıkMetniBiçimle(QStringView ondalık, int n);
@@ -28,3 +31,14 @@ bool SayıMı(QStringView metin);
 std::optional<double> SayıOku(QStringView metin);
 // The same text as an exact plain decimal ("-1234.50"), for exact readers such as Para.
 std::optional<QString> SayıMetniniSadeleştir(QStringView metin);
+
+// A number read in the regional form (the rules of SayıMı), as views into the text read, so
+// that exact readers need no copy: the sign, the whole part with the "." of its grouping
+// still in place, and the decimals. Either part may be empty, not both. `eksi` is the sign as
+// written, also on a zero ("-0,00").
+struct BölgeselSayı {
+    bool eksi = false;
+    QStringView tam;   // digits and grouping points
+    QStringView kesir; // digits
+};
+std::optional<BölgeselSayı> BölgeselSayıOku(QStringView metin);

@@ -59,11 +59,11 @@ template <typename F> void Adım(F&& iş) {
 }
 
 // A later copy asked for the running one: show the main window normally (restored when
-// minimised), raise and activate it. While still starting there is nothing to bring
-// forward; the main window shows itself when it is ready.
+// minimised), raise and activate it. While still starting (no main window, or one whose load
+// has not shown it yet) there is nothing to bring forward; it shows itself when ready.
 void ÖneGetir() {
     AnaForm* form = AnaForm::Örnek();
-    if (!form)
+    if (!form || !form->isVisible())
         return;
     form->showNormal();
     form->raise();

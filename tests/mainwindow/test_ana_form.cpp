@@ -31,6 +31,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace DeğişkenModülü;
 
@@ -40,21 +41,46 @@ const QString Parola = QStringLiteral("Dolunaylar");
 // The test screen (see main): 1280 by 1024 pixels.
 const QSize EkranBoyu(1280, 1024);
 
-QString Veritabanı() { return ProgramKlasörü + QStringLiteral("Orvenda.vtb"); }
-void Sql(const QString& sql) { TestVeritabanı::DoğrudanÇalıştır(Veritabanı(), Parola, sql); }
-QString Değer(const QString& sql) { return TestVeritabanı::DoğrudanDeğer(Veritabanı(), Parola, sql); }
-QString Metin(QString m) { return u'\'' + m.replace(u'\'', QStringLiteral("''")) + u'\''; }
+QString Veritabanı() {
+    return ProgramKlasörü + QStringLiteral("Orvenda.vtb");
+}
+void Sql(const QString& sql) {
+    TestVeritabanı::DoğrudanÇalıştır(Veritabanı(), Parola, sql);
+}
+QString Değer(const QString& sql) {
+    return TestVeritabanı::DoğrudanDeğer(Veritabanı(), Parola, sql);
+}
+QString Metin(QString m) {
+    return u'\'' + m.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
 
-void ÜrünEkle(const QString& grup, const QString& ad, const QString& yüzdeler) {
-    Sql(QStringLiteral("INSERT INTO UrunTablosu VALUES (%1, %2, %3)")
-            .arg(Metin(grup), Metin(ad), yüzdeler));
-}
-// A material row "<quantity text>|<name>|<price as SQLite number>".
-void MalzemeEkle(const QString& grup, const QString& ürün, const QString& satır) {
-    const QStringList p = satır.split(u'|');
-    Sql(QStringLiteral("INSERT INTO UrunMalzemeTablosu VALUES ('2025-12-17', %1, %2, %3, %4, %5)")
-            .arg(Metin(grup), Metin(ürün), Metin(p[1]), Metin(p[0]), p[2]));
-}
+// The tables were filled by a test and must be emptied before the next one.
+bool tablolarDolu = true;
+
+// Fills the tables in one opening of the file (each direct opening derives the key anew).
+class Tohum {
+public:
+    Tohum& Ürün(const QString& grup, const QString& ad, const QString& yüzdeler) {
+        sql_ += QStringLiteral("INSERT INTO UrunTablosu VALUES (%1, %2, %3);")
+                    .arg(Metin(grup), Metin(ad), yüzdeler);
+        return *this;
+    }
+    // A material row "<quantity text>|<name>|<price as SQLite number>".
+    Tohum& Malzeme(const QString& grup, const QString& ürün, const QString& satır) {
+        const QStringList p = satır.split(u'|');
+        sql_ += QStringLiteral(
+                    "INSERT INTO UrunMalzemeTablosu VALUES ('2025-12-17', %1, %2, %3, %4, %5);")
+                    .arg(Metin(grup), Metin(ürün), Metin(p[1]), Metin(p[0]), p[2]);
+        return *this;
+    }
+    void Yaz() {
+        Sql(QStringLiteral("DELETE FROM UrunTablosu; DELETE FROM UrunMalzemeTablosu;") + sql_);
+        tablolarDolu = true;
+    }
+
+private:
+    QString sql_;
+};
 
 // The products as stored, "group/product" in order; and the material rows "group/product/name".
 QString Ürünler() {
@@ -68,19 +94,22 @@ QString MalzemeSatırları() {
 }
 
 // The standard catalogue: three groups, a product with two materials in kilograms, one
-// without materials and one in another unit.
+// without materials and one with a single material in another unit.
 void KatalogKur() {
-    ÜrünEkle(QStringLiteral("Bahçe"), QStringLiteral("Bank"), QStringLiteral("0, 0, 0, 0"));
-    ÜrünEkle(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
-             QStringLiteral("12.5, 20, 3, 2.25"));
-    ÜrünEkle(QStringLiteral("Mobilya"), QStringLiteral("Sandalye"),
-             QStringLiteral("10, NULL, NULL, NULL"));
-    ÜrünEkle(QStringLiteral("Ofis"), QStringLiteral("Dolap"), QStringLiteral("NULL, NULL, NULL, NULL"));
-    MalzemeEkle(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
-                QStringLiteral("4 Kilogram|Kontrplak|125"));
-    MalzemeEkle(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
-                QStringLiteral("6 Kilogram|Tutkal|125"));
-    MalzemeEkle(QStringLiteral("Bahçe"), QStringLiteral("Bank"), QStringLiteral("1 Adet|Vida|5"));
+    Tohum()
+        .Ürün(QStringLiteral("Bahçe"), QStringLiteral("Bank"), QStringLiteral("0, 0, 0, 0"))
+        .Ürün(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
+              QStringLiteral("12.5, 20, 3, 2.25"))
+        .Ürün(QStringLiteral("Mobilya"), QStringLiteral("Sandalye"),
+              QStringLiteral("10, NULL, NULL, NULL"))
+        .Ürün(QStringLiteral("Ofis"), QStringLiteral("Dolap"),
+              QStringLiteral("NULL, NULL, NULL, NULL"))
+        .Malzeme(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
+                 QStringLiteral("4 Kilogram|Kontrplak|125"))
+        .Malzeme(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
+                 QStringLiteral("6 Kilogram|Tutkal|125"))
+        .Malzeme(QStringLiteral("Bahçe"), QStringLiteral("Bank"), QStringLiteral("1 Adet|Vida|5"))
+        .Yaz();
 }
 
 // The tree as shown: "Group[product,product] Group[...]".
@@ -184,8 +213,8 @@ void AnaFormTesti::initTestCase() {
 }
 
 void AnaFormTesti::init() {
-    Sql(QStringLiteral("DELETE FROM UrunTablosu; DELETE FROM UrunMalzemeTablosu; "
-                       "DELETE FROM MalzemeTablosu;"));
+    if (std::exchange(tablolarDolu, false))
+        Sql(QStringLiteral("DELETE FROM UrunTablosu; DELETE FROM UrunMalzemeTablosu;"));
     QDir(ayarKlasörü_).removeRecursively();
     OndalıkBasamakSayısı = 2;
     YüklenecekPencere = 0;
@@ -211,7 +240,8 @@ void AnaFormTesti::Aç() {
 
 QTreeWidgetItem* AnaFormTesti::Düğüm(const QString& yol) const {
     const QStringList parça = yol.split(u'/');
-    const auto bulunan = form_->ÜrünListesi->findItems(parça.last(), Qt::MatchExactly | Qt::MatchRecursive);
+    const auto bulunan =
+        form_->ÜrünListesi->findItems(parça.last(), Qt::MatchExactly | Qt::MatchRecursive);
     for (QTreeWidgetItem* düğüm : bulunan) {
         const QString grup = düğüm->parent() ? düğüm->parent()->text(0) : QString();
         if ((parça.size() == 1 && !düğüm->parent()) || (parça.size() == 2 && grup == parça[0]))
@@ -337,7 +367,8 @@ void AnaFormTesti::baslangicDurumu() {
     // Nothing chosen yet: the first group is selected, the tree has the focus.
     QCOMPARE(f.ÜrünListesi->currentItem(), f.ÜrünListesi->topLevelItem(0));
     QCOMPARE(QApplication::focusWidget(), f.ÜrünListesi);
-    QCOMPARE(AğaçMetni(f.ÜrünListesi), QStringLiteral("Bahçe[Bank] Mobilya[Masa,Sandalye] Ofis[Dolap]"));
+    QCOMPARE(AğaçMetni(f.ÜrünListesi),
+             QStringLiteral("Bahçe[Bank] Mobilya[Masa,Sandalye] Ofis[Dolap]"));
     for (QWidget* kapalı : std::initializer_list<QWidget*>{
              f.ListeyeMalzemeEkleButonu, f.ListedenMalzemeSilButonu, f.YazdırButonu,
              f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, f.Çerçeve[3], f.Çerçeve[4],
@@ -353,8 +384,9 @@ void AnaFormTesti::baslangicDurumu() {
         QVERIFY2(kutu->alignment() & Qt::AlignRight, qPrintable(kutu->objectName()));
         QCOMPARE(kutu->font().bold(), kutu->isReadOnly());
     }
-    for (QLineEdit* giriş : {f.İşçilikYüzdesiKutusu, f.KarYüzdesiKutusu, f.DiğerMaliyetYüzdesiKutusu,
-                             f.VadeFarkıYüzdesiKutusu, f.FireOranıKutusu}) {
+    for (QLineEdit* giriş :
+         {f.İşçilikYüzdesiKutusu, f.KarYüzdesiKutusu, f.DiğerMaliyetYüzdesiKutusu,
+          f.VadeFarkıYüzdesiKutusu, f.FireOranıKutusu}) {
         QVERIFY(!giriş->isReadOnly());
         QCOMPARE(giriş->maxLength(), 10);
     }
@@ -396,16 +428,30 @@ void AnaFormTesti::baslangicDurumu() {
 
 void AnaFormTesti::sekmeSirasi() {
     Aç();
-    const QStringList beklenen = {
-        "ÜrünListesi", "HaneSayısıKutusu", "KullanılanMalzemeListesi", "ListeyeMalzemeEkleButonu",
-        "ListedenMalzemeSilButonu", "YazdırButonu", "MalzemeMaliyetiToplamıKutusu",
-        "MalzemeMiktarıveBirimMaliyetGösterSeçeneği", "ToplamMalzemeMiktarıKutusu",
-        "ÜrünBirimMaliyetiKutusu", "FireOranıKutusu", "FireliMalzemeMiktarıKutusu",
-        "FireliBirimMaliyetKutusu", "İşçilikYüzdesiKutusu", "KarYüzdesiKutusu",
-        "DiğerMaliyetYüzdesiKutusu", "VadeFarkıYüzdesiKutusu", "ToplamMaliyetKutusu",
-        "MiktarlarıGösterDüğmesi", "DeğişiklikleriKaydetButonu",
-        "GünlükMalzemeHareketleriGösterButonu", "MalzemeListesiGösterButonu",
-        "ÜrünListesiGösterButonu", "ÇıkışButonu"};
+    const QStringList beklenen = {"ÜrünListesi",
+                                  "HaneSayısıKutusu",
+                                  "KullanılanMalzemeListesi",
+                                  "ListeyeMalzemeEkleButonu",
+                                  "ListedenMalzemeSilButonu",
+                                  "YazdırButonu",
+                                  "MalzemeMaliyetiToplamıKutusu",
+                                  "MalzemeMiktarıveBirimMaliyetGösterSeçeneği",
+                                  "ToplamMalzemeMiktarıKutusu",
+                                  "ÜrünBirimMaliyetiKutusu",
+                                  "FireOranıKutusu",
+                                  "FireliMalzemeMiktarıKutusu",
+                                  "FireliBirimMaliyetKutusu",
+                                  "İşçilikYüzdesiKutusu",
+                                  "KarYüzdesiKutusu",
+                                  "DiğerMaliyetYüzdesiKutusu",
+                                  "VadeFarkıYüzdesiKutusu",
+                                  "ToplamMaliyetKutusu",
+                                  "MiktarlarıGösterDüğmesi",
+                                  "DeğişiklikleriKaydetButonu",
+                                  "GünlükMalzemeHareketleriGösterButonu",
+                                  "MalzemeListesiGösterButonu",
+                                  "ÜrünListesiGösterButonu",
+                                  "ÇıkışButonu"};
     // The focus chain from the tree, whether or not a control is enabled just now.
     QStringList okunan;
     QWidget* w = form_->ÜrünListesi;
@@ -453,9 +499,11 @@ void AnaFormTesti::konum_data() {
     QTest::addColumn<QPoint>("yer");
     // Absent keys centre the window: (1280 - 800) / 2, (1024 - 600) / 2.
     QTest::newRow("first run") << QString() << QString() << QPoint(240, 212);
-    QTest::newRow("stored") << "1500" << "3000" << QPoint(100, 200);
+    QTest::newRow("stored") << "1500"
+                            << "3000" << QPoint(100, 200);
     QTest::newRow("only left stored") << "1500" << QString() << QPoint(100, 212);
-    QTest::newRow("left not a number") << "abc" << "3000" << QPoint(240, 200);
+    QTest::newRow("left not a number") << "abc"
+                                       << "3000" << QPoint(240, 200);
 }
 
 void AnaFormTesti::konum() {
@@ -503,12 +551,14 @@ void AnaFormTesti::islevTuslari_data() {
     QTest::addColumn<int>("tuş");
     QTest::addColumn<QString>("düğme"); // the button whose action runs, if any
     QTest::addColumn<int>("hedef");     // YüklenecekPencere afterwards
-    const char* const odaklar[] = {"ÜrünListesi", "KullanılanMalzemeListesi", "İşçilikYüzdesiKutusu"};
+    const char* const odaklar[] = {"ÜrünListesi", "KullanılanMalzemeListesi",
+                                   "İşçilikYüzdesiKutusu"};
     for (const char* odak : odaklar) {
         const QString o = QString::fromUtf8(odak);
-        QTest::addRow("F4 in %s", odak) << o << int(Qt::Key_F4)
-                                        << "GünlükMalzemeHareketleriGösterButonu" << 0;
-        QTest::addRow("F5 in %s", odak) << o << int(Qt::Key_F5) << "MalzemeListesiGösterButonu" << 4;
+        QTest::addRow("F4 in %s", odak)
+            << o << int(Qt::Key_F4) << "GünlükMalzemeHareketleriGösterButonu" << 0;
+        QTest::addRow("F5 in %s", odak)
+            << o << int(Qt::Key_F5) << "MalzemeListesiGösterButonu" << 4;
         QTest::addRow("F6 in %s", odak) << o << int(Qt::Key_F6) << "ÜrünListesiGösterButonu" << 5;
     }
     QTest::newRow("F2 in the tree") << "ÜrünListesi" << int(Qt::Key_F2) << QString() << 1;
@@ -610,16 +660,23 @@ void AnaFormTesti::kapatma() {
 
 void AnaFormTesti::tiklamaDurumlari_data() {
     QTest::addColumn<QString>("düğüm");
-    QTest::addColumn<QString>("durum");   // enabled: add, remove, print, option, amounts, panel
+    QTest::addColumn<QString>("durum"); // enabled: add, remove, print, option, amounts, panel
     QTest::addColumn<int>("satır");
-    QTest::addColumn<QString>("toplam");  // material total
+    QTest::addColumn<QString>("toplam"); // material total
     QTest::addColumn<QString>("yüzdeler");
     QTest::addColumn<QString>("maliyet"); // total cost
-    QTest::newRow("group") << "Mobilya" << "000000" << 0 << "" << "|||" << "";
-    QTest::newRow("product") << "Mobilya/Masa" << "111111" << 2 << "1.250,00"
-                             << "12,50|20,00|3,00|2,25" << "1.721,88";
-    QTest::newRow("product without materials") << "Mobilya/Sandalye" << "100100" << 0 << "0,00"
-                                               << "10,00|0|0|0" << "0,00";
+    QTest::newRow("group") << "Mobilya"
+                           << "000000" << 0 << ""
+                           << "|||"
+                           << "";
+    QTest::newRow("product") << "Mobilya/Masa"
+                             << "111111" << 2 << "1.250,00"
+                             << "12,50|20,00|3,00|2,25"
+                             << "1.721,88";
+    QTest::newRow("product without materials") << "Mobilya/Sandalye"
+                                               << "100100" << 0 << "0,00"
+                                               << "10,00|0|0|0"
+                                               << "0,00";
 }
 
 void AnaFormTesti::tiklamaDurumlari() {
@@ -636,9 +693,12 @@ void AnaFormTesti::tiklamaDurumlari() {
     Tıkla(QStringLiteral("Bahçe/Bank"));
     Tıkla(düğüm);
     QCOMPARE(f.ÜrünListesi->currentItem(), Düğüm(düğüm));
-    QWidget* const denetimler[] = {f.ListeyeMalzemeEkleButonu, f.ListedenMalzemeSilButonu,
-                                   f.YazdırButonu, f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği,
-                                   f.MiktarlarıGösterDüğmesi, f.Çerçeve[3]};
+    QWidget* const denetimler[] = {f.ListeyeMalzemeEkleButonu,
+                                   f.ListedenMalzemeSilButonu,
+                                   f.YazdırButonu,
+                                   f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği,
+                                   f.MiktarlarıGösterDüğmesi,
+                                   f.Çerçeve[3]};
     QString okunan;
     for (QWidget* d : denetimler)
         okunan += d->isEnabled() ? u'1' : u'0';
@@ -646,7 +706,8 @@ void AnaFormTesti::tiklamaDurumlari() {
     QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
     QCOMPARE(f.KullanılanMalzemeListesi->topLevelItemCount(), satır);
     if (satır > 0)
-        QCOMPARE(f.KullanılanMalzemeListesi->currentItem(), f.KullanılanMalzemeListesi->topLevelItem(0));
+        QCOMPARE(f.KullanılanMalzemeListesi->currentItem(),
+                 f.KullanılanMalzemeListesi->topLevelItem(0));
     QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), toplam);
     QCOMPARE(QStringList({f.İşçilikYüzdesiKutusu->text(), f.KarYüzdesiKutusu->text(),
                           f.DiğerMaliyetYüzdesiKutusu->text(), f.VadeFarkıYüzdesiKutusu->text()})
@@ -714,28 +775,33 @@ void AnaFormTesti::yenidenAdlandirma_data() {
     const QString malzemeler = "Bahçe/Bank/Vida;Mobilya/Masa/Kontrplak;Mobilya/Masa/Tutkal";
     const QString ağaç = "Bahçe[Bank] Mobilya[Masa,Sandalye] Ofis[Dolap]";
 
-    QTest::newRow("name taken in its group") << "Mobilya/Masa" << "Sandalye" << false << true
-                                             << ürünler << malzemeler << ağaç << false;
+    QTest::newRow("name taken in its group")
+        << "Mobilya/Masa"
+        << "Sandalye" << false << true << ürünler << malzemeler << ağaç << false;
     QTest::newRow("name taken only in another group")
-        << "Mobilya/Masa" << "Bank" << false << false
-        << "Bahçe/Bank;Mobilya/Bank;Mobilya/Sandalye;Ofis/Dolap"
+        << "Mobilya/Masa"
+        << "Bank" << false << false << "Bahçe/Bank;Mobilya/Bank;Mobilya/Sandalye;Ofis/Dolap"
         << "Bahçe/Bank/Vida;Mobilya/Bank/Kontrplak;Mobilya/Bank/Tutkal"
         << "Bahçe[Bank] Mobilya[Bank,Sandalye] Ofis[Dolap]" << true;
     QTest::newRow("group onto an existing group merges")
-        << "Ofis" << "Mobilya" << false << false
-        << "Bahçe/Bank;Mobilya/Dolap;Mobilya/Masa;Mobilya/Sandalye" << malzemeler
-        << "Bahçe[Bank] Mobilya[Dolap,Masa,Sandalye]" << true;
+        << "Ofis"
+        << "Mobilya" << false << false << "Bahçe/Bank;Mobilya/Dolap;Mobilya/Masa;Mobilya/Sandalye"
+        << malzemeler << "Bahçe[Bank] Mobilya[Dolap,Masa,Sandalye]" << true;
     QTest::newRow("group with its material rows")
-        << "Bahçe" << "Ali'nin Bahçesi" << false << false
+        << "Bahçe"
+        << "Ali'nin Bahçesi" << false << false
         << "Ali'nin Bahçesi/Bank;Mobilya/Masa;Mobilya/Sandalye;Ofis/Dolap"
         << "Ali'nin Bahçesi/Bank/Vida;Mobilya/Masa/Kontrplak;Mobilya/Masa/Tutkal"
         << "Ali'nin Bahçesi[Bank] Mobilya[Masa,Sandalye] Ofis[Dolap]" << true;
-    QTest::newRow("cancelled") << "Mobilya/Masa" << "Yeni Masa" << true << false << ürünler
-                               << malzemeler << ağaç << false;
-    QTest::newRow("unchanged text") << "Mobilya/Masa" << "" << false << false << ürünler
-                                    << malzemeler << ağaç << true;
+    QTest::newRow("cancelled") << "Mobilya/Masa"
+                               << "Yeni Masa" << true << false << ürünler << malzemeler << ağaç
+                               << false;
+    QTest::newRow("unchanged text")
+        << "Mobilya/Masa"
+        << "" << false << false << ürünler << malzemeler << ağaç << true;
     QTest::newRow("quote in the name")
-        << "Mobilya/Masa" << "Ali'nin Masası" << false << false
+        << "Mobilya/Masa"
+        << "Ali'nin Masası" << false << false
         << "Bahçe/Bank;Mobilya/Ali'nin Masası;Mobilya/Sandalye;Ofis/Dolap"
         << "Bahçe/Bank/Vida;Mobilya/Ali'nin Masası/Kontrplak;Mobilya/Ali'nin Masası/Tutkal"
         << "Bahçe[Bank] Mobilya[Ali'nin Masası,Sandalye] Ofis[Dolap]" << true;
@@ -745,8 +811,9 @@ void AnaFormTesti::yenidenAdlandirma_data() {
         << "Bahçe/Bank;Mobilya/Sandalye;Mobilya/" + kötü + ";Ofis/Dolap"
         << "Bahçe/Bank/Vida;Mobilya/" + kötü + "/Kontrplak;Mobilya/" + kötü + "/Tutkal"
         << "Bahçe[Bank] Mobilya[Sandalye," + kötü + "] Ofis[Dolap]" << true;
-    QTest::newRow("emptied name") << "Mobilya/Masa" << " " << false << false << ürünler
-                                  << malzemeler << ağaç << false;
+    QTest::newRow("emptied name") << "Mobilya/Masa"
+                                  << " " << false << false << ürünler << malzemeler << ağaç
+                                  << false;
 }
 
 void AnaFormTesti::yenidenAdlandirma() {
@@ -798,7 +865,8 @@ void AnaFormTesti::ornekHesaplar_data() {
     QTest::addColumn<QString>("yüzdeler");     // as stored
     QTest::addColumn<bool>("seçenek");
     QTest::addColumn<QString>("fire");
-    QTest::addColumn<QString>("sonuç"); // M; T; quantity; unit cost; with waste: quantity; unit cost
+    QTest::addColumn<QString>(
+        "sonuç"); // M; T; quantity; unit cost; with waste: quantity; unit cost
     QTest::addColumn<bool>("farklı");
     QTest::addColumn<double>("miktar");
     const QString örnek = "12.5, 20, 3, 2.25";
@@ -809,9 +877,11 @@ void AnaFormTesti::ornekHesaplar_data() {
         << "1.250,00;1.721,88;;;;" << false << 1.0;
     QTest::newRow("total from the rounded material total")
         << QStringList{"3 Adet|Pul|0.3333", "1 Adet|Somun|0.0049"} << "10, NULL, NULL, NULL"
-        << false << "" << "1,00;1,10;;;;" << false << 4.0;
-    QTest::newRow("unit cost 430,47") << QStringList{"4 Kilogram|Kontrplak|312.5"} << örnek << true
-                                      << "" << "1.250,00;1.721,88;4,00;430,47;;" << false << 4.0;
+        << false << ""
+        << "1,00;1,10;;;;" << false << 4.0;
+    QTest::newRow("unit cost 430,47")
+        << QStringList{"4 Kilogram|Kontrplak|312.5"} << örnek << true << ""
+        << "1.250,00;1.721,88;4,00;430,47;;" << false << 4.0;
     QTest::newRow("10,00 and 172,19") << kg << örnek << true << ""
                                       << "1.250,00;1.721,88;10,00;172,19;;" << false << 10.0;
     QTest::newRow("waste 5") << kg << örnek << true << "5"
@@ -822,12 +892,13 @@ void AnaFormTesti::ornekHesaplar_data() {
                                << "1.250,00;1.721,88;10,00;172,19;-5,00;-250,00" << false << 10.0;
     QTest::newRow("Kilogram, Kilogram, Metre")
         << QStringList{"2 Kilogram|A|10", "3 Kilogram|B|10", "5 Metre|C|10"} << "0, 0, 0, 0"
-        << false << "" << "100,00;100,00;;;;" << true << 5.0;
+        << false << ""
+        << "100,00;100,00;;;;" << true << 5.0;
     QTest::newRow("units differing in case")
         << QStringList{"2 Kilogram|A|10", "3 kilogram|B|10"} << "0, 0, 0, 0" << false << ""
         << "50,00;50,00;;;;" << true << 2.0;
-    QTest::newRow("no materials") << QStringList{} << örnek << false << "" << "0,00;0,00;;;;"
-                                  << false << 0.0;
+    QTest::newRow("no materials") << QStringList{} << örnek << false << ""
+                                  << "0,00;0,00;;;;" << false << 0.0;
 }
 
 // The worked examples end to end: seeded rows, a click on the product, the option and the
@@ -840,9 +911,11 @@ void AnaFormTesti::ornekHesaplar() {
     QFETCH(QString, sonuç);
     QFETCH(bool, farklı);
     QFETCH(double, miktar);
-    ÜrünEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), yüzdeler);
+    Tohum tohum;
+    tohum.Ürün(QStringLiteral("Deneme"), QStringLiteral("Ürün"), yüzdeler);
     for (const QString& satır : satırlar)
-        MalzemeEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), satır);
+        tohum.Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"), satır);
+    tohum.Yaz();
     Aç();
     AnaForm& f = *form_;
     Tıkla(QStringLiteral("Deneme/Ürün"));
@@ -866,9 +939,12 @@ void AnaFormTesti::ornekHesaplar() {
 }
 
 void AnaFormTesti::farkliBirimlerSecenegi() {
-    ÜrünEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("0, 0, 0, 0"));
-    MalzemeEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("2 Kilogram|A|10"));
-    MalzemeEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("1 Metre|B|10"));
+    Tohum()
+        .Ürün(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("0, 0, 0, 0"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
+                 QStringLiteral("2 Kilogram|A|10"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("1 Metre|B|10"))
+        .Yaz();
     Aç();
     AnaForm& f = *form_;
     Tıkla(QStringLiteral("Deneme/Ürün"));
@@ -886,8 +962,11 @@ void AnaFormTesti::farkliBirimlerSecenegi() {
 // A stored quantity without a number before its first space is reported and ends the program.
 // (Called directly: ending the program must not unwind through the event dispatch.)
 void AnaFormTesti::hataliMiktar() {
-    ÜrünEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("0, 0, 0, 0"));
-    MalzemeEkle(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("iki Kilogram|A|10"));
+    Tohum()
+        .Ürün(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("0, 0, 0, 0"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
+                 QStringLiteral("iki Kilogram|A|10"))
+        .Yaz();
     Aç();
     form_->ÜrünListesi->setCurrentItem(Düğüm(QStringLiteral("Deneme/Ürün")));
     QVERIFY_THROWS_EXCEPTION(Ortam::ProgramSonlandı, form_->ÜrünListesiTıkla());
@@ -945,8 +1024,9 @@ void AnaFormTesti::eksiIsaretiSifirSayilir() {
     QTest::keyClick(f.DiğerMaliyetYüzdesiKutusu, Qt::Key_Backspace);
     QTest::mouseClick(f.DeğişiklikleriKaydetButonu, Qt::LeftButton);
     QCOMPARE(f.DiğerMaliyetYüzdesiKutusu->text(), QStringLiteral("0,00"));
-    QCOMPARE(Değer(QStringLiteral("SELECT DigerMaliyetYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'")),
-             QStringLiteral("0.0"));
+    QCOMPARE(
+        Değer(QStringLiteral("SELECT DigerMaliyetYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'")),
+        QStringLiteral("0.0"));
 }
 
 // With the option set, a changed total cost refreshes the unit cost, and a changed unit cost
