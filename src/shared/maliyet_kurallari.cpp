@@ -3,8 +3,9 @@
 #include "maliyet_kurallari.h"
 
 #include "calisma_hatasi.h"
-#include "metin_yordamlari.h"
 #include "sayi_bicimi.h"
+
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -20,6 +21,17 @@ Para YüzdeOku(const QString& metin) {
     return Para::Metinden(metin).value_or(Para());
 }
 
+// A price as the database hands it back, its first "." taken as the decimal comma (what
+// OndalıkAyracıDüzelt does), read as Para without copying the text into a new QString.
+std::optional<Para> FiyatOku(QStringView metin) {
+    const qsizetype nokta = metin.indexOf(u'.');
+    if (nokta < 0)
+        return Para::Metinden(metin);
+    QVarLengthArray<char16_t, 64> düzeltilmiş(metin.utf16(), metin.utf16() + metin.size());
+    düzeltilmiş[nokta] = u',';
+    return Para::Metinden(QStringView(düzeltilmiş.data(), düzeltilmiş.size()));
+}
+
 std::optional<double> Sonlu(double değer) {
     if (!std::isfinite(değer))
         return std::nullopt;
@@ -33,21 +45,23 @@ SatırSonucu SatırHesapla(const QString& miktarMetni, const QString& fiyatMetni
 
     // "2,5 Kilogram": the number before the first space, the unit after the last one. A text
     // without a space is all number and has no unit.
-    const qsizetype ilkBoşluk = miktarMetni.indexOf(u' ');
-    const QString sayıKısmı = ilkBoşluk < 0 ? miktarMetni : miktarMetni.left(ilkBoşluk);
-    const QString kalan = ilkBoşluk < 0 ? QString() : miktarMetni.mid(ilkBoşluk);
+    const QStringView miktarGörünümü(miktarMetni);
+    const qsizetype ilkBoşluk = miktarGörünümü.indexOf(u' ');
+    const QStringView sayıKısmı =
+        ilkBoşluk < 0 ? miktarGörünümü : miktarGörünümü.first(ilkBoşluk);
+    const QStringView kalan = ilkBoşluk < 0 ? QStringView() : miktarGörünümü.sliced(ilkBoşluk);
     const std::optional<double> miktar = SayıOku(sayıKısmı);
     if (!miktar)
         throw ÇalışmaHatası::TürUyuşmazlığı();
     if (!std::isfinite(*miktar))
         throw ÇalışmaHatası::Taşma();
     satır.miktar = *miktar;
-    satır.miktarSütunu = SayıBiçimle(satır.miktar, n) + kalan;
-    const qsizetype sonBoşluk = miktarMetni.lastIndexOf(u' ');
-    satır.birim = sonBoşluk < 0 ? QString() : miktarMetni.mid(sonBoşluk + 1);
+    satır.miktarSütunu = SayıBiçimle(satır.miktar, n, kalan);
+    const qsizetype sonBoşluk = miktarGörünümü.lastIndexOf(u' ');
+    satır.birim = sonBoşluk < 0 ? QString() : miktarGörünümü.sliced(sonBoşluk + 1).toString();
 
     // The database may hand the price back with a decimal point.
-    const std::optional<Para> fiyat = Para::Metinden(OndalıkAyracıDüzelt(fiyatMetni));
+    const std::optional<Para> fiyat = FiyatOku(fiyatMetni);
     if (!fiyat)
         throw ÇalışmaHatası::TürUyuşmazlığı();
     satır.fiyat = *fiyat;

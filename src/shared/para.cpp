@@ -5,7 +5,10 @@
 #include "calisma_hatasi.h"
 #include "sayi_bicimi.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -38,24 +41,20 @@ Geniş YuvarlaBöl(Geniş n, Geniş d) {
 } // namespace
 
 std::optional<Para> Para::Metinden(QStringView metin) {
-    const std::optional<QString> sade = SayıMetniniSadeleştir(metin);
-    if (!sade)
+    // Read in place: the whole digits with their grouping points, the decimals as written.
+    const std::optional<BölgeselSayı> s = BölgeselSayıOku(metin);
+    if (!s)
         return std::nullopt;
-    // "-1234.5678..." : sign, whole digits, optional '.' and decimals.
-    QStringView t(*sade);
-    const bool eksi = t.startsWith(u'-');
-    if (eksi)
-        t = t.mid(1);
-    const qsizetype nokta = t.indexOf(u'.');
-    const QStringView tam = nokta < 0 ? t : t.left(nokta);
-    const QStringView kesir = nokta < 0 ? QStringView() : t.mid(nokta + 1);
 
     Geniş tamDeğer = 0;
-    for (QChar c : tam) {
+    for (const QChar c : s->tam) {
+        if (c == u'.')
+            continue;
         tamDeğer = tamDeğer * 10 + (c.unicode() - u'0');
         if (tamDeğer > EnBüyük) // far beyond any amount; stop before the wide type could wrap
             throw ÇalışmaHatası::Taşma();
     }
+    const QStringView kesir = s->kesir;
     Geniş onBinde = 0;
     for (qsizetype i = 0; i < 4; ++i)
         onBinde = onBinde * 10 + (i < kesir.size() ? kesir[i].unicode() - u'0' : 0);
@@ -65,48 +64,75 @@ std::optional<Para> Para::Metinden(QStringView metin) {
         const int ilk = kesir[4].unicode() - u'0';
         bool yukarı = ilk > 5;
         if (ilk == 5) {
-            bool sonrasıSıfır = true;
-            for (QChar c : kesir.mid(5))
-                sonrasıSıfır = sonrasıSıfır && c == u'0';
+            const QStringView sonrası = kesir.sliced(5);
+            const bool sonrasıSıfır =
+                std::all_of(sonrası.begin(), sonrası.end(), [](QChar c) { return c == u'0'; });
             yukarı = !sonrasıSıfır || (onBinde & 1) != 0;
         }
         if (yukarı)
             ++onBinde;
     }
     const Geniş toplam = tamDeğer * Ölçek + onBinde;
-    return HamDeğerden(Sığdır(eksi ? -toplam : toplam));
+    return HamDeğerden(Sığdır(s->eksi ? -toplam : toplam));
 }
 
 Para Para::Çiftten(double değer) {
     if (!std::isfinite(değer) || std::fabs(değer) >= 0x1p50) // 2^50 is beyond every amount
         throw ÇalışmaHatası::Taşma();
-    if (değer == 0)
+    // değer = ±mantis × 2^üs exactly, read from the bits of the double.
+    const auto bitler = std::bit_cast<quint64>(değer);
+    const bool eksi = (bitler >> 63) != 0;
+    const int üsAlanı = static_cast<int>((bitler >> 52) & 0x7ff);
+    quint64 mantis = bitler & ((quint64(1) << 52) - 1);
+    if (üsAlanı == 0) // zero or subnormal: far below half a ten-thousandth
         return {};
-    // değer = mantis * 2^üs exactly, with a 53-bit whole mantissa.
-    int üs = 0;
-    const double kesir = std::frexp(değer, &üs);
-    const auto mantis = static_cast<qint64>(std::ldexp(kesir, 53));
-    üs -= 53;
-    const Geniş ölçekli = static_cast<Geniş>(mantis) * Ölçek; // below 2^67
-    if (üs >= 0)
-        return HamDeğerden(Sığdır(ölçekli << üs)); // |değer| < 2^50 keeps the shift small
-    if (üs < -100) // the exact value is far below half a ten-thousandth
-        return {};
-    return HamDeğerden(Sığdır(YuvarlaBöl(ölçekli, static_cast<Geniş>(1) << -üs)));
+    mantis |= quint64(1) << 52;
+    const int üs = üsAlanı - 1075;
+    const Genişİşaretsiz ölçekli = static_cast<Genişİşaretsiz>(mantis) * Ölçek; // below 2^67
+    Genişİşaretsiz bölüm = 0;
+    if (üs >= 0) {
+        bölüm = ölçekli << üs; // |değer| < 2^50 keeps the shift small
+    } else if (üs >= -100) { // below that the exact value is far under half a ten-thousandth
+        // ölçekli / 2^-üs rounded to the nearest integer, a tie to the even neighbour.
+        const int kayma = -üs;
+        bölüm = ölçekli >> kayma;
+        const Genişİşaretsiz kalan = ölçekli & ((Genişİşaretsiz(1) << kayma) - 1);
+        const Genişİşaretsiz yarım = Genişİşaretsiz(1) << (kayma - 1);
+        if (kalan > yarım || (kalan == yarım && (bölüm & 1) != 0))
+            ++bölüm;
+    }
+    const Geniş sonuç = static_cast<Geniş>(bölüm);
+    return HamDeğerden(Sığdır(eksi ? -sonuç : sonuç));
 }
 
 QString Para::DüzMetin(QChar ayraç) const {
     const bool eksi = d_ < 0;
     const quint64 büyüklük = eksi ? 0 - static_cast<quint64>(d_) : static_cast<quint64>(d_);
-    QString metin = QString::number(büyüklük / Ölçek);
+    // Written from the right: up to four decimals without trailing zeros, 15 whole digits.
+    char16_t tampon[32];
+    char16_t* const son = tampon + std::size(tampon);
+    char16_t* p = son;
     quint64 kesir = büyüklük % Ölçek;
     if (kesir != 0) {
-        QString basamaklar = QString::number(kesir).rightJustified(4, u'0');
-        while (basamaklar.endsWith(u'0'))
-            basamaklar.chop(1);
-        metin += ayraç + basamaklar;
+        int basamak = 4;
+        while (kesir % 10 == 0) {
+            kesir /= 10;
+            --basamak;
+        }
+        for (; basamak > 0; --basamak) {
+            *--p = static_cast<char16_t>(u'0' + kesir % 10);
+            kesir /= 10;
+        }
+        *--p = ayraç.unicode();
     }
-    return eksi ? QLatin1Char('-') + metin : metin;
+    quint64 tam = büyüklük / Ölçek;
+    do {
+        *--p = static_cast<char16_t>(u'0' + tam % 10);
+        tam /= 10;
+    } while (tam != 0);
+    if (eksi)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), son - p);
 }
 
 Para Para::operator+(Para b) const {

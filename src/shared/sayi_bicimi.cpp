@@ -1,216 +1,344 @@
 // The Turkish number format, independent of the machine's locale: every conversion works on
 // decimal digit strings, so what is shown is the rounding of the decimal a person sees.
+//
+// These routines run for every row of a product's material list, so they work in char
+// buffers on the stack and build each resulting QString once, from ASCII (every character
+// they write is a digit, '.', ',' or '-').
 #include "sayi_bicimi.h"
 
-#include <QList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
 namespace {
 
-bool Rakam(QChar c) {
-    return c >= u'0' && c <= u'9';
+// Room on the stack for the digits of every double written out (309 whole digits at most,
+// with their grouping points) and of any ordinary text; longer texts go to the heap.
+using Tampon = QVarLengthArray<char, 448>;
+
+template <typename C> constexpr bool Rakam(C c) {
+    return c >= C('0') && c <= C('9');
+}
+
+template <typename C> bool HepRakam(const C* p, qsizetype n) {
+    return std::all_of(p, p + n, [](C c) { return Rakam(c); });
 }
 
 bool HepRakam(QStringView metin) {
-    return std::all_of(metin.begin(), metin.end(), Rakam);
+    return HepRakam(metin.utf16(), metin.size());
 }
 
-// A number split into its parts: the sign, the whole digits and the decimal digits (either of
-// the two digit strings may be empty, not both).
-struct Ondalık {
-    bool eksi = false;
-    QString tam;
-    QString kesir;
-};
-
-QString BaştakiSıfırlarıAt(QString basamaklar) {
-    qsizetype i = 0;
-    while (i + 1 < basamaklar.size() && basamaklar[i] == u'0')
-        ++i;
-    basamaklar.remove(0, i);
-    return basamaklar.isEmpty() ? QStringLiteral("0") : basamaklar;
+QString Metne(const char* p, qsizetype n, QStringView ek = {}) {
+    if (ek.isEmpty())
+        return QString::fromLatin1(p, n);
+    QString sonuç(n + ek.size(), Qt::Uninitialized);
+    char16_t* hedef = reinterpret_cast<char16_t*>(sonuç.data());
+    for (qsizetype i = 0; i < n; ++i)
+        hedef[i] = static_cast<unsigned char>(p[i]);
+    std::memcpy(hedef + n, ek.utf16(), static_cast<size_t>(ek.size()) * sizeof(char16_t));
+    return sonuç;
 }
 
-bool HepSıfır(const Ondalık& s) {
-    auto sıfır = [](QChar c) { return c == u'0'; };
-    return std::all_of(s.tam.begin(), s.tam.end(), sıfır) &&
-           std::all_of(s.kesir.begin(), s.kesir.end(), sıfır);
+// ±tam,kesir rounded half away from zero to n decimals (0..15), in the Turkish form, into
+// `yazı`. `tam` holds the whole digits (leading zeros allowed, may be empty), `kesir` the
+// decimal digits; only the first n + 1 of those count.
+template <typename C>
+void Biçimle(bool eksi, const C* tam, qsizetype tamBoyu, const C* kesir, qsizetype kesirBoyu,
+             int n, Tampon& yazı) {
+    while (tamBoyu > 0 && *tam == C('0')) {
+        ++tam;
+        --tamBoyu;
+    }
+    // The digits kept, one place spare in front for a carry out of the first digit.
+    Tampon basamaklar(tamBoyu + n + 1);
+    char* const b = basamaklar.data() + 1;
+    for (qsizetype i = 0; i < tamBoyu; ++i)
+        b[i] = static_cast<char>(tam[i]);
+    for (qsizetype i = 0; i < n; ++i)
+        b[tamBoyu + i] = i < kesirBoyu ? static_cast<char>(kesir[i]) : '0';
+    char* baş = b;
+    char* const son = b + tamBoyu + n;
+    if (kesirBoyu > n && kesir[n] >= C('5')) {
+        char* p = son;
+        while (p > b && p[-1] == '9')
+            *--p = '0';
+        if (p > b)
+            ++p[-1];
+        else
+            *--baş = '1';
+    }
+    const qsizetype tamBasamak = (son - baş) - n; // no leading zero; 0 when the whole is 0
+    const bool sıfır = std::all_of(baş, son, [](char c) { return c == '0'; });
+    const bool işaret = eksi && !sıfır;
+
+    const qsizetype gösterilen = tamBasamak == 0 ? 1 : tamBasamak;
+    yazı.resize(işaret + gösterilen + (gösterilen - 1) / 3 + (n > 0 ? n + 1 : 0));
+    char* p = yazı.data();
+    if (işaret)
+        *p++ = '-';
+    if (tamBasamak == 0)
+        *p++ = '0';
+    for (qsizetype i = 0; i < tamBasamak; ++i) {
+        if (i > 0 && (tamBasamak - i) % 3 == 0)
+            *p++ = '.';
+        *p++ = baş[i];
+    }
+    if (n > 0) {
+        *p++ = ',';
+        std::memcpy(p, son - n, static_cast<size_t>(n));
+    }
 }
 
-// The Turkish regional form: blanks around, sign, "." grouping before the comma.
-std::optional<Ondalık> BölgeselOku(QStringView metin) {
-    QStringView t = metin.trimmed();
-    Ondalık s;
+// A finite double in the Turkish form into `yazı`.
+void ÇiftiBiçimle(double değer, int n, Tampon& yazı) {
+    // The shortest digits that read back as the same double ("1.005e+00", "1e+300"), then
+    // written out positionally, so that huge and tiny values keep exactly those digits.
+    char bilimsel[40];
+    const auto [bilimselSon, hata] =
+        std::to_chars(bilimsel, bilimsel + sizeof bilimsel, değer, std::chars_format::scientific);
+    if (hata != std::errc()) { // cannot happen with room for 17 digits and the exponent
+        yazı.clear();
+        return;
+    }
+    const char* p = bilimsel;
+    const bool eksi = *p == '-';
+    if (eksi)
+        ++p;
+    char rakamlar[24];
+    int rakamSayısı = 0;
+    for (; p < bilimselSon && *p != 'e'; ++p) {
+        if (*p != '.')
+            rakamlar[rakamSayısı++] = *p;
+    }
+    int üs = 0;
+    bool üsEksi = false;
+    if (p < bilimselSon) {
+        ++p; // 'e'
+        if (p < bilimselSon && (*p == '+' || *p == '-'))
+            üsEksi = *p++ == '-';
+        for (; p < bilimselSon; ++p)
+            üs = üs * 10 + (*p - '0');
+    }
+    // The decimal point stands after the first digit, moved by the exponent.
+    const int nokta = 1 + (üsEksi ? -üs : üs);
+    if (nokta <= 0) {
+        // 0,000ddd: only the first n + 1 decimals can matter.
+        char kesir[16];
+        const int boy = n + 1;
+        int k = 0;
+        for (; k < boy && k < -nokta; ++k)
+            kesir[k] = '0';
+        for (int i = 0; k < boy && i < rakamSayısı; ++i)
+            kesir[k++] = rakamlar[i];
+        Biçimle<char>(eksi, nullptr, 0, kesir, k, n, yazı);
+    } else if (nokta >= rakamSayısı) {
+        char tam[320]; // 309 digits at most
+        std::memcpy(tam, rakamlar, static_cast<size_t>(rakamSayısı));
+        std::memset(tam + rakamSayısı, '0', static_cast<size_t>(nokta - rakamSayısı));
+        Biçimle<char>(eksi, tam, nokta, nullptr, 0, n, yazı);
+    } else {
+        Biçimle<char>(eksi, rakamlar, nokta, rakamlar + nokta, rakamSayısı - nokta, n, yazı);
+    }
+}
+
+// A plain decimal: sign, digits, one optional '.' or ',' and digits, no grouping.
+std::optional<BölgeselSayı> DüzOku(QStringView t) {
+    BölgeselSayı s;
     if (!t.isEmpty() && (t[0] == u'+' || t[0] == u'-')) {
         s.eksi = t[0] == u'-';
-        t = t.mid(1);
+        t = t.sliced(1);
+    }
+    qsizetype ayraç = t.indexOf(u'.');
+    if (ayraç < 0)
+        ayraç = t.indexOf(u',');
+    s.tam = ayraç < 0 ? t : t.first(ayraç);
+    s.kesir = ayraç < 0 ? QStringView() : t.sliced(ayraç + 1);
+    if (!HepRakam(s.tam) || !HepRakam(s.kesir) || (s.tam.isEmpty() && s.kesir.isEmpty()))
+        return std::nullopt;
+    return s;
+}
+
+// The plain form of a number read: the sign unless it is zero, the whole digits without
+// grouping and leading zeros ("0" when there are none), '.' and the decimals as written.
+void Sadeleştir(const BölgeselSayı& s, Tampon& yazı) {
+    const char16_t* tam = s.tam.utf16();
+    const qsizetype tamBoyu = s.tam.size();
+    qsizetype ilk = 0; // the first whole digit other than zero
+    while (ilk < tamBoyu && (tam[ilk] == u'0' || tam[ilk] == u'.'))
+        ++ilk;
+    qsizetype tamBasamak = 0;
+    for (qsizetype i = ilk; i < tamBoyu; ++i)
+        tamBasamak += tam[i] != u'.';
+    const bool sıfır = tamBasamak == 0 && std::all_of(s.kesir.begin(), s.kesir.end(),
+                                                      [](QChar c) { return c == u'0'; });
+    const bool işaret = s.eksi && !sıfır;
+    const qsizetype kesirBoyu = s.kesir.size();
+
+    yazı.resize(işaret + std::max<qsizetype>(tamBasamak, 1) + (kesirBoyu > 0 ? kesirBoyu + 1 : 0));
+    char* p = yazı.data();
+    if (işaret)
+        *p++ = '-';
+    if (tamBasamak == 0)
+        *p++ = '0';
+    for (qsizetype i = ilk; i < tamBoyu; ++i) {
+        if (tam[i] != u'.')
+            *p++ = static_cast<char>(tam[i]);
+    }
+    if (kesirBoyu > 0) {
+        *p++ = '.';
+        const char16_t* kesir = s.kesir.utf16();
+        for (qsizetype i = 0; i < kesirBoyu; ++i)
+            *p++ = static_cast<char>(kesir[i]);
+    }
+}
+
+} // namespace
+
+std::optional<BölgeselSayı> BölgeselSayıOku(QStringView metin) {
+    QStringView t = metin.trimmed();
+    BölgeselSayı s;
+    if (!t.isEmpty() && (t[0] == u'+' || t[0] == u'-')) {
+        s.eksi = t[0] == u'-';
+        t = t.sliced(1);
     }
     const qsizetype virgül = t.indexOf(u',');
-    const QStringView tam = virgül < 0 ? t : t.left(virgül);
-    const QStringView kesir = virgül < 0 ? QStringView() : t.mid(virgül + 1);
-    if (!HepRakam(kesir))
+    s.tam = virgül < 0 ? t : t.first(virgül);
+    s.kesir = virgül < 0 ? QStringView() : t.sliced(virgül + 1);
+    if (!HepRakam(s.kesir))
         return std::nullopt;
-    if (tam.contains(u'.')) {
-        const QList<QStringView> gruplar = tam.split(u'.');
-        for (qsizetype i = 0; i < gruplar.size(); ++i) {
-            const QStringView grup = gruplar[i];
-            const bool boyUygun = i == 0 ? grup.size() >= 1 && grup.size() <= 3 : grup.size() == 3;
-            if (!boyUygun || !HepRakam(grup))
+    // Whole digits, or groups split by ".": the first of one to three digits, the rest of three.
+    bool gruplu = false;
+    qsizetype grup = 0;
+    for (const QChar c : s.tam) {
+        if (Rakam(c.unicode())) {
+            ++grup;
+        } else if (c == u'.') {
+            if (gruplu ? grup != 3 : (grup < 1 || grup > 3))
                 return std::nullopt;
-            s.tam += grup;
-        }
-    } else {
-        if (!HepRakam(tam))
+            gruplu = true;
+            grup = 0;
+        } else {
             return std::nullopt;
-        s.tam = tam.toString();
+        }
     }
-    s.kesir = kesir.toString();
+    if (gruplu && grup != 3)
+        return std::nullopt;
     if (s.tam.isEmpty() && s.kesir.isEmpty())
         return std::nullopt;
     return s;
 }
 
-// A plain decimal: sign, digits, one optional '.' or ',' and digits, no grouping.
-std::optional<Ondalık> DüzOku(QStringView metin) {
-    Ondalık s;
-    QStringView t = metin;
-    if (!t.isEmpty() && (t[0] == u'+' || t[0] == u'-')) {
-        s.eksi = t[0] == u'-';
-        t = t.mid(1);
-    }
-    qsizetype ayraç = t.indexOf(u'.');
-    if (ayraç < 0)
-        ayraç = t.indexOf(u',');
-    const QStringView tam = ayraç < 0 ? t : t.left(ayraç);
-    const QStringView kesir = ayraç < 0 ? QStringView() : t.mid(ayraç + 1);
-    if (!HepRakam(tam) || !HepRakam(kesir) || (tam.isEmpty() && kesir.isEmpty()))
-        return std::nullopt;
-    s.tam = tam.toString();
-    s.kesir = kesir.toString();
-    return s;
-}
-
-// Rounds half away from zero to n decimals and writes the Turkish form.
-QString Biçimle(Ondalık s, int n) {
-    n = std::clamp(n, 0, 15);
-    const bool yukarı = s.kesir.size() > n && s.kesir[n] >= u'5';
-    QString basamaklar = s.tam + s.kesir.left(n).leftJustified(n, u'0');
-    if (yukarı) {
-        qsizetype i = basamaklar.size() - 1;
-        while (i >= 0 && basamaklar[i] == u'9')
-            basamaklar[i--] = u'0';
-        if (i >= 0)
-            basamaklar[i] = QChar(basamaklar[i].unicode() + 1);
-        else
-            basamaklar.prepend(u'1');
-    }
-    Ondalık y;
-    y.tam = BaştakiSıfırlarıAt(basamaklar.left(basamaklar.size() - n));
-    y.kesir = basamaklar.right(n);
-    const bool eksi = s.eksi && !HepSıfır(y);
-
-    QString gruplu;
-    const qsizetype uzunluk = y.tam.size();
-    for (qsizetype i = 0; i < uzunluk; ++i) {
-        if (i > 0 && (uzunluk - i) % 3 == 0)
-            gruplu += u'.';
-        gruplu += y.tam[i];
-    }
-    QString sonuç = eksi ? QStringLiteral("-") + gruplu : gruplu;
-    if (n > 0)
-        sonuç += u',' + y.kesir;
-    return sonuç;
-}
-
-QString Sadeleştir(const Ondalık& s) {
-    Ondalık y = s;
-    y.tam = BaştakiSıfırlarıAt(s.tam);
-    QString sonuç = s.eksi && !HepSıfır(s) ? QStringLiteral("-") : QString();
-    sonuç += y.tam;
-    if (!y.kesir.isEmpty())
-        sonuç += u'.' + y.kesir;
-    return sonuç;
-}
-
-} // namespace
-
 QString SayıBiçimle(double değer, int n) {
     if (!std::isfinite(değer)) // no number to show
         return {};
-    // The shortest digits that read back as the same double ("1.005e+00", "1e+300"), then
-    // written out positionally, so that huge and tiny values keep exactly those digits.
-    char tampon[64];
-    const auto [son, hata] =
-        std::to_chars(tampon, tampon + sizeof tampon, değer, std::chars_format::scientific);
-    if (hata != std::errc())
-        return {};
-    const QByteArray bilimsel(tampon, son - tampon);
-    const qsizetype e = bilimsel.indexOf('e');
-    Ondalık s;
-    QByteArray mantis = bilimsel.left(e);
-    if (mantis.startsWith('-')) {
-        s.eksi = true;
-        mantis.remove(0, 1);
-    }
-    const QString rakamlar = QString::fromLatin1(mantis.replace(".", ""));
-    // The decimal point stands after the first digit, moved by the exponent.
-    const qsizetype nokta = 1 + bilimsel.mid(e + 1).toInt();
-    if (nokta <= 0) {
-        s.kesir = QString(-nokta, u'0') + rakamlar;
-    } else if (nokta >= rakamlar.size()) {
-        s.tam = rakamlar + QString(nokta - rakamlar.size(), u'0');
-    } else {
-        s.tam = rakamlar.left(nokta);
-        s.kesir = rakamlar.mid(nokta);
-    }
-    return Biçimle(s, n);
+    Tampon yazı;
+    ÇiftiBiçimle(değer, std::clamp(n, 0, 15), yazı);
+    return Metne(yazı.data(), yazı.size());
+}
+
+QString SayıBiçimle(double değer, int n, QStringView ek) {
+    if (!std::isfinite(değer))
+        return ek.toString();
+    Tampon yazı;
+    ÇiftiBiçimle(değer, std::clamp(n, 0, 15), yazı);
+    return Metne(yazı.data(), yazı.size(), ek);
 }
 
 QString SayıBiçimle(const Para& değer, int n) {
-    return Biçimle(*DüzOku(değer.DüzMetin(u'.')), n);
+    n = std::clamp(n, 0, 15);
+    const qint64 ham = değer.HamDeğer();
+    const bool eksi = ham < 0;
+    const quint64 büyüklük = eksi ? 0 - static_cast<quint64>(ham) : static_cast<quint64>(ham);
+    // The whole part and `kesirBasamak` decimals, rounded half away from zero when n < 4.
+    quint64 tam = büyüklük / Para::Ölçek;
+    quint64 kesir = büyüklük % Para::Ölçek;
+    int kesirBasamak = 4;
+    if (n < 4) {
+        quint64 bölen = 1;
+        for (int i = n; i < 4; ++i)
+            bölen *= 10;
+        quint64 bölüm = büyüklük / bölen;
+        if (2 * (büyüklük % bölen) >= bölen)
+            ++bölüm;
+        const quint64 ölçek = static_cast<quint64>(Para::Ölçek) / bölen; // 10^n
+        tam = bölüm / ölçek;
+        kesir = bölüm % ölçek;
+        kesirBasamak = n;
+    }
+    const bool işaret = eksi && (tam != 0 || kesir != 0);
+
+    // Written from the right: at most 15 decimals, 20 whole digits, 6 points, the sign.
+    char tampon[48];
+    char* const son = tampon + sizeof tampon;
+    char* p = son;
+    for (int i = kesirBasamak; i < n; ++i)
+        *--p = '0';
+    for (int i = 0; i < kesirBasamak; ++i) {
+        *--p = static_cast<char>('0' + kesir % 10);
+        kesir /= 10;
+    }
+    if (n > 0)
+        *--p = ',';
+    int basamak = 0;
+    do {
+        if (basamak > 0 && basamak % 3 == 0)
+            *--p = '.';
+        *--p = static_cast<char>('0' + tam % 10);
+        tam /= 10;
+        ++basamak;
+    } while (tam != 0);
+    if (işaret)
+        *--p = '-';
+    return Metne(p, son - p);
 }
 
 std::optional<QString> OndalıkMetniBiçimle(QStringView ondalık, int n) {
-    const std::optional<Ondalık> s = DüzOku(ondalık);
+    const std::optional<BölgeselSayı> s = DüzOku(ondalık);
     if (!s)
         return std::nullopt;
-    return Biçimle(*s, n);
+    Tampon yazı;
+    Biçimle(s->eksi, s->tam.utf16(), s->tam.size(), s->kesir.utf16(), s->kesir.size(),
+            std::clamp(n, 0, 15), yazı);
+    return Metne(yazı.data(), yazı.size());
 }
 
 bool SayıMı(QStringView metin) {
-    return BölgeselOku(metin).has_value();
+    return BölgeselSayıOku(metin).has_value();
 }
 
 std::optional<QString> SayıMetniniSadeleştir(QStringView metin) {
-    const std::optional<Ondalık> s = BölgeselOku(metin);
+    const std::optional<BölgeselSayı> s = BölgeselSayıOku(metin);
     if (!s)
         return std::nullopt;
-    return Sadeleştir(*s);
+    Tampon sade;
+    Sadeleştir(*s, sade);
+    return Metne(sade.data(), sade.size());
 }
 
 std::optional<double> SayıOku(QStringView metin) {
-    const std::optional<QString> sade = SayıMetniniSadeleştir(metin);
-    if (!sade)
+    const std::optional<BölgeselSayı> s = BölgeselSayıOku(metin);
+    if (!s)
         return std::nullopt;
-    const QByteArray latin = sade->toLatin1();
+    Tampon sade;
+    Sadeleştir(*s, sade);
+    const char* const baş = sade.data();
+    const char* const son = baş + sade.size();
     double değer = 0;
-    const auto [son, hata] = std::from_chars(latin.constData(), latin.constData() + latin.size(),
-                                             değer, std::chars_format::fixed);
+    const auto [okunanSon, hata] = std::from_chars(baş, son, değer, std::chars_format::fixed);
     if (hata == std::errc::result_out_of_range) {
         // Too large for a double gives infinity, too small gives zero, each with its sign.
-        const bool eksi = latin.startsWith('-');
-        const qsizetype nokta = latin.indexOf('.');
-        const QByteArray tam = nokta < 0 ? latin : latin.left(nokta);
-        const bool büyük = tam != "0" && tam != "-0";
+        const bool eksi = *baş == '-';
+        const char* tam = baş + eksi;
+        const bool büyük = !(son - tam >= 1 && tam[0] == '0' && (son - tam == 1 || tam[1] == '.'));
         değer = büyük ? std::numeric_limits<double>::infinity() : 0.0;
         return eksi ? -değer : değer;
     }
-    if (hata != std::errc() || son != latin.constData() + latin.size())
+    if (hata != std::errc() || okunanSon != son)
         return std::nullopt;
     return değer;
 }

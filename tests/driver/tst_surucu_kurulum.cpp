@@ -16,6 +16,8 @@ namespace {
 const QString kParola = QStringLiteral("Gizli-Parola-42");
 
 QByteArray Oku(const QString& yol) {
+    if (yol.isEmpty())
+        return {};
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -101,33 +103,37 @@ void SurucuKurulumTesti::initTestCase() {
     TestVeritabanı::OdbcOrtamınıKur(klasör_.path());
 }
 
+// unixODBC keeps what SQLGetPrivateProfileString read for 20 seconds (also the driver
+// manager's own look-ups), so the registration is checked in the file and in the section list
+// of SQLDataSources, which is read afresh each time.
 void SurucuKurulumTesti::veriKaynagiEkleSil() {
     const QString dosya = Yol(QStringLiteral("Orvenda.vtb"));
     TestVeritabanı::Oluştur(dosya, kParola);
-    const QString dize = TestVeritabanı::BağlantıDizesi(dosya, kParola);
+    const QString ini = Yol(QStringLiteral("odbc.ini"));
     QVERIFY(!VeriKaynakları().contains(QStringLiteral("Orvenda")));
     QVERIFY(Yapılandır(ODBC_ADD_DSN, {QStringLiteral("DSN=Orvenda")}));
-    QCOMPARE(KayıtlıSürücü(QStringLiteral("Orvenda")), QStringLiteral(ORVENDA_DRIVER_NAME));
     QVERIFY(VeriKaynakları().contains(QStringLiteral("Orvenda")));
+    QVERIFY2(Oku(ini).contains("[Orvenda]") &&
+                 Oku(ini).contains("Driver=" ORVENDA_DRIVER_NAME),
+             Oku(ini).constData());
+    QCOMPARE(KayıtlıSürücü(QStringLiteral("Orvenda")), QStringLiteral(ORVENDA_DRIVER_NAME));
     {
         OdbcOturumu o;
-        const SQLRETURN r = o.Bağlan(dize);
+        const SQLRETURN r = o.Bağlan(TestVeritabanı::BağlantıDizesi(dosya, kParola));
         QVERIFY2(r == SQL_SUCCESS, qPrintable(KayıtlarMetni(o.BağlantıKayıtları())));
     }
     QVERIFY(Yapılandır(ODBC_REMOVE_DSN, {QStringLiteral("DSN=Orvenda")}));
-    qDebug() << Oku(Yol(QStringLiteral("odbc.ini")));
-    QCOMPARE(KayıtlıSürücü(QStringLiteral("Orvenda")), QString());
     QVERIFY(!VeriKaynakları().contains(QStringLiteral("Orvenda")));
-    {
-        OdbcOturumu o;
-        QCOMPARE(o.Bağlan(dize), SQL_ERROR);
-    }
-    // Adding twice is harmless; the program adds at every start.
+    QVERIFY2(!Oku(ini).contains("[Orvenda]"), Oku(ini).constData());
+    // Adding twice is harmless (the program adds at every start); one removal removes it.
     QVERIFY(Yapılandır(ODBC_ADD_DSN, {QStringLiteral("DSN=Orvenda")}));
     QVERIFY(Yapılandır(ODBC_ADD_DSN, {QStringLiteral("DSN=Orvenda")}));
     QCOMPARE(VeriKaynakları().count(QStringLiteral("Orvenda")), 1);
     QVERIFY(Yapılandır(ODBC_REMOVE_DSN, {QStringLiteral("DSN=Orvenda")}));
     QVERIFY(!VeriKaynakları().contains(QStringLiteral("Orvenda")));
+    // Without a name there is nothing to register.
+    QVERIFY(!Yapılandır(ODBC_ADD_DSN, {QStringLiteral("UID=Admin")}));
+    QVERIFY(KurulumHatası().contains(QStringLiteral("DSN")));
 }
 
 void SurucuKurulumTesti::sikistirma_data() {
