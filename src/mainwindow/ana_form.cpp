@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace DeğişkenModülü;
 using namespace AnaFormParçaları;

@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -42,6 +43,83 @@ QString Metne(const char* p, qsizetype n, QStringView ek = {}) {
         hedef[i] = static_cast<unsigned char>(p[i]);
     std::memcpy(hedef + n, ek.utf16(), static_cast<size_t>(ek.size()) * sizeof(char16_t));
     return sonuç;
+}
+
+constexpr quint64 OnunKuvveti[] = {1,
+                                   10,
+                                   100,
+                                   1000,
+                                   10000,
+                                   100000,
+                                   1000000,
+                                   10000000,
+                                   100000000,
+                                   1000000000,
+                                   10000000000,
+                                   100000000000,
+                                   1000000000000,
+                                   10000000000000,
+                                   100000000000000,
+                                   1000000000000000};
+
+// ±tam,kesir in the Turkish form with n decimals (0..15), of which `kesir` holds the first
+// `kesirBasamak` and the rest are zeros. Written from the right, ending just before `son`
+// (room for 43 characters); returns where the text begins. A zero shows without its sign.
+char* TamVeKesirYaz(bool eksi, quint64 tam, quint64 kesir, int kesirBasamak, int n, char* son) {
+    char* p = son;
+    const bool sıfır = tam == 0 && kesir == 0;
+    for (int i = kesirBasamak; i < n; ++i)
+        *--p = '0';
+    for (int i = 0; i < kesirBasamak; ++i) {
+        *--p = static_cast<char>('0' + kesir % 10);
+        kesir /= 10;
+    }
+    if (n > 0)
+        *--p = ',';
+    int basamak = 0;
+    do {
+        if (basamak > 0 && basamak % 3 == 0)
+            *--p = '.';
+        *--p = static_cast<char>('0' + tam % 10);
+        tam /= 10;
+        ++basamak;
+    } while (tam != 0);
+    if (eksi && !sıfır)
+        *--p = '-';
+    return p;
+}
+
+// A double rounded to n decimals straight from its binary value, which gives what rounding
+// its shortest decimal gives whenever the value lies farther than half a unit in its last
+// place from every rounding midpoint: the shortest decimal is within that half unit, so on
+// the same side. Returns nullptr, writing nothing, when the value is that close to a
+// midpoint (1.005, 2.5 with no decimals) or outside the range handled here; the decimal
+// digits decide then.
+char* ÇiftiDoğrudanYaz(double değer, int n, char* son) {
+    using Geniş = unsigned __int128;
+    const auto bitler = std::bit_cast<quint64>(değer);
+    const int üsAlanı = static_cast<int>((bitler >> 52) & 0x7ff);
+    const int kayma = 1075 - üsAlanı; // |değer| = mantis / 2^kayma
+    if (üsAlanı == 0 || kayma < 1 || kayma > 120) // zero, subnormal, |değer| ≥ 2^52 or tiny
+        return nullptr;
+    const quint64 mantis = (bitler & ((quint64(1) << 52) - 1)) | (quint64(1) << 52);
+    quint64 tam = kayma < 64 ? mantis >> kayma : 0;
+    const quint64 kesirBitleri = kayma < 64 ? mantis & ((quint64(1) << kayma) - 1) : mantis;
+    // The decimals times 10^n: `kesir` whole, `kalan` / 2^kayma left over.
+    const Geniş ölçekli = static_cast<Geniş>(kesirBitleri) * OnunKuvveti[n];
+    quint64 kesir = static_cast<quint64>(ölçekli >> kayma);
+    const Geniş kalan = ölçekli & ((Geniş(1) << kayma) - 1);
+    const Geniş yarım = Geniş(1) << (kayma - 1);
+    // Half a unit in the last place is 2^-kayma / 2; the midpoint lies |kalan - yarım| /
+    // (2^kayma × 10^n) away.
+    const Geniş uzaklık = kalan >= yarım ? kalan - yarım : yarım - kalan;
+    if (2 * uzaklık <= OnunKuvveti[n])
+        return nullptr;
+    if (kalan > yarım && ++kesir == OnunKuvveti[n]) {
+        kesir = 0;
+        ++tam;
+    }
+    return TamVeKesirYaz((bitler >> 63) != 0, tam, kesir, n, n, son);
 }
 
 // ±tam,kesir rounded half away from zero to n decimals (0..15), in the Turkish form, into
@@ -234,18 +312,19 @@ std::optional<BölgeselSayı> BölgeselSayıOku(QStringView metin) {
 }
 
 QString SayıBiçimle(double değer, int n) {
-    if (!std::isfinite(değer)) // no number to show
-        return {};
-    Tampon yazı;
-    ÇiftiBiçimle(değer, std::clamp(n, 0, 15), yazı);
-    return Metne(yazı.data(), yazı.size());
+    return SayıBiçimle(değer, n, QStringView());
 }
 
 QString SayıBiçimle(double değer, int n, QStringView ek) {
-    if (!std::isfinite(değer))
+    if (!std::isfinite(değer)) // no number to show
         return ek.toString();
+    n = std::clamp(n, 0, 15);
+    char kısa[48];
+    char* const son = kısa + sizeof kısa;
+    if (const char* baş = ÇiftiDoğrudanYaz(değer, n, son))
+        return Metne(baş, son - baş, ek);
     Tampon yazı;
-    ÇiftiBiçimle(değer, std::clamp(n, 0, 15), yazı);
+    ÇiftiBiçimle(değer, n, yazı);
     return Metne(yazı.data(), yazı.size(), ek);
 }
 
@@ -270,31 +349,10 @@ QString SayıBiçimle(const Para& değer, int n) {
         kesir = bölüm % ölçek;
         kesirBasamak = n;
     }
-    const bool işaret = eksi && (tam != 0 || kesir != 0);
-
-    // Written from the right: at most 15 decimals, 20 whole digits, 6 points, the sign.
     char tampon[48];
     char* const son = tampon + sizeof tampon;
-    char* p = son;
-    for (int i = kesirBasamak; i < n; ++i)
-        *--p = '0';
-    for (int i = 0; i < kesirBasamak; ++i) {
-        *--p = static_cast<char>('0' + kesir % 10);
-        kesir /= 10;
-    }
-    if (n > 0)
-        *--p = ',';
-    int basamak = 0;
-    do {
-        if (basamak > 0 && basamak % 3 == 0)
-            *--p = '.';
-        *--p = static_cast<char>('0' + tam % 10);
-        tam /= 10;
-        ++basamak;
-    } while (tam != 0);
-    if (işaret)
-        *--p = '-';
-    return Metne(p, son - p);
+    const char* const baş = TamVeKesirYaz(eksi, tam, kesir, kesirBasamak, n, son);
+    return Metne(baş, son - baş);
 }
 
 std::optional<QString> OndalıkMetniBiçimle(QStringView ondalık, int n) {
@@ -324,6 +382,32 @@ std::optional<double> SayıOku(QStringView metin) {
     const std::optional<BölgeselSayı> s = BölgeselSayıOku(metin);
     if (!s)
         return std::nullopt;
+    // Up to 15 significant digits and 22 decimals: the digits as a whole number and the power
+    // of ten are both exact doubles, so their quotient is the correctly rounded value, the
+    // same that reading the text gives.
+    quint64 rakamlar = 0;
+    int anlamlı = 0;
+    for (const QChar c : s->tam) {
+        if (c != u'.') {
+            rakamlar = rakamlar * 10 + (c.unicode() - u'0');
+            anlamlı += rakamlar != 0;
+            if (anlamlı > 15)
+                break;
+        }
+    }
+    for (const QChar c : s->kesir) {
+        rakamlar = rakamlar * 10 + (c.unicode() - u'0');
+        anlamlı += rakamlar != 0;
+        if (anlamlı > 15)
+            break;
+    }
+    if (anlamlı <= 15 && s->kesir.size() <= 22) {
+        static constexpr double Kuvvet[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const double değer = static_cast<double>(rakamlar) / Kuvvet[s->kesir.size()];
+        return s->eksi && rakamlar != 0 ? -değer : değer;
+    }
     Tampon sade;
     Sadeleştir(*s, sade);
     const char* const baş = sade.data();

@@ -3,6 +3,7 @@
 #include "ana_form.h"
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
+#include "miktar_goster_formu.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
 #include "test_mesajlar.h"
@@ -174,6 +175,7 @@ private Q_SLOTS:
     void hataliMiktar();
 
     void yuzdeDuzenlemeVeKaydetme();
+    void miktarlarDugmesi();
     void eksiIsaretiSifirSayilir();
     void yuzdeDegisinceFireBosalir();
     void haneSayisiSonrakiYuklemede();
@@ -982,32 +984,65 @@ void AnaFormTesti::yuzdeDuzenlemeVeKaydetme() {
     KatalogKur();
     Aç();
     AnaForm& f = *form_;
+    auto işçilik = [] {
+        return Değer(
+            QStringLiteral("SELECT IscilikYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'"));
+    };
     Tıkla(QStringLiteral("Mobilya/Masa"));
     QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
-    // Labour 12,50 -> 7: the total follows each key at once.
-    KutuyaYaz(f.İşçilikYüzdesiKutusu, QStringLiteral("7"));
-    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("7"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.653,13")); // 1250 x 1,3225
+    // Labour 12,50 -> 10: the total follows each key at once.
+    KutuyaYaz(f.İşçilikYüzdesiKutusu, QStringLiteral("1"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.578,13")); // 1 %
     QVERIFY(f.DeğişiklikleriKaydetButonu->isEnabled());
-    QTest::keyClicks(f.İşçilikYüzdesiKutusu, QStringLiteral(",5"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.659,38")); // 7,5 %
-
-    // Leaving the box for the button formats it; that text is stored.
+    QTest::keyClicks(f.İşçilikYüzdesiKutusu, QStringLiteral("0"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.690,63")); // 10 %
+    // Leaving the box for the button formats it, and that text is stored.
     QTest::mouseClick(f.DeğişiklikleriKaydetButonu, Qt::LeftButton);
-    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("7,50"));
+    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("10,00"));
     QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
-    QCOMPARE(Değer(QStringLiteral("SELECT IscilikYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'")),
-             QStringLiteral("7.5"));
+    QCOMPARE(işçilik(), QStringLiteral("10.0"));
+
+    // 10,00 -> 12,5, saved as 12,50.
+    KutuyaYaz(f.İşçilikYüzdesiKutusu, QStringLiteral("12,5"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
+    QTest::mouseClick(f.DeğişiklikleriKaydetButonu, Qt::LeftButton);
+    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,50"));
+    QCOMPARE(işçilik(), QStringLiteral("12.5"));
     QCOMPARE(Değer(QStringLiteral("SELECT KarYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'")),
              QStringLiteral("20.0"));
+    QCOMPARE(MalzemeSatırları(), // the material rows are not touched
+             QStringLiteral("Bahçe/Bank/Vida;Mobilya/Masa/Kontrplak;Mobilya/Masa/Tutkal"));
 
     // Another product and back: the stored values.
     Tıkla(QStringLiteral("Mobilya/Sandalye"));
     Tıkla(QStringLiteral("Mobilya/Masa"));
-    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("7,50"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.659,38"));
+    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,50"));
+    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
     QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
     QCOMPARE(mesajlar_->sayı(), 0);
+}
+
+// The amounts window gets the window's texts and shows the amounts behind the percentages.
+void AnaFormTesti::miktarlarDugmesi() {
+    KatalogKur();
+    Aç();
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    QStringList gösterilen;
+    QTimer::singleShot(0, [&gösterilen] {
+        auto* pencere = dynamic_cast<MiktarGösterFormu*>(QApplication::activeModalWidget());
+        if (!pencere)
+            return;
+        for (const QLineEdit* kutu :
+             {pencere->MalzemeMaliyetiKutusu, pencere->İşçilikMaliyetiKutusu,
+              pencere->KarMaliyetiKutusu, pencere->VadeMaliyetiKutusu, pencere->DiğerMaliyetKutusu,
+              pencere->ToplamMaliyetKutusu})
+            gösterilen << kutu->text();
+        QTest::keyClick(pencere, Qt::Key_Escape);
+    });
+    QTest::mouseClick(form_->MiktarlarıGösterDüğmesi, Qt::LeftButton);
+    QCOMPARE(gösterilen,
+             QStringList({"1.250,00", "156,25", "250,00", "28,13", "37,50", "1.721,88"}));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 // A lone minus sign in the other-costs box counts as 0 and is stored as 0,00.
