@@ -4,7 +4,7 @@
 // Target: the whole number work of a row well under 0.5 µs, so that a product of 2 000 rows
 // stays within twice the raw fetch of its rows. Build in Release (no sanitizers).
 //
-// Usage: bench_sayilar [rounds]   (default 15; the median of the rounds is reported)
+// Usage: bench_sayilar [rounds]   (default 15; the median and the best round are reported)
 
 #include "maliyet_kurallari.h"
 #include "metin_yordamlari.h"
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +29,9 @@ constexpr double HedefSatırNs = 500; // the number work of one row, at most
 long long Yutucu = 0; // every result adds in, printed at the end so that none is dropped
 
 struct Satır {
-    QString miktarMetni; // "17,3 Kilogram"
-    QString miktarSayısı; // "17,3"
-    QString fiyatMetni;  // "123.4567", as the database hands it back
+    QString miktarMetni;   // "17,3 Kilogram"
+    QString miktarSayısı;  // "17,3"
+    QString fiyatMetni;    // "123.4567", as the database hands it back
     QString fiyatVirgüllü; // "123,4567"
     double miktar = 0;
     Para fiyat;
@@ -55,8 +56,14 @@ std::vector<Satır> Satırlar() {
     return satırlar;
 }
 
-// Nanoseconds per call: `iş` runs once on every row, the median over `turlar` rounds.
-double Ölç(const std::vector<Satır>& satırlar, int turlar, const std::function<void(const Satır&)>& iş) {
+struct Süre {
+    double ortanca = 0; // ns per call, the median round
+    double enİyi = 0;   // ns per call, the fastest round
+};
+
+// Nanoseconds per call: `iş` runs ten times on every row in each of `turlar` rounds.
+Süre Ölç(const std::vector<Satır>& satırlar, int turlar,
+         const std::function<void(const Satır&)>& iş) {
     for (const Satır& s : satırlar) // warm the caches and the allocator
         iş(s);
     std::vector<double> süreler;
@@ -71,7 +78,17 @@ double Ölç(const std::vector<Satır>& satırlar, int turlar, const std::functi
                           (10.0 * static_cast<double>(satırlar.size())));
     }
     std::sort(süreler.begin(), süreler.end());
-    return süreler[süreler.size() / 2];
+    return {süreler[süreler.size() / 2], süreler.front()};
+}
+
+// The name padded to `genişlik` characters on the screen (UTF-8: count the lead bytes only).
+std::string Hizala(std::string_view ad, int genişlik) {
+    int karakter = 0;
+    for (const char c : ad)
+        karakter += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    std::string sonuç(ad);
+    sonuç.append(static_cast<size_t>(std::max(0, genişlik - karakter)), ' ');
+    return sonuç;
 }
 
 } // namespace
@@ -89,10 +106,8 @@ int main(int argc, char** argv) {
          [](const Satır& s) { Yutucu += SayıBiçimle(s.miktar, 2).size(); }},
         {"SayıBiçimle(double p×q, 2)",
          [](const Satır& s) { Yutucu += SayıBiçimle(s.çarpım, 2).size(); }},
-        {"SayıBiçimle(Para, 2)",
-         [](const Satır& s) { Yutucu += SayıBiçimle(s.fiyat, 2).size(); }},
-        {"SayıBiçimle(Para, 4)",
-         [](const Satır& s) { Yutucu += SayıBiçimle(s.tutar, 4).size(); }},
+        {"SayıBiçimle(Para, 2)", [](const Satır& s) { Yutucu += SayıBiçimle(s.fiyat, 2).size(); }},
+        {"SayıBiçimle(Para, 4)", [](const Satır& s) { Yutucu += SayıBiçimle(s.tutar, 4).size(); }},
         {"SayıOku", [](const Satır& s) { Yutucu += SayıOku(s.miktarSayısı).has_value(); }},
         {"SayıMı", [](const Satır& s) { Yutucu += SayıMı(s.miktarSayısı); }},
         {"Para::Metinden",
@@ -104,23 +119,25 @@ int main(int argc, char** argv) {
         {"Para::Çiftten", [](const Satır& s) { Yutucu += Para::Çiftten(s.çarpım).HamDeğer(); }},
         {"SatırHesapla (one row)",
          [](const Satır& s) {
-             Yutucu += MaliyetKuralları::SatırHesapla(s.miktarMetni, s.fiyatMetni, 2)
-                           .tutarSütunu.size();
+             Yutucu +=
+                 MaliyetKuralları::SatırHesapla(s.miktarMetni, s.fiyatMetni, 2).tutarSütunu.size();
          }},
     };
 
-    std::printf("bench_sayilar: %d rows, median of %d rounds\n", SatırSayısı, turlar);
-    double satırNs = 0;
+    std::printf("bench_sayilar: %d rows, %d rounds of 10 passes, ns per call\n", SatırSayısı,
+                turlar);
+    std::printf("  %s %8s %8s\n", Hizala("routine", 38).c_str(), "median", "best");
+    Süre satır;
     for (const Ölçüm& ö : ölçümler) {
-        const double ns = Ölç(satırlar, turlar, ö.iş);
-        std::printf("  %-40s %8.1f ns/call\n", ö.ad, ns);
+        const Süre süre = Ölç(satırlar, turlar, ö.iş);
+        std::printf("  %s %8.1f %8.1f\n", Hizala(ö.ad, 38).c_str(), süre.ortanca, süre.enİyi);
         if (std::string_view(ö.ad).starts_with("SatırHesapla"))
-            satırNs = ns;
+            satır = süre;
     }
-    std::printf("row total (SatırHesapla): %.1f ns/row, %.3f ms for %d rows; target < %.0f ns/row: "
-                "%s (ratio %.2f)\n",
-                satırNs, satırNs * SatırSayısı / 1e6, SatırSayısı, HedefSatırNs,
-                satırNs < HedefSatırNs ? "met" : "NOT met", satırNs / HedefSatırNs);
+    std::printf("row total (SatırHesapla): %.1f ns/row (median), %.3f ms for %d rows; "
+                "target < %.0f ns/row: %s, ratio %.2f\n",
+                satır.ortanca, satır.ortanca * SatırSayısı / 1e6, SatırSayısı, HedefSatırNs,
+                satır.ortanca < HedefSatırNs ? "met" : "NOT met", satır.ortanca / HedefSatırNs);
     std::printf("(checksum %lld)\n", Yutucu);
     return 0;
 }

@@ -21,10 +21,29 @@ Para YüzdeOku(const QString& metin) {
     return Para::Metinden(metin).value_or(Para());
 }
 
+// indexOf and lastIndexOf for the few characters of a list cell, without a library call.
+qsizetype Bul(QStringView metin, char16_t aranan) {
+    const char16_t* const baş = metin.utf16();
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        if (baş[i] == aranan)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype SondanBul(QStringView metin, char16_t aranan) {
+    const char16_t* const baş = metin.utf16();
+    for (qsizetype i = metin.size() - 1; i >= 0; --i) {
+        if (baş[i] == aranan)
+            return i;
+    }
+    return -1;
+}
+
 // A price as the database hands it back, its first "." taken as the decimal comma (what
 // OndalıkAyracıDüzelt does), read as Para without copying the text into a new QString.
 std::optional<Para> FiyatOku(QStringView metin) {
-    const qsizetype nokta = metin.indexOf(u'.');
+    const qsizetype nokta = Bul(metin, u'.');
     if (nokta < 0)
         return Para::Metinden(metin);
     QVarLengthArray<char16_t, 64> düzeltilmiş(metin.utf16(), metin.utf16() + metin.size());
@@ -46,9 +65,8 @@ SatırSonucu SatırHesapla(const QString& miktarMetni, const QString& fiyatMetni
     // "2,5 Kilogram": the number before the first space, the unit after the last one. A text
     // without a space is all number and has no unit.
     const QStringView miktarGörünümü(miktarMetni);
-    const qsizetype ilkBoşluk = miktarGörünümü.indexOf(u' ');
-    const QStringView sayıKısmı =
-        ilkBoşluk < 0 ? miktarGörünümü : miktarGörünümü.first(ilkBoşluk);
+    const qsizetype ilkBoşluk = Bul(miktarGörünümü, u' ');
+    const QStringView sayıKısmı = ilkBoşluk < 0 ? miktarGörünümü : miktarGörünümü.first(ilkBoşluk);
     const QStringView kalan = ilkBoşluk < 0 ? QStringView() : miktarGörünümü.sliced(ilkBoşluk);
     const std::optional<double> miktar = SayıOku(sayıKısmı);
     if (!miktar)
@@ -57,7 +75,7 @@ SatırSonucu SatırHesapla(const QString& miktarMetni, const QString& fiyatMetni
         throw ÇalışmaHatası::Taşma();
     satır.miktar = *miktar;
     satır.miktarSütunu = SayıBiçimle(satır.miktar, n, kalan);
-    const qsizetype sonBoşluk = miktarGörünümü.lastIndexOf(u' ');
+    const qsizetype sonBoşluk = SondanBul(miktarGörünümü, u' ');
     satır.birim = sonBoşluk < 0 ? QString() : miktarGörünümü.sliced(sonBoşluk + 1).toString();
 
     // The database may hand the price back with a decimal point.

@@ -92,7 +92,7 @@ Para Para::Çiftten(double değer) {
     Genişİşaretsiz bölüm = 0;
     if (üs >= 0) {
         bölüm = ölçekli << üs; // |değer| < 2^50 keeps the shift small
-    } else if (üs >= -100) { // below that the exact value is far under half a ten-thousandth
+    } else if (üs >= -100) {   // below that the exact value is far under half a ten-thousandth
         // ölçekli / 2^-üs rounded to the nearest integer, a tie to the even neighbour.
         const int kayma = -üs;
         bölüm = ölçekli >> kayma;

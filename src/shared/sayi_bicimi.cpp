@@ -99,7 +99,7 @@ char* ÇiftiDoğrudanYaz(double değer, int n, char* son) {
     using Geniş = unsigned __int128;
     const auto bitler = std::bit_cast<quint64>(değer);
     const int üsAlanı = static_cast<int>((bitler >> 52) & 0x7ff);
-    const int kayma = 1075 - üsAlanı; // |değer| = mantis / 2^kayma
+    const int kayma = 1075 - üsAlanı;             // |değer| = mantis / 2^kayma
     if (üsAlanı == 0 || kayma < 1 || kayma > 120) // zero, subnormal, |değer| ≥ 2^52 or tiny
         return nullptr;
     const quint64 mantis = (bitler & ((quint64(1) << 52) - 1)) | (quint64(1) << 52);
@@ -126,8 +126,8 @@ char* ÇiftiDoğrudanYaz(double değer, int n, char* son) {
 // `yazı`. `tam` holds the whole digits (leading zeros allowed, may be empty), `kesir` the
 // decimal digits; only the first n + 1 of those count.
 template <typename C>
-void Biçimle(bool eksi, const C* tam, qsizetype tamBoyu, const C* kesir, qsizetype kesirBoyu,
-             int n, Tampon& yazı) {
+void Biçimle(bool eksi, const C* tam, qsizetype tamBoyu, const C* kesir, qsizetype kesirBoyu, int n,
+             Tampon& yazı) {
     while (tamBoyu > 0 && *tam == C('0')) {
         ++tam;
         --tamBoyu;
@@ -278,24 +278,25 @@ void Sadeleştir(const BölgeselSayı& s, Tampon& yazı) {
 } // namespace
 
 std::optional<BölgeselSayı> BölgeselSayıOku(QStringView metin) {
-    QStringView t = metin.trimmed();
+    // One pass over a short text: the blanks around it (what QStringView::trimmed drops),
+    // the sign, then the whole part up to the first ",", then the decimals.
+    const char16_t* p = metin.utf16();
+    const char16_t* son = p + metin.size();
+    while (p < son && QChar::isSpace(*p))
+        ++p;
+    while (son > p && QChar::isSpace(son[-1]))
+        --son;
     BölgeselSayı s;
-    if (!t.isEmpty() && (t[0] == u'+' || t[0] == u'-')) {
-        s.eksi = t[0] == u'-';
-        t = t.sliced(1);
-    }
-    const qsizetype virgül = t.indexOf(u',');
-    s.tam = virgül < 0 ? t : t.first(virgül);
-    s.kesir = virgül < 0 ? QStringView() : t.sliced(virgül + 1);
-    if (!HepRakam(s.kesir))
-        return std::nullopt;
+    if (p < son && (*p == u'+' || *p == u'-'))
+        s.eksi = *p++ == u'-';
+    const char16_t* const tamBaşı = p;
     // Whole digits, or groups split by ".": the first of one to three digits, the rest of three.
     bool gruplu = false;
     qsizetype grup = 0;
-    for (const QChar c : s.tam) {
-        if (Rakam(c.unicode())) {
+    for (; p < son && *p != u','; ++p) {
+        if (Rakam(*p)) {
             ++grup;
-        } else if (c == u'.') {
+        } else if (*p == u'.') {
             if (gruplu ? grup != 3 : (grup < 1 || grup > 3))
                 return std::nullopt;
             gruplu = true;
@@ -306,6 +307,13 @@ std::optional<BölgeselSayı> BölgeselSayıOku(QStringView metin) {
     }
     if (gruplu && grup != 3)
         return std::nullopt;
+    s.tam = QStringView(tamBaşı, p);
+    if (p < son) { // the decimals after the comma
+        ++p;
+        if (!HepRakam(p, son - p))
+            return std::nullopt;
+        s.kesir = QStringView(p, son);
+    }
     if (s.tam.isEmpty() && s.kesir.isEmpty())
         return std::nullopt;
     return s;

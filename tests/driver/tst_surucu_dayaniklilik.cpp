@@ -79,25 +79,30 @@ void SurucuDayaniklilikTesti::initTestCase() {
 // Another connection holds the write lock for about a second: the driver's statement waits
 // for it and then succeeds.
 void SurucuDayaniklilikTesti::ikinciBaglantiKilidiBekler() {
+    OdbcOturumu o; // connected before the lock is taken: the wait below is the statement's
+    QCOMPARE(o.Bağlan(TestVeritabanı::BağlantıDizesi(dosya_, kParola)), SQL_SUCCESS);
     std::promise<void> kilitlendi;
+    std::string tutucuHatası;
     std::thread tutucu([&] {
         AçmaSonucu sonuç;
         sqlite3* db = OrvendaDosyasınıAç(dosya_.toStdString(), kParola.toStdString(), &sonuç);
         if (!db) {
+            tutucuHatası = AçmaHatasıMetni(dosya_.toStdString(), sonuç);
             kilitlendi.set_value();
             return;
         }
-        sqlite3_exec(db,
-                     "BEGIN EXCLUSIVE; UPDATE MalzemeTablosu SET MalzemeFiyati = 1 WHERE "
-                     "MalzemeAdi = 'Raf Pimi';",
-                     nullptr, nullptr, nullptr);
+        char* ileti = nullptr;
+        if (sqlite3_exec(db,
+                         "BEGIN IMMEDIATE; UPDATE MalzemeTablosu SET MalzemeFiyati = 1 WHERE "
+                         "MalzemeAdi = 'Raf Pimi';",
+                         nullptr, nullptr, &ileti) != SQLITE_OK)
+            tutucuHatası = ileti ? ileti : "?";
+        sqlite3_free(ileti);
         kilitlendi.set_value();
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     });
-    OdbcOturumu o;
-    QCOMPARE(o.Bağlan(TestVeritabanı::BağlantıDizesi(dosya_, kParola)), SQL_SUCCESS);
     kilitlendi.get_future().wait();
     QElapsedTimer süre;
     süre.start();
@@ -105,6 +110,7 @@ void SurucuDayaniklilikTesti::ikinciBaglantiKilidiBekler() {
         "UPDATE MalzemeTablosu SET MalzemeFiyati = '2,5' WHERE MalzemeAdi = 'Raf Pimi'"));
     const qint64 beklenen = süre.elapsed();
     tutucu.join();
+    QVERIFY2(tutucuHatası.empty(), tutucuHatası.c_str());
     QVERIFY2(r == SQL_SUCCESS, qPrintable(KayıtlarMetni(o.DeyimKayıtları())));
     QVERIFY2(beklenen >= 500, qPrintable(QString::number(beklenen))); // it did wait
     o.Bırak();

@@ -65,6 +65,16 @@ void ParaTesti::metinden_data() {
     QTest::newRow("empty") << "" << false << 0 << qint64(0);
     QTest::newRow("point decimal") << "1.5" << false << 0 << qint64(0);
     QTest::newRow("letters") << "12a" << false << 0 << qint64(0);
+    QTest::newRow("many groups") << "1.234.567,8912" << true << 0 << qint64(12345678912);
+    QTest::newRow("zero first group") << "0.001,5" << true << 0 << qint64(15000);
+    QTest::newRow("plus, decimals only") << "+,5" << true << 0 << qint64(5000);
+    QTest::newRow("negative tie stays even") << "-1,00005" << true << 0 << qint64(-10000);
+    QTest::newRow("tie decided far out") << "0,000050000000000000000001" << true << 0 << qint64(1);
+    QTest::newRow("zeros after a tie") << "0,000150000000000000000000" << true << 0 << qint64(2);
+    QTest::newRow("negative zero") << "-0,00" << true << 0 << qint64(0);
+    QTest::newRow("bad grouping") << "1.23,5" << false << 0 << qint64(0);
+    QTest::newRow("huge but malformed")
+        << "123456789012345678901234567890x" << false << 0 << qint64(0);
 }
 
 void ParaTesti::metinden() {
@@ -105,6 +115,14 @@ void ParaTesti::ciftten_data() {
     QTest::newRow("far too large") << -1e300 << 6 << qint64(0);
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 6 << qint64(0);
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 6 << qint64(0);
+    QTest::newRow("-2.675") << -2.675 << 0 << qint64(-26750);
+    QTest::newRow("negative just above a tie") << -0.00005 << 0 << qint64(-1);
+    QTest::newRow("whole") << 1234.0 << 0 << qint64(12340000);
+    QTest::newRow("smallest normal") << std::numeric_limits<double>::min() << 0 << qint64(0);
+    QTest::newRow("subnormal") << -std::numeric_limits<double>::denorm_min() << 0 << qint64(0);
+    QTest::newRow("2^-49") << 0x1p-49 << 0 << qint64(0);
+    QTest::newRow("just under 2^50") << 1125899906842623.75 << 6 << qint64(0);
+    QTest::newRow("2^50") << 0x1p50 << 6 << qint64(0);
 }
 
 void ParaTesti::ciftten() {
@@ -194,6 +212,12 @@ void ParaTesti::duzMetin_data() {
                                  << "1234.5";
     QTest::newRow("smallest") << EnKüçük << "-922337203685477,5808"
                               << "-922337203685477.5808";
+    QTest::newRow("largest") << EnBüyük << "922337203685477,5807"
+                             << "922337203685477.5807";
+    QTest::newRow("last decimal only") << qint64(1) << "0,0001"
+                                       << "0.0001";
+    QTest::newRow("inner zeros kept") << qint64(-10010) << "-1,001"
+                                      << "-1.001";
 }
 
 void ParaTesti::duzMetin() {

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 class SayiBicimiTesti final : public QObject {
@@ -14,9 +15,15 @@ private Q_SLOTS:
     void ciftBicimle();
     void ondalikMetniBicimle_data();
     void ondalikMetniBicimle();
+    void ciftBicimleEkli();
     void paraBicimle();
+    void paraYuvarla_data();
+    void paraYuvarla();
     void oku_data();
     void oku();
+    void okuUcDegerler();
+    void bolgeselSayiOku_data();
+    void bolgeselSayiOku();
 };
 
 void SayiBicimiTesti::ciftBicimle_data() {
@@ -54,6 +61,21 @@ void SayiBicimiTesti::ciftBicimle_data() {
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 2 << "";
     QTest::newRow("negative n clamps to 0") << 7.5 << -1 << "8";
     QTest::newRow("large n clamps to 15") << 1.0 << 40 << "1,000000000000000";
+    // Next to a rounding midpoint the shortest decimal decides, not the binary value.
+    QTest::newRow("just below 1.005") << std::nextafter(1.005, 0.0) << 2 << "1,00";
+    QTest::newRow("just above 1.005") << std::nextafter(1.005, 2.0) << 2 << "1,01";
+    QTest::newRow("2.675 below in binary") << 2.675 << 2 << "2,68";
+    QTest::newRow("half at n = 0") << 0.5 << 0 << "1";
+    QTest::newRow("half at n = 15") << 5e-16 << 15 << "0,000000000000001";
+    QTest::newRow("below half at n = 15") << 4e-16 << 15 << "0,000000000000000";
+    QTest::newRow("carry into the whole part") << 9.996 << 2 << "10,00";
+    QTest::newRow("carry into a new group") << 999999.996 << 2 << "1.000.000,00";
+    QTest::newRow("negative, three decimals") << -1234.5678 << 3 << "-1.234,568";
+    QTest::newRow("no carry from the binary tail") << 0.1 << 15 << "0,100000000000000";
+    QTest::newRow("half below 2^52") << 4503599627370495.5 << 0 << "4.503.599.627.370.496";
+    QTest::newRow("whole beyond 2^52") << 4503599627370497.0 << 2 << "4.503.599.627.370.497,00";
+    QTest::newRow("shortest 1e23, not its binary value")
+        << 1e23 << 0 << QStringLiteral("100") + QStringLiteral(".000").repeated(7);
 }
 
 void SayiBicimiTesti::ciftBicimle() {
@@ -90,12 +112,52 @@ void SayiBicimiTesti::ondalikMetniBicimle() {
     QCOMPARE(sonuç.value_or(QStringLiteral("-")), beklenen);
 }
 
+void SayiBicimiTesti::ciftBicimleEkli() {
+    QCOMPARE(SayıBiçimle(2.5, 2, u" Kilogram"), QStringLiteral("2,50 Kilogram"));
+    QCOMPARE(SayıBiçimle(1234.5, 0, u" Metre küp"), QStringLiteral("1.235 Metre küp"));
+    QCOMPARE(SayıBiçimle(1.005, 2, u" Adet"), QStringLiteral("1,01 Adet"));
+    QCOMPARE(SayıBiçimle(-0.004, 2, u" Adet"), QStringLiteral("0,00 Adet"));
+    QCOMPARE(SayıBiçimle(12.5, 2, QStringView()), QStringLiteral("12,50"));
+    QCOMPARE(SayıBiçimle(std::numeric_limits<double>::quiet_NaN(), 2, u" Adet"),
+             QStringLiteral(" Adet"));
+}
+
 void SayiBicimiTesti::paraBicimle() {
     QCOMPARE(SayıBiçimle(*Para::Metinden(u"1.721,875"), 2), QStringLiteral("1.721,88"));
     QCOMPARE(SayıBiçimle(*Para::Metinden(u"-28,125"), 2), QStringLiteral("-28,13"));
     QCOMPARE(SayıBiçimle(*Para::Metinden(u"-0,004"), 2), QStringLiteral("0,00"));
     QCOMPARE(SayıBiçimle(Para::HamDeğerden(std::numeric_limits<qint64>::min()), 4),
              QStringLiteral("-922.337.203.685.477,5808"));
+}
+
+void SayiBicimiTesti::paraYuvarla_data() {
+    QTest::addColumn<qint64>("ham");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("beklenen");
+
+    QTest::newRow("half up at 3") << qint64(5) << 3 << "0,001";
+    QTest::newRow("half up at 3, negative") << qint64(-5) << 3 << "-0,001";
+    QTest::newRow("below half at 3, negative") << qint64(-4) << 3 << "0,000";
+    QTest::newRow("half at 0") << qint64(5000) << 0 << "1";
+    QTest::newRow("half at 0, negative") << qint64(-5000) << 0 << "-1";
+    QTest::newRow("below half at 0") << qint64(4999) << 0 << "0";
+    QTest::newRow("carry into a new group") << qint64(9999999950) << 2 << "1.000.000,00";
+    QTest::newRow("four decimals as they are") << qint64(12345) << 4 << "1,2345";
+    QTest::newRow("padded past four") << qint64(12345) << 6 << "1,234500";
+    QTest::newRow("fifteen decimals") << qint64(-1) << 15 << "-0,000100000000000";
+    QTest::newRow("largest, no decimals")
+        << std::numeric_limits<qint64>::max() << 0 << "922.337.203.685.478";
+    QTest::newRow("smallest, one decimal")
+        << std::numeric_limits<qint64>::min() << 1 << "-922.337.203.685.477,6";
+    QTest::newRow("n below 0") << qint64(15000) << -3 << "2";
+    QTest::newRow("n above 15") << qint64(15000) << 99 << "1,500000000000000";
+}
+
+void SayiBicimiTesti::paraYuvarla() {
+    QFETCH(qint64, ham);
+    QFETCH(int, n);
+    QFETCH(QString, beklenen);
+    QCOMPARE(SayıBiçimle(Para::HamDeğerden(ham), n), beklenen);
 }
 
 void SayiBicimiTesti::oku_data() {
@@ -130,6 +192,21 @@ void SayiBicimiTesti::oku_data() {
     QTest::newRow("inner blank") << "1 234" << false << "" << 0.0;
     QTest::newRow("blank after sign") << "- 5" << false << "" << 0.0;
     QTest::newRow("two signs") << "--5" << false << "" << 0.0;
+    QTest::newRow("zero first group") << "0.001,5" << true << "1.5" << 1.5;
+    QTest::newRow("seventeen digits")
+        << "0,12345678901234567" << true << "0.12345678901234567" << 0.12345678901234567;
+    QTest::newRow("eighteen grouped digits")
+        << "123.456.789.012.345.678" << true << "123456789012345678" << 123456789012345678.0;
+    QTest::newRow("23 decimals") << "1,50000000000000000000000" << true
+                                 << "1.50000000000000000000000" << 1.5;
+    QTest::newRow("22 decimals") << "0,0000000000000000000001" << true << "0.0000000000000000000001"
+                                 << 1e-22;
+    QTest::newRow("non-breaking blanks")
+        << QStringLiteral("\u00a012,5\u3000") << true << "12.5" << 12.5;
+    QTest::newRow("other digits") << QStringLiteral("\u0661\u0662") << false << "" << 0.0;
+    QTest::newRow("point after comma") << "1,5." << false << "" << 0.0;
+    QTest::newRow("empty last group") << "1.234." << false << "" << 0.0;
+    QTest::newRow("sign after blanks and comma") << "  +,5" << true << "0.5" << 0.5;
 }
 
 void SayiBicimiTesti::oku() {
@@ -143,6 +220,54 @@ void SayiBicimiTesti::oku() {
     QCOMPARE(SayıMetniniSadeleştir(metin).value_or(QString()), sade);
     if (sayı)
         QCOMPARE(*okunan, değer);
+}
+
+// Beyond the range of a double: infinity, or zero keeping the sign.
+void SayiBicimiTesti::okuUcDegerler() {
+    const QString binlerce = QString(400, u'0');
+    QCOMPARE(*SayıOku(QStringLiteral("1") + binlerce), std::numeric_limits<double>::infinity());
+    QCOMPARE(*SayıOku(QStringLiteral("-1") + binlerce), -std::numeric_limits<double>::infinity());
+    const std::optional<double> küçük = SayıOku(QStringLiteral("-0,") + binlerce + u'1');
+    QVERIFY(küçük.has_value());
+    QCOMPARE(*küçük, 0.0);
+    QVERIFY(std::signbit(*küçük));
+    QCOMPARE(*SayıOku(QStringLiteral("0,") + binlerce + u'1'), 0.0);
+}
+
+void SayiBicimiTesti::bolgeselSayiOku_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("sayı");
+    QTest::addColumn<bool>("eksi");
+    QTest::addColumn<QString>("tam");
+    QTest::addColumn<QString>("kesir");
+
+    QTest::newRow("grouped") << "  -1.234,50 " << true << true << "1.234"
+                             << "50";
+    QTest::newRow("negative zero keeps its sign") << "-0,00" << true << true << "0"
+                                                  << "00";
+    QTest::newRow("decimals only") << ",5" << true << false << ""
+                                   << "5";
+    QTest::newRow("whole only") << "+7" << true << false << "7"
+                                << "";
+    QTest::newRow("bad grouping") << "1.23" << false << false << ""
+                                  << "";
+    QTest::newRow("comma alone") << "," << false << false << ""
+                                 << "";
+}
+
+void SayiBicimiTesti::bolgeselSayiOku() {
+    QFETCH(QString, metin);
+    QFETCH(bool, sayı);
+    QFETCH(bool, eksi);
+    QFETCH(QString, tam);
+    QFETCH(QString, kesir);
+    const std::optional<BölgeselSayı> s = BölgeselSayıOku(metin);
+    QCOMPARE(s.has_value(), sayı);
+    if (!s)
+        return;
+    QCOMPARE(s->eksi, eksi);
+    QCOMPARE(s->tam.toString(), tam);
+    QCOMPARE(s->kesir.toString(), kesir);
 }
 
 QTEST_APPLESS_MAIN(SayiBicimiTesti)
