@@ -4,7 +4,9 @@
 // and the peak memory.
 //   bench_surucu [runs] [folder]
 // Build in Release without sanitizers. The target: the ODBC path within 1.3 times the direct
-// path for each query.
+// path for each query. Each query is timed twice: with warm page caches (the pages already
+// decrypted, as when the program reloads its tree after its own change) and cold (the file
+// changed by another connection before every run, so every page is read and decrypted again).
 #include "sifreli_dosya.h"
 #include "vtb.h"
 
@@ -205,8 +207,9 @@ int main(int argc, char** argv) {
     fs::create_directories(klasör);
     {
         std::ofstream ini(klasör / "odbcinst.ini");
+        // Registered as the installation registers it (driver/odbcinst.ini.in).
         ini << "[" ORVENDA_DRIVER_NAME "]\nDriver = " BENCH_SURUCU "\nSetup = " BENCH_SURUCU
-               "\n";
+               "\nFileUsage = 1\n";
     }
     std::ofstream(klasör / "odbc.ini").close();
     setenv("ODBCSYSINI", klasör.c_str(), 1);
@@ -260,36 +263,54 @@ int main(int argc, char** argv) {
     const double doğrudanBağlantı = Ms(baş);
     std::printf("Bağlantı: ODBC %.1f ms, doğrudan %.1f ms\n", odbcBağlantı, doğrudanBağlantı);
 
+    // A third connection that changes the file between runs: the next read of each connection
+    // finds the file changed and starts from an empty page cache (every page decrypted again),
+    // as after another program's write.
+    sqlite3* değiştirici = OrvendaDosyasınıAç(dosya, kParola, &sonuç);
+    if (!değiştirici)
+        Dur(AçmaHatasıMetni(dosya, sonuç));
+    auto dosyayıDeğiştir = [&] {
+        sqlite3_exec(değiştirici,
+                     "UPDATE MalzemeTablosu SET MalzemeFiyati = MalzemeFiyati WHERE rowid = 1",
+                     nullptr, nullptr, nullptr);
+    };
+
     bool hedefte = true;
     for (const Sorgu& s : sorgular) {
-        std::vector<double> odbc, doğrudan;
-        long satırO = 0, satırD = 0, baytO = 0, baytD = 0;
-        double ilkO = 0, ilkD = 0;
-        // Alternating, so that both see the same state of the machine.
-        for (int t = 0; t <= tur; ++t) {
-            baş = Saat::now();
-            satırO = OdbcOku(bağlantı, s, &baytO);
-            const double o = Ms(baş);
-            baş = Saat::now();
-            satırD = DoğrudanOku(db, s, &baytD);
-            const double d = Ms(baş);
-            if (t == 0) { // the first run fills the page caches
-                ilkO = o;
-                ilkD = d;
-            } else {
-                odbc.push_back(o);
-                doğrudan.push_back(d);
+        long satırO = 0, satırD = 0, bayt = 0;
+        std::printf("Deyim %s:\n", s.ad);
+        for (const bool soğuk : {false, true}) {
+            std::vector<double> odbc, doğrudan;
+            // Alternating, so that both see the same state of the machine; the first warm run
+            // only fills the caches.
+            for (int t = soğuk ? 1 : 0; t <= tur; ++t) {
+                if (soğuk)
+                    dosyayıDeğiştir();
+                baş = Saat::now();
+                satırO = OdbcOku(bağlantı, s, &bayt);
+                const double o = Ms(baş);
+                if (soğuk)
+                    dosyayıDeğiştir();
+                baş = Saat::now();
+                satırD = DoğrudanOku(db, s, &bayt);
+                const double d = Ms(baş);
+                if (t > 0) {
+                    odbc.push_back(o);
+                    doğrudan.push_back(d);
+                }
             }
+            // The driver writes 7 where SQLite's own text is 7.0: compare rows, not bytes.
+            if (satırO != satırD)
+                Dur(std::string("iki yol farklı sayıda satır verdi: ") + s.ad);
+            const double mo = Ortanca(odbc), md = Ortanca(doğrudan);
+            const double oran = mo / md;
+            hedefte = hedefte && oran <= 1.3;
+            std::printf("  %s önbellek, %ld satır, ortanca (%d tur): ODBC %.1f ms, doğrudan %.1f ms, "
+                        "oran %.2f (hedef <= 1.30)\n",
+                        soğuk ? "soğuk" : "sıcak", satırO, tur, mo, md, oran);
         }
-        if (satırO != satırD || baytO != baytD)
-            Dur(std::string("iki yol farklı sonuç verdi: ") + s.ad);
-        const double mo = Ortanca(odbc), md = Ortanca(doğrudan);
-        const double oran = mo / md;
-        hedefte = hedefte && oran <= 1.3;
-        std::printf("Deyim %s: %ld satır\n  ilk tur: ODBC %.1f ms, doğrudan %.1f ms\n"
-                    "  ortanca (%d tur): ODBC %.1f ms, doğrudan %.1f ms, oran %.2f (hedef <= 1.30)\n",
-                    s.ad, satırO, ilkO, ilkD, tur, mo, md, oran);
     }
+    sqlite3_close(değiştirici);
     sqlite3_close(db);
     SQLDisconnect(bağlantı);
     SQLFreeConnect(bağlantı);
@@ -297,6 +318,7 @@ int main(int argc, char** argv) {
     std::printf("Tepe bellek (ru_maxrss): %.1f MiB\n", static_cast<double>(TepeBellekKiB()) / 1024.0);
     if (argc <= 2)
         fs::remove_all(klasör);
-    std::printf("%s\n", hedefte ? "Hedef tutturuldu." : "HEDEF TUTTURULAMADI.");
+    std::printf("%s\n", hedefte ? "Hedef her ölçümde tutturuldu."
+                                 : "Hedef en az bir ölçümde tutturulamadı (yukarıdaki oranlar).");
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "ana_form.h"
 #include "degisken_modulu.h"
 #include "katalog_yukleyicileri.h"
+#include "kullanilan_malzeme_listesi.h"
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
@@ -239,11 +240,11 @@ int main(int argc, char** argv) {
         const double h = Ölç([&] { satır = HamOku(); });
         const double y = Ölç([&] { form.ÜrünListesiTıkla(); });
         if (satır != AğırÜrünSatırları ||
-            form.KullanılanMalzemeListesi->topLevelItemCount() != AğırÜrünSatırları)
+            form.KullanılanMalzemeListesi->SatırSayısı() != AğırÜrünSatırları)
             Dur(QStringLiteral("expected %1 rows, fetched %2, listed %3")
                     .arg(AğırÜrünSatırları)
                     .arg(satır)
-                    .arg(form.KullanılanMalzemeListesi->topLevelItemCount()));
+                    .arg(form.KullanılanMalzemeListesi->SatırSayısı()));
         if (form.ToplamMaliyetKutusu->text().isEmpty())
             Dur(QStringLiteral("no total cost after loading the product"));
         if (i > 0) { // the first run warms the caches

@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
     std::printf("bench_sayilar: %d rows, %d rounds of 10 passes, ns per call\n", SatırSayısı,
                 turlar);
     std::printf("  %s %8s %8s\n", Hizala("routine", 38).c_str(), "median", "best");
+    for (const Ölçüm& ö : ölçümler) // a first pass brings the clock and the heap up to speed
+        Ölç(satırlar, 2, ö.iş);
     Süre satır;
     for (const Ölçüm& ö : ölçümler) {
         const Süre süre = Ölç(satırlar, turlar, ö.iş);

@@ -39,12 +39,16 @@ TürBilgisi Bilgi(SütunTürü t, bool odbc2) {
 
 bool Odbc2(const Deyim& d) { return d.bağlantı->ortam->Odbc2(); }
 
-const SonuçSütunu& SütunAl(const Deyim& d, SQLUSMALLINT no) {
-    if (no < 1 || no > d.Sütunlar().size())
-        throw OdbcHatası("07009", "Geçersiz sütun numarası " + std::to_string(no) +
-                                      " (sonuçta " + std::to_string(d.Sütunlar().size()) +
-                                      " sütun var).");
-    return d.Sütunlar()[no - 1];
+[[noreturn, gnu::noinline, gnu::cold]] void GeçersizSütun(SQLUSMALLINT no, size_t sayı) {
+    throw OdbcHatası("07009", "Geçersiz sütun numarası " + std::to_string(no) + " (sonuçta " +
+                                  std::to_string(sayı) + " sütun var).");
+}
+
+inline const SonuçSütunu& SütunAl(const Deyim& d, SQLUSMALLINT no) {
+    const auto& s = d.Sütunlar();
+    if (no < 1 || no > s.size()) [[unlikely]]
+        GeçersizSütun(no, s.size());
+    return s[no - 1];
 }
 
 // The value of column `i` of the current row as a number, if it is one.
@@ -128,6 +132,36 @@ SQLRETURN Deyim::Getir() {
     return sonuç;
 }
 
+SQLRETURN Deyim::ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER hedef,
+                          SQLLEN uzunluk, SQLLEN* gösterge) {
+    const size_t kalan = uzun - okunanBirim;
+    if (gösterge)
+        *gösterge = static_cast<SQLLEN>(kalan);
+    const size_t sonluk = metin ? 1 : 0;
+    if (!hedef || uzunluk < static_cast<SQLLEN>(sonluk) || (uzunluk == 0 && kalan > 0)) {
+        if (kalan == 0) {
+            sütunBitti = true;
+            return SQL_SUCCESS;
+        }
+        tanılar.Ekle("01004", {});
+        return SQL_SUCCESS_WITH_INFO;
+    }
+    size_t n = std::min(kalan, static_cast<size_t>(uzunluk) - sonluk);
+    if (metin && n < kalan)
+        while (n > 0 && (static_cast<unsigned char>(veri[okunanBirim + n]) & 0xC0) == 0x80)
+            --n; // cut between characters, the next call goes on from there
+    std::memcpy(hedef, veri + okunanBirim, n);
+    if (sonluk)
+        static_cast<char*>(hedef)[n] = '\0';
+    okunanBirim += n;
+    if (n < kalan) {
+        tanılar.Ekle("01004", {});
+        return SQL_SUCCESS_WITH_INFO;
+    }
+    sütunBitti = true;
+    return SQL_SUCCESS;
+}
+
 SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef,
                         SQLLEN uzunluk, SQLLEN* gösterge) {
     if (!satırVar)
@@ -141,6 +175,14 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
         return SQL_NO_DATA; // the whole value was handed over already
     }
     const int i = no - 1;
+    // The common case, a text column read as text: one look at the value, no type test.
+    if (hedefTür == SQL_C_CHAR && sütun.tür == SütunTürü::Metin) {
+        if (const unsigned char* veri = sqlite3_column_text(st, i))
+            return ParçaKoy(reinterpret_cast<const char*>(veri),
+                            static_cast<size_t>(sqlite3_column_bytes(st, i)), true, hedef, uzunluk,
+                            gösterge);
+        // NULL (or no memory): told apart below
+    }
     const int değerTürü = sqlite3_column_type(st, i);
     if (değerTürü == SQLITE_NULL) {
         if (!gösterge)
@@ -170,33 +212,7 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
             if (!veri)
                 veri = "";
         }
-        const size_t kalan = uzun - okunanBirim;
-        if (gösterge)
-            *gösterge = static_cast<SQLLEN>(kalan);
-        const size_t sonluk = hedefTür == SQL_C_CHAR ? 1 : 0;
-        if (!hedef || uzunluk < static_cast<SQLLEN>(sonluk) ||
-            (uzunluk == 0 && kalan > 0)) {
-            if (kalan == 0) {
-                sütunBitti = true;
-                return SQL_SUCCESS;
-            }
-            tanılar.Ekle("01004", {});
-            return SQL_SUCCESS_WITH_INFO;
-        }
-        size_t n = std::min(kalan, static_cast<size_t>(uzunluk) - sonluk);
-        if (hedefTür == SQL_C_CHAR && n < kalan)
-            while (n > 0 && (static_cast<unsigned char>(veri[okunanBirim + n]) & 0xC0) == 0x80)
-                --n; // cut between characters, the next call goes on from there
-        std::memcpy(hedef, veri + okunanBirim, n);
-        if (sonluk)
-            static_cast<char*>(hedef)[n] = '\0';
-        okunanBirim += n;
-        if (n < kalan) {
-            tanılar.Ekle("01004", {});
-            return SQL_SUCCESS_WITH_INFO;
-        }
-        sütunBitti = true;
-        return SQL_SUCCESS;
+        return ParçaKoy(veri, uzun, hedefTür == SQL_C_CHAR, hedef, uzunluk, gösterge);
     }
     case SQL_C_WCHAR: {
         if (okunanBirim == 0) {

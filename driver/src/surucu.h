@@ -13,8 +13,10 @@
 #include "odbc_hatasi.h"
 #include "sayilar.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 #include <new>
 #include <string>
 #include <string_view>
@@ -26,6 +28,23 @@ struct sqlite3_stmt;
 #ifndef ORVENDA_DRIVER_NAME
 #define ORVENDA_DRIVER_NAME "Orvenda VTB Driver"
 #endif
+
+// The lock of a handle: taken once by every call, almost never contended (the driver manager
+// serialises calls by default), so it costs one atomic exchange and a store; a second thread
+// waits by yielding. Not recursive: no entry point calls another one while holding it.
+class KısaKilit {
+public:
+    void lock() noexcept {
+        while (tutuldu_.exchange(true, std::memory_order_acquire))
+            while (tutuldu_.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+    }
+    void unlock() noexcept { tutuldu_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> tutuldu_{false};
+};
+using Kilit = std::unique_lock<KısaKilit>;
 
 // --- Diagnostics ---------------------------------------------------------------------------
 struct TanıKaydı {
@@ -76,17 +95,17 @@ struct Deyim;
 
 struct Ortam : Tutamaç {
     Ortam() : Tutamaç(TutamaçTürü::Ortam) {}
-    std::unique_lock<std::recursive_mutex> Kilitle() { return std::unique_lock(kilit); }
+    Kilit Kilitle() { return Kilit(kilit); }
     bool Odbc2() const { return odbcSürümü == SQL_OV_ODBC2; }
 
-    std::recursive_mutex kilit;
+    KısaKilit kilit;
     SQLINTEGER odbcSürümü = SQL_OV_ODBC3;
     std::vector<Bağlantı*> bağlantılar;
 };
 
 struct Bağlantı : Tutamaç {
     explicit Bağlantı(Ortam* o) : Tutamaç(TutamaçTürü::Bağlantı), ortam(o) {}
-    std::unique_lock<std::recursive_mutex> Kilitle() { return std::unique_lock(kilit); }
+    Kilit Kilitle() { return Kilit(kilit); }
     bool Açık() const { return db != nullptr; }
 
     // Opens `dosya` with the password as its key (the password is wiped by its owner).
@@ -99,7 +118,7 @@ struct Bağlantı : Tutamaç {
     void ÖnbelleğiBoşalt() noexcept;
 
     Ortam* ortam;
-    std::recursive_mutex kilit;
+    KısaKilit kilit;
     sqlite3* db = nullptr;
     Katalog katalog;
     std::string dosya;       // DBQ
@@ -122,7 +141,7 @@ struct SütunBağı {
 
 struct Deyim : Tutamaç {
     explicit Deyim(Bağlantı* b) : Tutamaç(TutamaçTürü::Deyim), bağlantı(b) {}
-    std::unique_lock<std::recursive_mutex> Kilitle() { return std::unique_lock(bağlantı->kilit); }
+    Kilit Kilitle() { return Kilit(bağlantı->kilit); }
 
     enum class Durum { Boş, Hazır, İmleç, Bitti };
 
@@ -133,6 +152,10 @@ struct Deyim : Tutamaç {
     SQLRETURN Getir();
     SQLRETURN VeriAl(SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef, SQLLEN uzunluk,
                      SQLLEN* gösterge);
+    // Hands `veri` over piece by piece: what fits (cut between characters for text), the
+    // length still to come, 01004 while something remains.
+    SQLRETURN ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER hedef,
+                       SQLLEN uzunluk, SQLLEN* gösterge);
     void İmleciKapat() noexcept;
     // Gives the SQLite statement back to the connection's cache.
     void Bırak() noexcept;

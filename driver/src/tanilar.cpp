@@ -52,7 +52,7 @@ const char* Köken(std::string_view durum, bool alt) {
     return "ISO 9075";
 }
 
-std::unique_lock<std::recursive_mutex> KilitAl(Tutamaç* t) {
+Kilit KilitAl(Tutamaç* t) {
     if (auto* o = Çöz<Ortam>(t))
         return o->Kilitle();
     if (auto* b = Çöz<Bağlantı>(t))

@@ -153,7 +153,7 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
     }
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(dosya.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+    int rc = sqlite3_open_v2(dosya.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     auto başarısız = [&](AçmaDurumu durum, std::string ayrıntı) -> sqlite3* {
         s.durum = durum;

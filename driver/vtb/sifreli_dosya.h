@@ -37,6 +37,8 @@ struct AçmaSonucu {
 // Opens an existing Orvenda database with `parola` as its key, applies the cipher settings,
 // the journal and sync pragmas and the busy timeout, checks the Orvenda marks and registers
 // the Turkish collation. Never creates a file. nullptr on failure, with `sonuç` telling why.
+// The connection has no lock of its own (SQLITE_OPEN_NOMUTEX): one thread at a time uses it
+// (the driver serialises every call on a connection itself).
 sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola, AçmaSonucu* sonuç);
 
 // The cipher settings for schema `şema` ("main" or an attached name), right after keying and

@@ -276,7 +276,7 @@ bool VeritabanıOluştur(const std::string& dosya, const std::string& parola, bo
 
     sqlite3* db = nullptr;
     bool tamam = sqlite3_open_v2(geçici.c_str(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                                  nullptr) == SQLITE_OK;
     if (!tamam)
         neden = db ? sqlite3_errmsg(db) : "bellek yetersiz";

@@ -9,6 +9,7 @@
 #include "giris_alani.h"
 #include "karsilama_formu.h"
 #include "katalog_yukleyicileri.h"
+#include "kullanilan_malzeme_listesi.h"
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
@@ -21,7 +22,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,16 +200,9 @@ void AnaForm::DenetimleriOluştur() {
     // quantity and the waste sub-panels.
     QWidget* malzemePaneli = çerçeveYap(1, zemin, QRect(184, 6, 608, 390));
     etiketYap(1, malzemePaneli, QRect(8, 4, 300, 16), sola);
-    KullanılanMalzemeListesi = new QTreeWidget(malzemePaneli);
+    KullanılanMalzemeListesi = new KullanılanMalzemeGörünümü(malzemePaneli);
     KullanılanMalzemeListesi->setObjectName(QStringLiteral("KullanılanMalzemeListesi"));
     KullanılanMalzemeListesi->setGeometry(8, 22, 7635 / PikselBaşınaTwip, 240);
-    KullanılanMalzemeListesi->setRootIsDecorated(false);
-    KullanılanMalzemeListesi->setItemsExpandable(false);
-    KullanılanMalzemeListesi->setUniformRowHeights(true);
-    KullanılanMalzemeListesi->setAllColumnsShowFocus(true);
-    KullanılanMalzemeListesi->setSelectionMode(QAbstractItemView::SingleSelection);
-    KullanılanMalzemeListesi->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    KullanılanMalzemeListesi->header()->setSectionsMovable(false);
     ListeyeMalzemeEkleButonu =
         düğmeYap(QStringLiteral("ListeyeMalzemeEkleButonu"), malzemePaneli, {8, 268, 84, 26});
     ListedenMalzemeSilButonu =
@@ -479,19 +472,12 @@ void AnaForm::BaşlıklarıYaz() {
 }
 
 void AnaForm::SütunlarıOluştur() {
-    QTreeWidget* liste = KullanılanMalzemeListesi;
-    liste->setColumnCount(4);
-    liste->setHeaderLabels({Dizgi(412), Dizgi(414), Dizgi(416), Dizgi(418)});
-    QTreeWidgetItem* başlık = liste->headerItem();
-    başlık->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
-    başlık->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    başlık->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    başlık->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    liste->header()->setStretchLastSection(false);
+    KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi;
+    liste->BaşlıklarıKoy({Dizgi(412), Dizgi(414), Dizgi(416), Dizgi(418)});
     // Fractions of the list's own width.
     const double genişlik = liste->width();
     const double bölen[] = {5, 3, 5, 4.6};
-    for (int sütun = 0; sütun < 4; ++sütun)
+    for (int sütun = 0; sütun < KullanılanMalzemeModeli::SütunSayısı; ++sütun)
         liste->setColumnWidth(sütun, static_cast<int>(std::lround(genişlik / bölen[sütun])));
 }
 

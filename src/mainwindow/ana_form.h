@@ -18,6 +18,7 @@ class QStatusBar;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class KullanılanMalzemeGörünümü;
 
 class AnaForm final : public QMainWindow {
 public:
@@ -48,7 +49,7 @@ public:
 
     QTreeWidget* ÜrünListesi = nullptr;
     // Report-style list: columns quantity with unit, name, unit price, amount.
-    QTreeWidget* KullanılanMalzemeListesi = nullptr;
+    KullanılanMalzemeGörünümü* KullanılanMalzemeListesi = nullptr;
     QPushButton* ListeyeMalzemeEkleButonu = nullptr;
     QPushButton* ListedenMalzemeSilButonu = nullptr;
     QPushButton* YazdırButonu = nullptr;

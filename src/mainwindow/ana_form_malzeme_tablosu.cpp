@@ -5,6 +5,7 @@
 #include "ana_form_parcalari.h"
 #include "apiler_modulu.h"
 #include "degisken_modulu.h"
+#include "kullanilan_malzeme_listesi.h"
 #include "maliyet_kurallari.h"
 #include "metin_yordamlari.h"
 #include "odbc_modulu.h"
@@ -19,6 +20,9 @@
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 
+#include <utility>
+#include <vector>
+
 using namespace DeğişkenModülü;
 using namespace AnaFormParçaları;
 
@@ -30,10 +34,9 @@ void AnaForm::MalzemeTablosuYükle() {
         const QString ürün = düğüm->text(0);
         const QString grup = düğüm->parent()->text(0);
         const int n = OndalıkBasamakSayısı;
-        QTreeWidget* liste = KullanılanMalzemeListesi;
+        KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi;
 
-        if (liste->topLevelItemCount() > 0)
-            liste->clear();
+        liste->Temizle();
         BirimlerFarklı = false;
         ToplamMiktar = 0;
         QString referansBirim;
@@ -41,17 +44,16 @@ void AnaForm::MalzemeTablosuYükle() {
 
         SorguMetni = Sorgular::ÜrünMalzemeleri(grup, ürün);
         if (SorguÇalıştır()) {
+            // The rows go into the list together once the last one is read: one model reset
+            // instead of a row insertion (and its view bookkeeping) per row.
+            std::vector<MalzemeSatırı> satırlar;
             while (SatırGetir()) {
                 const QString miktar = SütunOku(1);
-                const QString ad = SütunOku(2);
+                QString ad = SütunOku(2);
                 const QString fiyat = SütunOku(3);
                 // A quantity without a number before its first space ends here (error 13).
-                const MaliyetKuralları::SatırSonucu satır =
+                MaliyetKuralları::SatırSonucu satır =
                     MaliyetKuralları::SatırHesapla(miktar, fiyat, n);
-                auto* öğe = new QTreeWidgetItem(
-                    liste, {satır.miktarSütunu, ad, satır.fiyatSütunu, satır.tutarSütunu});
-                öğe->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-                öğe->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
                 // The first row with another unit sets the flag; from that row on nothing is
                 // added to the total quantity.
                 if (!BirimlerFarklı) {
@@ -63,18 +65,19 @@ void AnaForm::MalzemeTablosuYükle() {
                 toplam += satır.tutar;
                 if (!BirimlerFarklı)
                     ToplamMiktar += satır.miktar;
+                satırlar.push_back({std::move(satır.miktarSütunu), std::move(ad),
+                                    std::move(satır.fiyatSütunu), std::move(satır.tutarSütunu)});
             }
+            DeyimiBırak();
+            liste->SatırlarıKoy(std::move(satırlar));
             // The exact sum; the box puts it into the display format itself.
             MalzemeMaliyetiToplamıKutusu->setText(toplam.DüzMetin());
-            DeyimiBırak();
         }
 
-        const bool satırVar = liste->topLevelItemCount() > 0;
+        const bool satırVar = liste->SatırSayısı() > 0;
         ListedenMalzemeSilButonu->setEnabled(satırVar);
         YazdırButonu->setEnabled(satırVar);
         Çerçeve[3]->setEnabled(satırVar);
-        if (satırVar)
-            liste->setCurrentItem(liste->topLevelItem(0));
 
         SorguMetni = Sorgular::ÜrünYüzdeleri(grup, ürün);
         if (SorguÇalıştır()) {

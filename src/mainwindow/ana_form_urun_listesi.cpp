@@ -7,6 +7,7 @@
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
 #include "katalog_yukleyicileri.h"
+#include "kullanilan_malzeme_listesi.h"
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "sorgular.h"
@@ -52,8 +53,7 @@ void AnaForm::ÜrünListesiTıkla() {
                  {MalzemeMaliyetiToplamıKutusu, İşçilikYüzdesiKutusu, KarYüzdesiKutusu,
                   DiğerMaliyetYüzdesiKutusu, VadeFarkıYüzdesiKutusu, ToplamMaliyetKutusu})
                 kutu->clear();
-            if (KullanılanMalzemeListesi->topLevelItemCount() > 0)
-                KullanılanMalzemeListesi->clear();
+            KullanılanMalzemeListesi->Temizle();
             return;
         }
 

@@ -45,6 +45,7 @@ QString Metne(const char* p, qsizetype n, QStringView ek = {}) {
     return sonuç;
 }
 
+// 10^0 to 10^15, one for every number of decimals shown.
 constexpr quint64 OnunKuvveti[] = {1,
                                    10,
                                    100,
