@@ -55,7 +55,7 @@ double Ortanca(std::vector<double> v) {
 }
 
 long TepeBellekKiB() {
-    rusage r {};
+    rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
 }
@@ -67,7 +67,7 @@ long TepeBellekKiB() {
 
 // Names with Turkish letters, so that the collation does real work.
 std::string Ad(const char* ön, unsigned n) {
-    static const char* const kHeceler[] = {"ça", "şe", "ğı", "ö", "ü", "ka", "lı", "mi",
+    static const char* const kHeceler[] = {"ça", "şe", "ğı", "ö",  "ü",  "ka", "lı", "mi",
                                            "İz", "Ör", "Üç", "Ça", "de", "ne", "ro", "su"};
     std::string s = ön;
     unsigned x = n * 2654435761u + 12345u;
@@ -104,8 +104,8 @@ void Doldur(const std::string& dosya) {
     sqlite3_prepare_v2(db, "INSERT INTO UrunTablosu VALUES (?1, ?2, 25, 20, 5, 3)", -1, &ü,
                        nullptr);
     sqlite3_prepare_v2(db, "INSERT INTO MalzemeTablosu VALUES (?1, ?2)", -1, &m, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO UrunMalzemeTablosu VALUES (?1, ?2, ?3, ?4, ?5, ?6)", -1,
-                       &k, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO UrunMalzemeTablosu VALUES (?1, ?2, ?3, ?4, ?5, ?6)", -1, &k,
+                       nullptr);
     std::vector<std::string> gruplar, ürünler;
     for (int g = 0; g < kGrup; ++g)
         gruplar.push_back(Ad("Grup ", static_cast<unsigned>(g)));
@@ -201,9 +201,9 @@ long DoğrudanOku(sqlite3* db, const Sorgu& s, long* bayt) {
 int main(int argc, char** argv) {
     const int tur = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
     namespace fs = std::filesystem;
-    const fs::path klasör = argc > 2 ? fs::path(argv[2])
-                                     : fs::temp_directory_path() /
-                                           ("bench_surucu-" + std::to_string(getpid()));
+    const fs::path klasör =
+        argc > 2 ? fs::path(argv[2])
+                 : fs::temp_directory_path() / ("bench_surucu-" + std::to_string(getpid()));
     fs::create_directories(klasör);
     {
         std::ofstream ini(klasör / "odbcinst.ini");
@@ -226,7 +226,8 @@ int main(int argc, char** argv) {
 
     const std::string gün = Gün(100); // 4/10/2004
     const Sorgu sorgular[] = {
-        {"3 ürün ağacı", "SELECT UrunGrubu, UrunAdi FROM UrunTablosu ORDER BY UrunGrubu ASC, UrunAdi",
+        {"3 ürün ağacı",
+         "SELECT UrunGrubu, UrunAdi FROM UrunTablosu ORDER BY UrunGrubu ASC, UrunAdi",
          "SELECT \"UrunGrubu\", \"UrunAdi\" FROM \"UrunTablosu\" ORDER BY \"UrunGrubu\" COLLATE "
          "TURKCE ASC, \"UrunAdi\" COLLATE TURKCE",
          2},
@@ -246,8 +247,8 @@ int main(int argc, char** argv) {
     SQLHDBC bağlantı = SQL_NULL_HDBC;
     SQLAllocEnv(&ortam);
     SQLAllocConnect(ortam, &bağlantı);
-    const std::string dize = "DRIVER={" ORVENDA_DRIVER_NAME "};DBQ=" + dosya +
-                             ";UID=Admin;PWD=" + kParola;
+    const std::string dize =
+        "DRIVER={" ORVENDA_DRIVER_NAME "};DBQ=" + dosya + ";UID=Admin;PWD=" + kParola;
     SQLSMALLINT çıktı = 0;
     if (SQLDriverConnect(bağlantı, nullptr,
                          reinterpret_cast<SQLCHAR*>(const_cast<char*>(dize.c_str())), SQL_NTS,
@@ -305,9 +306,10 @@ int main(int argc, char** argv) {
             const double mo = Ortanca(odbc), md = Ortanca(doğrudan);
             const double oran = mo / md;
             hedefte = hedefte && oran <= 1.3;
-            std::printf("  %s önbellek, %ld satır, ortanca (%d tur): ODBC %.1f ms, doğrudan %.1f ms, "
-                        "oran %.2f (hedef <= 1.30)\n",
-                        soğuk ? "soğuk" : "sıcak", satırO, tur, mo, md, oran);
+            std::printf(
+                "  %s önbellek, %ld satır, ortanca (%d tur): ODBC %.1f ms, doğrudan %.1f ms, "
+                "oran %.2f (hedef <= 1.30)\n",
+                soğuk ? "soğuk" : "sıcak", satırO, tur, mo, md, oran);
         }
     }
     sqlite3_close(değiştirici);
@@ -315,10 +317,11 @@ int main(int argc, char** argv) {
     SQLDisconnect(bağlantı);
     SQLFreeConnect(bağlantı);
     SQLFreeEnv(ortam);
-    std::printf("Tepe bellek (ru_maxrss): %.1f MiB\n", static_cast<double>(TepeBellekKiB()) / 1024.0);
+    std::printf("Tepe bellek (ru_maxrss): %.1f MiB\n",
+                static_cast<double>(TepeBellekKiB()) / 1024.0);
     if (argc <= 2)
         fs::remove_all(klasör);
     std::printf("%s\n", hedefte ? "Hedef her ölçümde tutturuldu."
-                                 : "Hedef en az bir ölçümde tutturulamadı (yukarıdaki oranlar).");
+                                : "Hedef en az bir ölçümde tutturulamadı (yukarıdaki oranlar).");
     return 0;
 }

@@ -29,8 +29,8 @@ std::string KaynağınDosyası(const std::string& dsn) {
 SQLRETURN KipiUygula(Bağlantı& b) {
     if (!b.Açık())
         return SQL_SUCCESS;
-    const char* sql = b.erişimKipi == SQL_MODE_READ_ONLY ? "PRAGMA query_only = 1"
-                                                         : "PRAGMA query_only = 0";
+    const char* sql =
+        b.erişimKipi == SQL_MODE_READ_ONLY ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0";
     const int rc = sqlite3_exec(b.db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw SqliteHatası(b.db, rc);
@@ -258,8 +258,7 @@ SQLRETURN SQL_API SQLDriverConnect(SQLHDBC bağlantı, SQLHWND, SQLCHAR* girdi,
 }
 
 SQLRETURN SQL_API SQLConnect(SQLHDBC bağlantı, SQLCHAR* kaynak, SQLSMALLINT kaynakUzunluğu,
-                             SQLCHAR*, SQLSMALLINT, SQLCHAR* parola,
-                             SQLSMALLINT parolaUzunluğu) {
+                             SQLCHAR*, SQLSMALLINT, SQLCHAR* parola, SQLSMALLINT parolaUzunluğu) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
         const std::string dsn(Girdi(kaynak, kaynakUzunluğu));
         const std::string_view p = Girdi(parola, parolaUzunluğu);
@@ -285,15 +284,13 @@ SQLRETURN SQL_API SQLDisconnect(SQLHDBC bağlantı) {
 
 SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC bağlantı, SQLINTEGER öznitelik, SQLPOINTER değer,
                                     SQLINTEGER) {
-    return Gir<Bağlantı>(bağlantı,
-                         [&](Bağlantı& b) { return ÖznitelikKoy(b, öznitelik, değer); });
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) { return ÖznitelikKoy(b, öznitelik, değer); });
 }
 
 SQLRETURN SQL_API SQLGetConnectAttr(SQLHDBC bağlantı, SQLINTEGER öznitelik, SQLPOINTER değer,
                                     SQLINTEGER boyut, SQLINTEGER* uzunluk) {
-    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
-        return ÖznitelikVer(b, öznitelik, değer, boyut, uzunluk);
-    });
+    return Gir<Bağlantı>(
+        bağlantı, [&](Bağlantı& b) { return ÖznitelikVer(b, öznitelik, değer, boyut, uzunluk); });
 }
 
 SQLRETURN SQL_API SQLSetConnectOption(SQLHDBC bağlantı, SQLUSMALLINT seçenek, SQLULEN değer) {

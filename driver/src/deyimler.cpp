@@ -30,7 +30,9 @@ void DeğerleriBağla(sqlite3* db, sqlite3_stmt* st, const std::vector<Bağ>& ba
     }
 }
 
-SQLULEN Değer(SQLPOINTER p) { return static_cast<SQLULEN>(reinterpret_cast<uintptr_t>(p)); }
+SQLULEN Değer(SQLPOINTER p) {
+    return static_cast<SQLULEN>(reinterpret_cast<uintptr_t>(p));
+}
 
 SQLRETURN ÖznitelikKoy(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer) {
     const SQLULEN v = Değer(değer);
@@ -321,8 +323,7 @@ SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINT
     return Gir<Deyim>(deyim, [&](Deyim& d) { return ÖznitelikKoy(d, öznitelik, değer); });
 }
 
-SQLRETURN SQL_API SQLGetStmtAttr(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer,
-                                 SQLINTEGER, SQLINTEGER* uzunluk) {
-    return Gir<Deyim>(deyim,
-                      [&](Deyim& d) { return ÖznitelikVer(d, öznitelik, değer, uzunluk); });
+SQLRETURN SQL_API SQLGetStmtAttr(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer, SQLINTEGER,
+                                 SQLINTEGER* uzunluk) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) { return ÖznitelikVer(d, öznitelik, değer, uzunluk); });
 }

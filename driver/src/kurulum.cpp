@@ -59,8 +59,7 @@ BOOL KaynakEkle(const char* sürücü, const Öznitelikler& ö) {
     for (const auto& [anahtar, değer] : ö.değerler) {
         if (Eşit(anahtar, "DSN") || Eşit(anahtar, "Driver") || Eşit(anahtar, "UID"))
             continue;
-        if (!SQLWritePrivateProfileString(dsn->c_str(), anahtar.c_str(), değer.c_str(),
-                                          "odbc.ini"))
+        if (!SQLWritePrivateProfileString(dsn->c_str(), anahtar.c_str(), değer.c_str(), "odbc.ini"))
             return Hata(ODBC_ERROR_REQUEST_FAILED,
                         "\"" + *dsn + "\" veri kaynağının " + anahtar + " değeri yazılamadı.");
     }

@@ -12,7 +12,9 @@
 
 namespace {
 
-char Küçük(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Küçük(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool AsciiEşit(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -23,9 +25,15 @@ bool AsciiEşit(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool AdBaşı(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool AdParçası(char c) { return AdBaşı(c) || (c >= '0' && c <= '9'); }
-bool Rakam(char c) { return c >= '0' && c <= '9'; }
+bool AdBaşı(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool AdParçası(char c) {
+    return AdBaşı(c) || (c >= '0' && c <= '9');
+}
+bool Rakam(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // At most `enFazla` bytes of `m`, cut at a character boundary, "…" when cut.
 std::string Kısalt(std::string_view m, size_t enFazla = 40) {
@@ -52,7 +60,7 @@ enum class JT { Ad, Metin, Tarih, Sayı, İm, Son };
 
 struct Jeton {
     JT tür;
-    std::string değer; // name, unquoted text, inside of #...#, number, or the symbol
+    std::string değer;     // name, unquoted text, inside of #...#, number, or the symbol
     bool tırnaklı = false; // [Ad] or "Ad": never a keyword
 };
 
@@ -132,10 +140,10 @@ std::vector<Jeton> Böl(std::string_view m) {
 
 bool AyrılmışSözcük(std::string_view s) {
     static const char* const kSözcükler[] = {
-        "SELECT", "DISTINCT", "ALL",   "FROM",   "WHERE",  "ORDER", "BY",     "ASC",
-        "DESC",   "AND",      "OR",    "NOT",    "IS",     "NULL",  "INSERT", "INTO",
-        "VALUES", "UPDATE",   "SET",   "DELETE", "AS",     "LIKE",  "IN",     "BETWEEN",
-        "GROUP",  "HAVING",   "UNION", "JOIN",   "TOP",    "ON",
+        "SELECT", "DISTINCT", "ALL",   "FROM",   "WHERE", "ORDER", "BY",     "ASC",
+        "DESC",   "AND",      "OR",    "NOT",    "IS",    "NULL",  "INSERT", "INTO",
+        "VALUES", "UPDATE",   "SET",   "DELETE", "AS",    "LIKE",  "IN",     "BETWEEN",
+        "GROUP",  "HAVING",   "UNION", "JOIN",   "TOP",   "ON",
     };
     for (const char* k : kSözcükler)
         if (AsciiEşit(s, k))
@@ -184,7 +192,7 @@ struct AdBaşvurusu {
 
 struct SeçilenÖğe {
     enum class Tür { Yıldız, Sütun, İşlev } tür = Tür::Sütun;
-    std::string işlev; // COUNT, SUM, AVG, MIN, MAX
+    std::string işlev;     // COUNT, SUM, AVG, MIN, MAX
     bool yıldızlı = false; // Count(*)
     AdBaşvurusu ad;
     std::string takma;
@@ -208,9 +216,9 @@ public:
         const bool noktalıVirgül = İm(";");
         if (Şu().tür != JT::Son) {
             if (noktalıVirgül)
-                throw OdbcHatası("42000",
-                                 "Bir çağrıda yalnızca bir deyim çalıştırılabilir (\";\" sonrasında "
-                                 "başka bir deyim var).");
+                throw OdbcHatası(
+                    "42000", "Bir çağrıda yalnızca bir deyim çalıştırılabilir (\";\" sonrasında "
+                             "başka bir deyim var).");
             Beklenen(noktalıVirgül ? "deyimin sonu" : "deyimin sonu ya da \";\"");
         }
         return std::move(ç_);
@@ -434,8 +442,7 @@ private:
         }
         static const char* const kİşlevler[] = {"COUNT", "SUM", "AVG", "MIN", "MAX"};
         const Jeton& j = Şu();
-        if (j.tür == JT::Ad && !j.tırnaklı && j_[i_ + 1].tür == JT::İm &&
-            j_[i_ + 1].değer == "(") {
+        if (j.tür == JT::Ad && !j.tırnaklı && j_[i_ + 1].tür == JT::İm && j_[i_ + 1].değer == "(") {
             for (const char* f : kİşlevler)
                 if (AsciiEşit(j.değer, f))
                     ö.işlev = f;
@@ -628,8 +635,8 @@ private:
         const İşlenen sağ = İşlenenAl();
         const KatalogSütunu* bağlam = sol.sütun ? sol.sütun : sağ.sütun;
         // "=" and "<>" on text are exact; the order comparisons follow the Turkish alphabet.
-        const bool sıralı = bağlam && bağlam->tür == SütunTürü::Metin && işleç != "=" &&
-                            işleç != "<>";
+        const bool sıralı =
+            bağlam && bağlam->tür == SütunTürü::Metin && işleç != "=" && işleç != "<>";
         return Yaz(sol, bağlam, sıralı && sol.sütun) + " " + işleç + " " +
                Yaz(sağ, bağlam, sıralı && !sol.sütun);
     }
@@ -662,9 +669,8 @@ private:
         } while (İm(","));
         İmBekle(")");
         if (n != sütunlar.size())
-            throw OdbcHatası("21S01", "Değer sayısı (" + std::to_string(n) +
-                                          ") sütun sayısına (" + std::to_string(sütunlar.size()) +
-                                          ") uymuyor.");
+            throw OdbcHatası("21S01", "Değer sayısı (" + std::to_string(n) + ") sütun sayısına (" +
+                                          std::to_string(sütunlar.size()) + ") uymuyor.");
         ç_.tür = DeyimTürü::Ekle;
         ç_.sql = "INSERT INTO " + Tırnakla(t_->ad) + " (" + adlar + ") VALUES (" + yerler + ")";
     }
@@ -677,8 +683,8 @@ private:
             const KatalogSütunu& s = Çöz(SütunAdıAl());
             İmBekle("=");
             const Değişmez d = DeğişmezAl();
-            atamalar += (atamalar.empty() ? "" : ", ") + Tırnakla(s.ad) + " = " +
-                        Bağla(Dönüştür(s, d));
+            atamalar +=
+                (atamalar.empty() ? "" : ", ") + Tırnakla(s.ad) + " = " + Bağla(Dönüştür(s, d));
         } while (İm(","));
         ç_.tür = DeyimTürü::Güncelle;
         ç_.sql = "UPDATE " + Tırnakla(t_->ad) + " SET " + atamalar;
@@ -720,9 +726,8 @@ const KatalogTablosu* Katalog::TabloBul(std::string_view ad) const {
 Katalog Katalog::Oku(sqlite3* db) {
     Katalog k;
     auto hata = [&](int rc) {
-        return OdbcHatası("HY000",
-                          std::string("Veritabanının tabloları okunamadı: ") + sqlite3_errmsg(db),
-                          rc);
+        return OdbcHatası(
+            "HY000", std::string("Veritabanının tabloları okunamadı: ") + sqlite3_errmsg(db), rc);
     };
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db,

@@ -44,7 +44,7 @@ struct Bağ {
 
 // What a result column is, for SQLDescribeCol and SQLColAttribute.
 struct SonuçSütunu {
-    std::string ad;      // label: the alias, else the column's name
+    std::string ad; // label: the alias, else the column's name
     SütunTürü tür;
     std::string tablo;   // base table ("" for an expression)
     std::string tabanAd; // base column ("" for an expression)

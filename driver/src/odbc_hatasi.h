@@ -10,7 +10,7 @@ struct OdbcHatası : std::exception {
         : durum(durum_), ileti(std::move(ileti_)), yerelKod(yerelKod_) {}
     const char* what() const noexcept override { return ileti.c_str(); }
 
-    const char* durum;  // SQLSTATE of the ODBC 3 list ("42S02")
-    std::string ileti;  // Turkish text; empty: the standard text of `durum`
-    int yerelKod;       // native error (the SQLite result code where SQLite failed)
+    const char* durum; // SQLSTATE of the ODBC 3 list ("42S02")
+    std::string ileti; // Turkish text; empty: the standard text of `durum`
+    int yerelKod;      // native error (the SQLite result code where SQLite failed)
 };

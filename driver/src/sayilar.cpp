@@ -6,7 +6,9 @@
 
 namespace {
 
-bool Rakam(char c) { return c >= '0' && c <= '9'; }
+bool Rakam(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Kırp(std::string_view m) {
     auto boşluk = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -25,7 +27,9 @@ std::optional<double> Oku(const std::string& c) {
     return d;
 }
 
-bool ArtıkYıl(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool ArtıkYıl(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int AyınGünleri(int y, int a) {
     static const int kGün[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -58,7 +62,8 @@ std::optional<double> BölgeselSayıOku(std::string_view metin) {
     }
     const auto virgül = m.find(',');
     std::string_view tam = m.substr(0, virgül);
-    std::string_view kesir = virgül == std::string_view::npos ? std::string_view{} : m.substr(virgül + 1);
+    std::string_view kesir =
+        virgül == std::string_view::npos ? std::string_view{} : m.substr(virgül + 1);
     if (tam.empty() && kesir.empty())
         return std::nullopt;
     if (tam.find('.') != std::string_view::npos) {
@@ -152,8 +157,8 @@ std::optional<std::string> TarihDeğişmeziOku(std::string_view içerik) {
     const auto gün = Parça(m.substr(b1 + 1, b2 - b1 - 1), 2);
     const std::string_view yılMetni = m.substr(b2 + 1);
     const std::optional<int> yıl = Parça(yılMetni, 4);
-    if (!ay || !gün || !yıl || yılMetni.size() != 4 || *yıl < 1 || *ay < 1 || *ay > 12 || *gün < 1 ||
-        *gün > AyınGünleri(*yıl, *ay))
+    if (!ay || !gün || !yıl || yılMetni.size() != 4 || *yıl < 1 || *ay < 1 || *ay > 12 ||
+        *gün < 1 || *gün > AyınGünleri(*yıl, *ay))
         return std::nullopt;
     char tampon[40];
     std::snprintf(tampon, sizeof tampon, "%04d-%02d-%02d", *yıl, *ay, *gün);

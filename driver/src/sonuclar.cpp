@@ -14,11 +14,11 @@
 namespace {
 
 struct TürBilgisi {
-    SQLSMALLINT tür;        // concise SQL type
-    SQLULEN boyut;          // column size
-    SQLLEN gösterimBoyu;    // display size
-    SQLLEN baytUzunluğu;    // octet length of the default C type
-    const char* ad;         // type name
+    SQLSMALLINT tür;         // concise SQL type
+    SQLULEN boyut;           // column size
+    SQLLEN gösterimBoyu;     // display size
+    SQLLEN baytUzunluğu;     // octet length of the default C type
+    const char* ad;          // type name
     SQLSMALLINT varsayılanC; // default C type
 };
 
@@ -31,13 +31,19 @@ TürBilgisi Bilgi(SütunTürü t, bool odbc2) {
     case SütunTürü::Tamsayı:
         return {SQL_INTEGER, 10, 11, 4, "INTEGER", SQL_C_SLONG};
     case SütunTürü::Tarih:
-        return {static_cast<SQLSMALLINT>(odbc2 ? SQL_DATE : SQL_TYPE_DATE), 10, 10, 6, "DATE",
+        return {static_cast<SQLSMALLINT>(odbc2 ? SQL_DATE : SQL_TYPE_DATE),
+                10,
+                10,
+                6,
+                "DATE",
                 SQL_C_CHAR};
     }
     return {SQL_VARCHAR, 255, 255, 255, "TEXT", SQL_C_CHAR};
 }
 
-bool Odbc2(const Deyim& d) { return d.bağlantı->ortam->Odbc2(); }
+bool Odbc2(const Deyim& d) {
+    return d.bağlantı->ortam->Odbc2();
+}
 
 [[noreturn, gnu::noinline, gnu::cold]] void GeçersizSütun(SQLUSMALLINT no, size_t sayı) {
     throw OdbcHatası("07009", "Geçersiz sütun numarası " + std::to_string(no) + " (sonuçta " +
@@ -162,8 +168,8 @@ SQLRETURN Deyim::ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER
     return SQL_SUCCESS;
 }
 
-SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef,
-                        SQLLEN uzunluk, SQLLEN* gösterge) {
+SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef, SQLLEN uzunluk,
+                        SQLLEN* gösterge) {
     if (!satırVar)
         throw OdbcHatası("24000", "Okunacak bir satır yok (önce SQLFetch çağrılmalı).");
     const SonuçSütunu& sütun = SütunAl(*this, no);
@@ -206,8 +212,8 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
             uzun = SayıYaz(sqlite3_column_double(st, i), sayıTamponu);
             veri = sayıTamponu;
         } else {
-            veri = reinterpret_cast<const char*>(hedefTür == SQL_C_CHAR ? sqlite3_column_text(st, i)
-                                                                        : sqlite3_column_blob(st, i));
+            veri = reinterpret_cast<const char*>(
+                hedefTür == SQL_C_CHAR ? sqlite3_column_text(st, i) : sqlite3_column_blob(st, i));
             uzun = static_cast<size_t>(sqlite3_column_bytes(st, i));
             if (!veri)
                 veri = "";
@@ -362,8 +368,8 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
         return SQL_SUCCESS;
     }
     default:
-        throw OdbcHatası("HY003", "Desteklenmeyen hedef veri türü " + std::to_string(hedefTür) +
-                                      ".");
+        throw OdbcHatası("HY003",
+                         "Desteklenmeyen hedef veri türü " + std::to_string(hedefTür) + ".");
     }
 }
 
@@ -381,8 +387,8 @@ SQLRETURN SQL_API SQLFetchScroll(SQLHSTMT deyim, SQLSMALLINT yön, SQLLEN) {
     });
 }
 
-SQLRETURN SQL_API SQLGetData(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT tür,
-                             SQLPOINTER hedef, SQLLEN uzunluk, SQLLEN* gösterge) {
+SQLRETURN SQL_API SQLGetData(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef,
+                             SQLLEN uzunluk, SQLLEN* gösterge) {
     return Gir<Deyim>(deyim, [&](Deyim& d) {
         if (uzunluk < 0)
             throw OdbcHatası("HY090", {});
@@ -390,8 +396,8 @@ SQLRETURN SQL_API SQLGetData(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT t�
     });
 }
 
-SQLRETURN SQL_API SQLBindCol(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT tür,
-                             SQLPOINTER hedef, SQLLEN uzunluk, SQLLEN* gösterge) {
+SQLRETURN SQL_API SQLBindCol(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef,
+                             SQLLEN uzunluk, SQLLEN* gösterge) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         if (sütun < 1)
             throw OdbcHatası("07009", "Yer imleri (sütun 0) desteklenmiyor.");
@@ -407,17 +413,15 @@ SQLRETURN SQL_API SQLBindCol(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT t�
 SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT deyim, SQLSMALLINT* sayı) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         if (sayı)
-            *sayı = d.durum == Deyim::Durum::Boş
-                        ? 0
-                        : static_cast<SQLSMALLINT>(d.Sütunlar().size());
+            *sayı =
+                d.durum == Deyim::Durum::Boş ? 0 : static_cast<SQLSMALLINT>(d.Sütunlar().size());
         return SQL_SUCCESS;
     });
 }
 
-SQLRETURN SQL_API SQLDescribeCol(SQLHSTMT deyim, SQLUSMALLINT no, SQLCHAR* ad,
-                                 SQLSMALLINT adBoyutu, SQLSMALLINT* adUzunluğu,
-                                 SQLSMALLINT* veriTürü, SQLULEN* boyut, SQLSMALLINT* ondalık,
-                                 SQLSMALLINT* boşOlabilir) {
+SQLRETURN SQL_API SQLDescribeCol(SQLHSTMT deyim, SQLUSMALLINT no, SQLCHAR* ad, SQLSMALLINT adBoyutu,
+                                 SQLSMALLINT* adUzunluğu, SQLSMALLINT* veriTürü, SQLULEN* boyut,
+                                 SQLSMALLINT* ondalık, SQLSMALLINT* boşOlabilir) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         const SonuçSütunu& s = SütunAl(d, no);
         const TürBilgisi b = Bilgi(s.tür, Odbc2(d));
@@ -515,9 +519,8 @@ SQLRETURN SütunÖzniteliği(Deyim& d, SQLUSMALLINT no, SQLUSMALLINT alan, SQLPO
 SQLRETURN SQL_API SQLColAttribute(SQLHSTMT deyim, SQLUSMALLINT no, SQLUSMALLINT alan,
                                   SQLPOINTER metin, SQLSMALLINT boyut, SQLSMALLINT* uzunluk,
                                   SQLLEN* sayı) {
-    return Gir<Deyim>(deyim, [&](Deyim& d) {
-        return SütunÖzniteliği(d, no, alan, metin, boyut, uzunluk, sayı);
-    });
+    return Gir<Deyim>(
+        deyim, [&](Deyim& d) { return SütunÖzniteliği(d, no, alan, metin, boyut, uzunluk, sayı); });
 }
 
 SQLRETURN SQL_API SQLColAttributes(SQLHSTMT deyim, SQLUSMALLINT no, SQLUSMALLINT alan,

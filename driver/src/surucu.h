@@ -14,6 +14,7 @@
 #include "sayilar.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -35,9 +36,15 @@ struct sqlite3_stmt;
 class KısaKilit {
 public:
     void lock() noexcept {
+        int tur = 0;
         while (tutuldu_.exchange(true, std::memory_order_acquire))
-            while (tutuldu_.load(std::memory_order_relaxed))
-                std::this_thread::yield();
+            while (tutuldu_.load(std::memory_order_relaxed)) {
+                // The holder may be waiting for a database lock for seconds: stop spinning.
+                if (++tur < 100)
+                    std::this_thread::yield();
+                else
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
     }
     void unlock() noexcept { tutuldu_.store(false, std::memory_order_release); }
 
@@ -154,8 +161,8 @@ struct Deyim : Tutamaç {
                      SQLLEN* gösterge);
     // Hands `veri` over piece by piece: what fits (cut between characters for text), the
     // length still to come, 01004 while something remains.
-    SQLRETURN ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER hedef,
-                       SQLLEN uzunluk, SQLLEN* gösterge);
+    SQLRETURN ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER hedef, SQLLEN uzunluk,
+                       SQLLEN* gösterge);
     void İmleciKapat() noexcept;
     // Gives the SQLite statement back to the connection's cache.
     void Bırak() noexcept;
@@ -187,9 +194,15 @@ struct Deyim : Tutamaç {
 
 // --- Entry points -------------------------------------------------------------------------
 template <class T> constexpr TutamaçTürü TürüNe();
-template <> constexpr TutamaçTürü TürüNe<Ortam>() { return TutamaçTürü::Ortam; }
-template <> constexpr TutamaçTürü TürüNe<Bağlantı>() { return TutamaçTürü::Bağlantı; }
-template <> constexpr TutamaçTürü TürüNe<Deyim>() { return TutamaçTürü::Deyim; }
+template <> constexpr TutamaçTürü TürüNe<Ortam>() {
+    return TutamaçTürü::Ortam;
+}
+template <> constexpr TutamaçTürü TürüNe<Bağlantı>() {
+    return TutamaçTürü::Bağlantı;
+}
+template <> constexpr TutamaçTürü TürüNe<Deyim>() {
+    return TutamaçTürü::Deyim;
+}
 
 template <class T> T* Çöz(SQLHANDLE h) {
     auto* t = static_cast<Tutamaç*>(h);
@@ -197,7 +210,9 @@ template <class T> T* Çöz(SQLHANDLE h) {
         return nullptr;
     return static_cast<T*>(t);
 }
-template <class T> SQLHANDLE Dışa(T* t) { return static_cast<Tutamaç*>(t); }
+template <class T> SQLHANDLE Dışa(T* t) {
+    return static_cast<Tutamaç*>(t);
+}
 
 // Runs `iş` and turns every exception into a record of `t`.
 template <class F> SQLRETURN Koru(Tutamaç& t, F&& iş) noexcept {
@@ -229,9 +244,6 @@ template <class T, class F> SQLRETURN Gir(SQLHANDLE h, F&& iş) noexcept {
     }
 }
 
-// The environment of any handle (for the ODBC version of the caller).
-Ortam* OrtamıNe(Tutamaç* t);
-
 // --- Text in and out ------------------------------------------------------------------------
 // An input string with its ODBC length (SQL_NTS: NUL-terminated).
 std::string_view Girdi(const SQLCHAR* metin, SQLINTEGER uzunluk);
@@ -242,8 +254,7 @@ bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLSMALLINT* 
 bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLINTEGER* yazılan);
 // Same, then posts 01004 on `t` and returns SQL_SUCCESS_WITH_INFO when cut.
 template <class L>
-SQLRETURN MetinDöndür(Tutamaç& t, std::string_view m, SQLPOINTER tampon, SQLLEN boyut,
-                      L* yazılan) {
+SQLRETURN MetinDöndür(Tutamaç& t, std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan) {
     if (MetinKoy(m, tampon, boyut, yazılan)) {
         t.tanılar.Ekle("01004", {});
         return SQL_SUCCESS_WITH_INFO;

@@ -28,8 +28,11 @@ Tutamaç* TutamaçBul(SQLSMALLINT tür, SQLHANDLE h) {
     }
 }
 
-// The driver manager maps states for ODBC 2 applications itself (22018 -> 22005, ...).
-const char* DurumKodu(Tutamaç*, const TanıKaydı& k) { return k.durum.c_str(); }
+// States are always those of ODBC 3: the driver manager maps them for ODBC 2 applications
+// itself (22018 -> 22005, 42S02 -> S0002, ...).
+const char* DurumKodu(const TanıKaydı& k) {
+    return k.durum.c_str();
+}
 
 void DurumKoy(const char* kod, SQLCHAR* hedef) {
     if (hedef) {
@@ -42,10 +45,9 @@ void DurumKoy(const char* kod, SQLCHAR* hedef) {
 const char* Köken(std::string_view durum, bool alt) {
     if (!alt)
         return durum.substr(0, 2) == "IM" || durum.substr(0, 2) == "HY" ? "ODBC 3.0" : "ISO 9075";
-    static const char* const kOdbc[] = {"01S02", "07009", "08S01", "21S01", "24000", "42S02",
-                                        "42S22", "HY000", "HY001", "HY003", "HY009", "HY010",
-                                        "HY024", "HY090", "HY091", "HY092", "HY096", "HYC00",
-                                        "HYT00", "IM001"};
+    static const char* const kOdbc[] = {
+        "01S02", "07009", "08S01", "21S01", "24000", "42S02", "42S22", "HY000", "HY001", "HY003",
+        "HY009", "HY010", "HY024", "HY090", "HY091", "HY092", "HY096", "HYC00", "HYT00", "IM001"};
     for (const char* k : kOdbc)
         if (durum == k)
             return "ODBC 3.0";
@@ -60,9 +62,9 @@ Kilit KilitAl(Tutamaç* t) {
     return Çöz<Deyim>(t)->Kilitle();
 }
 
-SQLRETURN KayıtVer(Tutamaç* t, const TanıKaydı& k, SQLCHAR* durum, SQLINTEGER* yerel,
-                   SQLCHAR* ileti, SQLSMALLINT boyut, SQLSMALLINT* uzunluk) {
-    DurumKoy(DurumKodu(t, k), durum);
+SQLRETURN KayıtVer(const TanıKaydı& k, SQLCHAR* durum, SQLINTEGER* yerel, SQLCHAR* ileti,
+                   SQLSMALLINT boyut, SQLSMALLINT* uzunluk) {
+    DurumKoy(DurumKodu(k), durum);
     if (yerel)
         *yerel = k.yerelKod;
     const bool kesildi = MetinKoy(k.ileti, ileti, boyut, uzunluk);
@@ -85,16 +87,6 @@ void Tanılar::Ekle(const char* durum, std::string_view ileti, int yerelKod) noe
     }
 }
 
-Ortam* OrtamıNe(Tutamaç* t) {
-    if (auto* o = Çöz<Ortam>(t))
-        return o;
-    if (auto* b = Çöz<Bağlantı>(t))
-        return b->ortam;
-    if (auto* d = Çöz<Deyim>(t))
-        return d->bağlantı->ortam;
-    return nullptr;
-}
-
 std::string_view Girdi(const SQLCHAR* metin, SQLINTEGER uzunluk) {
     if (!metin)
         return {};
@@ -105,7 +97,8 @@ std::string_view Girdi(const SQLCHAR* metin, SQLINTEGER uzunluk) {
 }
 
 namespace {
-template <class L> bool MetinKoyGenel(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan) {
+template <class L>
+bool MetinKoyGenel(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan) {
     if (yazılan)
         *yazılan = static_cast<L>(m.size());
     if (!tampon || boyut <= 0)
@@ -166,7 +159,7 @@ OdbcHatası SqliteHatası(sqlite3* db, int rc) {
 SQLRETURN SQL_API SQLError(SQLHENV ortam, SQLHDBC bağlantı, SQLHSTMT deyim, SQLCHAR* durum,
                            SQLINTEGER* yerel, SQLCHAR* ileti, SQLSMALLINT boyut,
                            SQLSMALLINT* uzunluk) {
-    Tutamaç* t = deyim ? static_cast<Tutamaç*>(Çöz<Deyim>(deyim))
+    Tutamaç* t = deyim      ? static_cast<Tutamaç*>(Çöz<Deyim>(deyim))
                  : bağlantı ? static_cast<Tutamaç*>(Çöz<Bağlantı>(bağlantı))
                             : static_cast<Tutamaç*>(Çöz<Ortam>(ortam));
     if (!t)
@@ -176,15 +169,15 @@ SQLRETURN SQL_API SQLError(SQLHENV ortam, SQLHDBC bağlantı, SQLHSTMT deyim, SQ
         const TanıKaydı* k = t->tanılar.SıradakiniAl();
         if (!k)
             return SQL_NO_DATA;
-        return KayıtVer(t, *k, durum, yerel, ileti, boyut, uzunluk);
+        return KayıtVer(*k, durum, yerel, ileti, boyut, uzunluk);
     } catch (...) {
         return SQL_ERROR;
     }
 }
 
-SQLRETURN SQL_API SQLGetDiagRec(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo,
-                                SQLCHAR* durum, SQLINTEGER* yerel, SQLCHAR* ileti,
-                                SQLSMALLINT boyut, SQLSMALLINT* uzunluk) {
+SQLRETURN SQL_API SQLGetDiagRec(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo, SQLCHAR* durum,
+                                SQLINTEGER* yerel, SQLCHAR* ileti, SQLSMALLINT boyut,
+                                SQLSMALLINT* uzunluk) {
     Tutamaç* t = TutamaçBul(tür, h);
     if (!t)
         return SQL_INVALID_HANDLE;
@@ -195,7 +188,7 @@ SQLRETURN SQL_API SQLGetDiagRec(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayı
         const auto& kayıtlar = t->tanılar.Kayıtlar();
         if (static_cast<size_t>(kayıtNo) > kayıtlar.size())
             return SQL_NO_DATA;
-        return KayıtVer(t, kayıtlar[static_cast<size_t>(kayıtNo - 1)], durum, yerel, ileti, boyut,
+        return KayıtVer(kayıtlar[static_cast<size_t>(kayıtNo - 1)], durum, yerel, ileti, boyut,
                         uzunluk);
     } catch (...) {
         return SQL_ERROR;
@@ -251,7 +244,7 @@ SQLRETURN SQL_API SQLGetDiagField(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kay
         const TanıKaydı& k = kayıtlar[static_cast<size_t>(kayıtNo - 1)];
         switch (alan) {
         case SQL_DIAG_SQLSTATE:
-            return metin(DurumKodu(t, k));
+            return metin(DurumKodu(k));
         case SQL_DIAG_NATIVE:
             return tamsayı(k.yerelKod);
         case SQL_DIAG_MESSAGE_TEXT:

@@ -113,7 +113,9 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT tür, SQLHANDLE girdi, SQLHANDLE* �
     }
 }
 
-SQLRETURN SQL_API SQLAllocEnv(SQLHENV* ortam) { return OrtamAyır(ortam); }
+SQLRETURN SQL_API SQLAllocEnv(SQLHENV* ortam) {
+    return OrtamAyır(ortam);
+}
 
 SQLRETURN SQL_API SQLAllocConnect(SQLHENV ortam, SQLHDBC* bağlantı) {
     return BağlantıAyır(ortam, bağlantı);
@@ -140,7 +142,9 @@ SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT tür, SQLHANDLE h) {
     }
 }
 
-SQLRETURN SQL_API SQLFreeEnv(SQLHENV ortam) { return SQLFreeHandle(SQL_HANDLE_ENV, ortam); }
+SQLRETURN SQL_API SQLFreeEnv(SQLHENV ortam) {
+    return SQLFreeHandle(SQL_HANDLE_ENV, ortam);
+}
 
 SQLRETURN SQL_API SQLFreeConnect(SQLHDBC bağlantı) {
     return SQLFreeHandle(SQL_HANDLE_DBC, bağlantı);
@@ -165,8 +169,7 @@ SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT deyim, SQLUSMALLINT seçenek) {
     });
 }
 
-SQLRETURN SQL_API SQLSetEnvAttr(SQLHENV ortam, SQLINTEGER öznitelik, SQLPOINTER değer,
-                                SQLINTEGER) {
+SQLRETURN SQL_API SQLSetEnvAttr(SQLHENV ortam, SQLINTEGER öznitelik, SQLPOINTER değer, SQLINTEGER) {
     return Gir<Ortam>(ortam, [&](Ortam& o) -> SQLRETURN {
         const auto v = static_cast<SQLINTEGER>(reinterpret_cast<SQLLEN>(değer));
         switch (öznitelik) {
@@ -188,8 +191,8 @@ SQLRETURN SQL_API SQLSetEnvAttr(SQLHENV ortam, SQLINTEGER öznitelik, SQLPOINTER
     });
 }
 
-SQLRETURN SQL_API SQLGetEnvAttr(SQLHENV ortam, SQLINTEGER öznitelik, SQLPOINTER değer,
-                                SQLINTEGER, SQLINTEGER* uzunluk) {
+SQLRETURN SQL_API SQLGetEnvAttr(SQLHENV ortam, SQLINTEGER öznitelik, SQLPOINTER değer, SQLINTEGER,
+                                SQLINTEGER* uzunluk) {
     return Gir<Ortam>(ortam, [&](Ortam& o) -> SQLRETURN {
         SQLINTEGER v = 0;
         switch (öznitelik) {

@@ -117,8 +117,7 @@ int main(int argc, char** argv) {
         }
     }
     const size_t gereken = komut == "compact" ? 2 : 1;
-    if ((komut != "create" && komut != "check" && komut != "compact") ||
-        dosyalar.size() != gereken)
+    if ((komut != "create" && komut != "check" && komut != "compact") || dosyalar.size() != gereken)
         return Kullanım();
 
     std::string parola;
@@ -157,6 +156,10 @@ int main(int argc, char** argv) {
             kod = 1;
         }
     }
-    std::fill(parola.begin(), parola.end(), '\0');
+    // The password is not needed any more: overwrite it (through volatile, so that the stores
+    // stay).
+    volatile char* p = parola.data();
+    for (size_t i = 0; i < parola.size(); ++i)
+        p[i] = '\0';
     return kod;
 }

@@ -16,7 +16,9 @@
 
 namespace {
 
-std::string SistemHatası() { return std::strerror(errno); }
+std::string SistemHatası() {
+    return std::strerror(errno);
+}
 
 bool Çalıştır(sqlite3* db, const std::string& sql, std::string* hata) {
     char* ileti = nullptr;
@@ -124,8 +126,7 @@ bool ŞifreAyarlarınıUygula(sqlite3* db, const char* şema, std::string* hata)
                     hata);
 }
 
-sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola,
-                            AçmaSonucu* sonuç) {
+sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola, AçmaSonucu* sonuç) {
     AçmaSonucu yedek;
     AçmaSonucu& s = sonuç ? *sonuç : yedek;
     s = {};
@@ -153,8 +154,8 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
     }
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(dosya.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(dosya.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto başarısız = [&](AçmaDurumu durum, std::string ayrıntı) -> sqlite3* {
         s.durum = durum;
         s.ayrıntı = std::move(ayrıntı);
@@ -313,8 +314,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
         neden = sqlite3_errmsg(db);
     } else {
         sqlite3_bind_text(ekle, 1, geçici.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_blob(ekle, 2, parola.data(), static_cast<int>(parola.size()),
-                          SQLITE_STATIC);
+        sqlite3_bind_blob(ekle, 2, parola.data(), static_cast<int>(parola.size()), SQLITE_STATIC);
         if (sqlite3_step(ekle) != SQLITE_DONE) {
             tamam = false;
             neden = sqlite3_errmsg(db);
@@ -336,11 +336,11 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
                          &neden);
     if (tamam) {
         sqlite3_stmt* denetim = nullptr;
-        tamam = sqlite3_prepare_v2(db, "PRAGMA kopya.quick_check", -1, &denetim, nullptr) ==
-                    SQLITE_OK &&
-                sqlite3_step(denetim) == SQLITE_ROW &&
-                std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(denetim, 0)),
-                            "ok") == 0;
+        tamam =
+            sqlite3_prepare_v2(db, "PRAGMA kopya.quick_check", -1, &denetim, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(denetim) == SQLITE_ROW &&
+            std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(denetim, 0)), "ok") == 0;
         if (!tamam)
             neden = "kopya denetimden geçmedi";
         sqlite3_finalize(denetim);

@@ -57,8 +57,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
 std::string GeçiciDosyaAyır(const std::string& hedef, std::string* hata);
 // Flushes `geçici` and moves it to `hedef` without replacing an existing file, then flushes
 // the folder. On failure `geçici` is removed.
-bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hedef,
-                            std::string* hata);
+bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hedef, std::string* hata);
 // Removes a temporary database and its journal.
 void GeçiciDosyayıSil(const std::string& geçici);
 

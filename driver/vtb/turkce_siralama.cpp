@@ -42,7 +42,9 @@ int SqliteKarşılaştır(void* bağlam, int na, const void* a, int nb, const vo
                        static_cast<const char*>(b), nb);
 }
 
-void DüzenleyiciyiKapat(void* bağlam) { ucol_close(static_cast<UCollator*>(bağlam)); }
+void DüzenleyiciyiKapat(void* bağlam) {
+    ucol_close(static_cast<UCollator*>(bağlam));
+}
 
 } // namespace
 
@@ -68,8 +70,8 @@ int TürkçeKarşılaştır(std::string_view a, std::string_view b) {
         const int m = a.compare(b);
         return m < 0 ? -1 : (m > 0 ? 1 : 0);
     }
-    const int r = Karşılaştır(d, a.data(), static_cast<int>(a.size()), b.data(),
-                              static_cast<int>(b.size()));
+    const int r =
+        Karşılaştır(d, a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()));
     ucol_close(d);
     return r;
 }

@@ -18,8 +18,8 @@ bool DoğrudanSqlÇalıştır(const std::string& dosya, const std::string& parol
 
 // The first column of the first row of a SQLite query on the file, as text ("" for no row or
 // NULL).
-bool DoğrudanSqlDeğeri(const std::string& dosya, const std::string& parola,
-                       const std::string& sql, std::string* değer, std::string* hata);
+bool DoğrudanSqlDeğeri(const std::string& dosya, const std::string& parola, const std::string& sql,
+                       std::string* değer, std::string* hata);
 
 // PRAGMA integrity_check on the file: true with `sonuç` "ok" when intact, otherwise its report.
 bool BütünlükDenetle(const std::string& dosya, const std::string& parola, std::string* sonuç);

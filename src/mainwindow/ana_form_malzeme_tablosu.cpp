@@ -44,16 +44,21 @@ void AnaForm::MalzemeTablosuYükle() {
 
         SorguMetni = Sorgular::ÜrünMalzemeleri(grup, ürün);
         if (SorguÇalıştır()) {
-            // The rows go into the list together once the last one is read: one model reset
-            // instead of a row insertion (and its view bookkeeping) per row.
+            // All rows are read first and worked out after: the driver and the rules each run
+            // their own loop (measurably faster than interleaving them), and the rows go into
+            // the list together at the end rather than one insertion per row. Until worked out
+            // a row holds the stored quantity and price texts in the columns they become.
             std::vector<MalzemeSatırı> satırlar;
             while (SatırGetir()) {
-                const QString miktar = SütunOku(1);
+                QString miktar = SütunOku(1);
                 QString ad = SütunOku(2);
-                const QString fiyat = SütunOku(3);
+                satırlar.push_back({std::move(miktar), std::move(ad), SütunOku(3), QString()});
+            }
+            DeyimiBırak();
+            for (MalzemeSatırı& sütunlar : satırlar) {
                 // A quantity without a number before its first space ends here (error 13).
                 MaliyetKuralları::SatırSonucu satır =
-                    MaliyetKuralları::SatırHesapla(miktar, fiyat, n);
+                    MaliyetKuralları::SatırHesapla(sütunlar[0], sütunlar[2], n);
                 // The first row with another unit sets the flag; from that row on nothing is
                 // added to the total quantity.
                 if (!BirimlerFarklı) {
@@ -65,10 +70,10 @@ void AnaForm::MalzemeTablosuYükle() {
                 toplam += satır.tutar;
                 if (!BirimlerFarklı)
                     ToplamMiktar += satır.miktar;
-                satırlar.push_back({std::move(satır.miktarSütunu), std::move(ad),
-                                    std::move(satır.fiyatSütunu), std::move(satır.tutarSütunu)});
+                sütunlar[0] = std::move(satır.miktarSütunu);
+                sütunlar[2] = std::move(satır.fiyatSütunu);
+                sütunlar[3] = std::move(satır.tutarSütunu);
             }
-            DeyimiBırak();
             liste->SatırlarıKoy(std::move(satırlar));
             // The exact sum; the box puts it into the display format itself.
             MalzemeMaliyetiToplamıKutusu->setText(toplam.DüzMetin());

@@ -61,12 +61,14 @@ void KullanılanMalzemeModeli::BaşlıklarıKoy(const std::array<QString, Sütun
 }
 
 void KullanılanMalzemeModeli::SatırlarıKoy(std::vector<MalzemeSatırı> satırlar) {
-    if (satırlar.empty() && satırlar_.empty())
+    // Removing and inserting rows, unlike a reset, leaves the header as it is (its sections
+    // and its cached size).
+    Temizle();
+    if (satırlar.empty())
         return;
-    beginResetModel();
-    // The old rows are freed after the views have let go of them.
-    std::swap(satırlar_, satırlar);
-    endResetModel();
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(satırlar.size()) - 1);
+    satırlar_ = std::move(satırlar);
+    endInsertRows();
 }
 
 void KullanılanMalzemeModeli::SatırıSil(int satır) {
@@ -78,7 +80,11 @@ void KullanılanMalzemeModeli::SatırıSil(int satır) {
 }
 
 void KullanılanMalzemeModeli::Temizle() {
-    SatırlarıKoy({});
+    if (satırlar_.empty())
+        return;
+    beginRemoveRows(QModelIndex(), 0, static_cast<int>(satırlar_.size()) - 1);
+    satırlar_.clear();
+    endRemoveRows();
 }
 
 // --- View -----------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The main window's used-materials list: a report-style view over a light model of its own
 // that keeps each row as its four column texts (quantity with unit, name, unit price, amount).
-// Rows are never edited in place; the whole list is replaced when a product is loaded, so
-// filling it costs one model reset however many rows there are.
+// Rows are never edited in place; the whole list is replaced when a product is loaded, in one
+// removal and one insertion however many rows there are.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -30,7 +30,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& sıra) const override;
 
     void BaşlıklarıKoy(const std::array<QString, SütunSayısı>& başlıklar);
-    // Replaces every row in one reset.
+    // Replaces every row: one removal and one insertion (a reset would make the header lay
+    // itself out again).
     void SatırlarıKoy(std::vector<MalzemeSatırı> satırlar);
     void SatırıSil(int satır);
     void Temizle();

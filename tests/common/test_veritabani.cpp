@@ -20,7 +20,9 @@ namespace TestVeritabanı {
 
 namespace {
 
-std::string Yerel(const QString& m) { return m.toStdString(); }
+std::string Yerel(const QString& m) {
+    return m.toStdString();
+}
 
 void DosyaYaz(const QString& yol, const QByteArray& içerik) {
     QFile f(yol);
@@ -30,7 +32,9 @@ void DosyaYaz(const QString& yol, const QByteArray& içerik) {
 
 } // namespace
 
-QString SürücüAdı() { return QStringLiteral(ORVENDA_DRIVER_NAME); }
+QString SürücüAdı() {
+    return QStringLiteral(ORVENDA_DRIVER_NAME);
+}
 
 void OdbcOrtamınıKur(const QString& klasör) {
     const QString k = QDir(klasör).absolutePath();

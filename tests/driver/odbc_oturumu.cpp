@@ -7,8 +7,7 @@ OdbcOturumu::OdbcOturumu(bool odbc2_) : odbc2(odbc2_) {
         SQLAllocEnv(&ortam);
     } else {
         SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &ortam);
-        SQLSetEnvAttr(ortam, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3),
-                      0);
+        SQLSetEnvAttr(ortam, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     }
     SQLAllocConnect(ortam, &bağlantı);
 }
@@ -102,8 +101,7 @@ QList<OdbcKaydı> OdbcOturumu::TanıKayıtları(SQLSMALLINT tür, SQLHANDLE h) {
         SQLINTEGER yerel = 0;
         SQLCHAR ileti[256] = {};
         SQLSMALLINT uzunluk = 0;
-        const SQLRETURN r =
-            SQLGetDiagRec(tür, h, no, durum, &yerel, ileti, sizeof ileti, &uzunluk);
+        const SQLRETURN r = SQLGetDiagRec(tür, h, no, durum, &yerel, ileti, sizeof ileti, &uzunluk);
         if (r != SQL_SUCCESS && r != SQL_SUCCESS_WITH_INFO)
             break;
         kayıtlar.append({QString::fromUtf8(reinterpret_cast<char*>(durum)),
@@ -117,7 +115,8 @@ QList<OdbcKaydı> OdbcOturumu::DeyimKayıtları() {
 }
 
 QList<OdbcKaydı> OdbcOturumu::BağlantıKayıtları() {
-    return odbc2 ? HataKayıtları(bağlantı, SQL_NULL_HSTMT) : TanıKayıtları(SQL_HANDLE_DBC, bağlantı);
+    return odbc2 ? HataKayıtları(bağlantı, SQL_NULL_HSTMT)
+                 : TanıKayıtları(SQL_HANDLE_DBC, bağlantı);
 }
 
 QString KayıtlarMetni(const QList<OdbcKaydı>& kayıtlar) {

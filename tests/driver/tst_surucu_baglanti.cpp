@@ -79,11 +79,11 @@ void SurucuBaglantiTesti::baglantiKurulur_data() {
                                    << "20";
     QTest::newRow("küçük harfli anahtarlar")
         << QStringLiteral("dsn=Orvenda;dbq=%1; uid=Admin ;pwd=%2;").arg(dosya_, kParola) << "20";
-    QTest::newRow("süslü parola") << QStringLiteral("DSN=Orvenda;DBQ=%1;UID=Admin;PWD={%2}")
-                                         .arg(dosya_, kParola)
-                                  << "20";
+    QTest::newRow("süslü parola")
+        << QStringLiteral("DSN=Orvenda;DBQ=%1;UID=Admin;PWD={%2}").arg(dosya_, kParola) << "20";
     QTest::newRow("boşluklu yol") << TestVeritabanı::BağlantıDizesi(
-                                         Yol(QStringLiteral("boşluklu klasör/Orvenda.vtb")), kParola)
+                                         Yol(QStringLiteral("boşluklu klasör/Orvenda.vtb")),
+                                         kParola)
                                   << "0";
 }
 
@@ -138,7 +138,8 @@ void SurucuBaglantiTesti::baglantiHatalari() {
     if (içerik != "-" && (!içerik.isNull() || !QFileInfo::exists(yol))) {
         if (içerik.isNull()) { // an encrypted database of some other program
             TestVeritabanı::Oluştur(yol, kParola);
-            TestVeritabanı::DoğrudanÇalıştır(yol, kParola, QStringLiteral("PRAGMA application_id = 0"));
+            TestVeritabanı::DoğrudanÇalıştır(yol, kParola,
+                                             QStringLiteral("PRAGMA application_id = 0"));
         } else {
             Yaz(yol, içerik);
         }
@@ -168,10 +169,11 @@ void SurucuBaglantiTesti::baglantiHatalari() {
 
 // SQLConnect with a data source whose file is registered; the password is never written down.
 void SurucuBaglantiTesti::kayitliKaynakIleBaglanti() {
-    const QByteArray öznitelikler =
-        QByteArray("DSN=OrvendaDosya") + '\0' + "DBQ=" + dosya_.toUtf8() + '\0' + "PWD=" +
-        kParola.toUtf8() + '\0' + '\0';
-    QVERIFY(SQLConfigDataSource(nullptr, ODBC_ADD_DSN, ORVENDA_DRIVER_NAME, öznitelikler.constData()));
+    const QByteArray öznitelikler = QByteArray("DSN=OrvendaDosya") + '\0' +
+                                    "DBQ=" + dosya_.toUtf8() + '\0' + "PWD=" + kParola.toUtf8() +
+                                    '\0' + '\0';
+    QVERIFY(
+        SQLConfigDataSource(nullptr, ODBC_ADD_DSN, ORVENDA_DRIVER_NAME, öznitelikler.constData()));
     QVERIFY(!Oku(Yol(QStringLiteral("odbc.ini"))).contains(kParola.toUtf8()));
     OdbcOturumu o;
     QByteArray dsn("OrvendaDosya"), kullanıcı("Admin"), p = kParola.toUtf8();
@@ -190,8 +192,8 @@ void SurucuBaglantiTesti::tamamlanmisDizedeParolaYok() {
     QByteArray dize = TestVeritabanı::BağlantıDizesi(dosya_, kParola).toUtf8();
     SQLCHAR çıktı[1024] = {};
     SQLSMALLINT uzunluk = 0;
-    QCOMPARE(SQLDriverConnect(o.bağlantı, nullptr, reinterpret_cast<SQLCHAR*>(dize.data()),
-                              SQL_NTS, çıktı, sizeof çıktı, &uzunluk, SQL_DRIVER_COMPLETE),
+    QCOMPARE(SQLDriverConnect(o.bağlantı, nullptr, reinterpret_cast<SQLCHAR*>(dize.data()), SQL_NTS,
+                              çıktı, sizeof çıktı, &uzunluk, SQL_DRIVER_COMPLETE),
              SQL_SUCCESS);
     const QString tamam = QString::fromUtf8(reinterpret_cast<char*>(çıktı));
     QVERIFY2(tamam.contains(dosya_), qPrintable(tamam));
@@ -237,8 +239,9 @@ void SurucuBaglantiTesti::surucuBilgisi() {
     QStringList tablolar;
     for (const auto& s : o.Satırlar())
         tablolar << s.value(2);
-    QCOMPARE(tablolar, (QStringList{QStringLiteral("MalzemeTablosu"), QStringLiteral("UrunMalzemeTablosu"),
-                                    QStringLiteral("UrunTablosu")}));
+    QCOMPARE(tablolar,
+             (QStringList{QStringLiteral("MalzemeTablosu"), QStringLiteral("UrunMalzemeTablosu"),
+                          QStringLiteral("UrunTablosu")}));
 }
 
 // Each pending record is returned once by SQLError, then SQL_NO_DATA; SQLGetDiagRec numbers
@@ -272,9 +275,9 @@ void SurucuBaglantiTesti::tanilarBirKezOkunur() {
                                    &uzunluk),
                      SQL_NO_DATA);
             SQLINTEGER sayı = -1;
-            QCOMPARE(SQLGetDiagField(SQL_HANDLE_STMT, o.deyim, 0, SQL_DIAG_NUMBER, &sayı, 0,
-                                     nullptr),
-                     SQL_SUCCESS);
+            QCOMPARE(
+                SQLGetDiagField(SQL_HANDLE_STMT, o.deyim, 0, SQL_DIAG_NUMBER, &sayı, 0, nullptr),
+                SQL_SUCCESS);
             QCOMPARE(sayı, 1);
         }
         // A cut message still tells its full length.

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include <cstdio>
@@ -22,7 +23,9 @@
 namespace {
 
 const QString kParola = QStringLiteral("Dolunaylar");
-constexpr int kSatır = 300; // rows changed by every statement of the writer
+// Rows changed by every statement of the writer: enough pages that a statement takes a while
+// to write, so that the kill often lands in the middle of one.
+constexpr int kSatır = 2000;
 
 // The child process: updates all rows of one material through the driver, over and over,
 // printing each value once its statement has returned.
@@ -35,9 +38,10 @@ int Yazıcı(const QString& dosya) {
     for (int i = 1;; ++i) {
         const QString sql = QStringLiteral("UPDATE UrunMalzemeTablosu SET "
                                            "KullanilanMalzemeFiyati = '%1', "
-                                           "KullanilanMalzemeMiktari = '%1 Adet' WHERE "
+                                           "KullanilanMalzemeMiktari = '%1 Adet %2' WHERE "
                                            "KullanilanMalzemeAdi = 'Vida'")
-                                .arg(i);
+                                .arg(i)
+                                .arg(QString(150, QLatin1Char('a' + i % 26)));
         if (o.Çalıştır(sql) != SQL_SUCCESS)
             return 4;
         o.Bırak();
@@ -123,16 +127,18 @@ void SurucuDayaniklilikTesti::ikinciBaglantiKilidiBekler() {
 
 void SurucuDayaniklilikTesti::oldurulenYaziciDosyayiBozmaz_data() {
     QTest::addColumn<int>("yazılanSonra"); // kill after this many statements were reported
-    for (int n : {1, 7, 23, 60, 150})
-        QTest::addRow("%d deyimden sonra", n) << n;
+    QTest::addColumn<int>("bekleme");      // and this many milliseconds more
+    const int durumlar[][2] = {{1, 0}, {3, 2}, {5, 7}, {8, 13}, {12, 1}, {16, 21}, {20, 4}};
+    for (const auto& d : durumlar)
+        QTest::addRow("%d deyim + %d ms", d[0], d[1]) << d[0] << d[1];
 }
 
 void SurucuDayaniklilikTesti::oldurulenYaziciDosyayiBozmaz() {
     QFETCH(int, yazılanSonra);
+    QFETCH(int, bekleme);
     QProcess yazıcı;
     yazıcı.setProcessChannelMode(QProcess::SeparateChannels);
-    yazıcı.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--yazici"), dosya_});
+    yazıcı.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--yazici"), dosya_});
     QVERIFY(yazıcı.waitForStarted());
     int son = 0; // the last value the writer reported as committed
     QByteArray tampon;
@@ -152,6 +158,7 @@ void SurucuDayaniklilikTesti::oldurulenYaziciDosyayiBozmaz() {
         }
     }
     QVERIFY2(son >= yazılanSonra, qPrintable(QString::fromUtf8(yazıcı.readAllStandardError())));
+    QThread::msleep(static_cast<unsigned long>(bekleme));
     yazıcı.kill(); // SIGKILL, somewhere inside a statement or between two
     QVERIFY(yazıcı.waitForFinished());
     tampon += yazıcı.readAllStandardOutput();

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void uzunDegerKesilir();
     void sayimTakmaAdi();
     void satirSayisi();
+    void sutunTurleri();
 };
 
 void SurucuDeyimTesti::initTestCase() {
@@ -109,8 +110,10 @@ void SurucuDeyimTesti::cleanupTestCase() {
 void SurucuDeyimTesti::sabitDeyimler_data() {
     QTest::addColumn<QString>("deyim");
     QTest::addColumn<QString>("beklenen");
-    QTest::newRow("1") << "SELECT Count(UrunAdi) AS KayitSayisi FROM UrunTablosu" << "4";
-    QTest::newRow("2") << "SELECT Count(MalzemeAdi) AS KayitSayisi FROM MalzemeTablosu" << "3";
+    QTest::newRow("1") << "SELECT Count(UrunAdi) AS KayitSayisi FROM UrunTablosu"
+                       << "4";
+    QTest::newRow("2") << "SELECT Count(MalzemeAdi) AS KayitSayisi FROM MalzemeTablosu"
+                       << "3";
     const QString ağaç = QStringLiteral("Çekmeceler|Şifonyer\nMasalar|Ali'nin Masası\n"
                                         "Masalar|Çay Masası\nMasalar|Yemek Masası\n"
                                         "Sandalyeler|Yemek Masası");
@@ -147,12 +150,12 @@ void SurucuDeyimTesti::sabitDeyimler() {
 
 // Statement 10: the rows of exactly that day, ordered by product name.
 void SurucuDeyimTesti::gunlukHareketler() {
-    Tohumla(QStringLiteral(
-        "INSERT INTO UrunMalzemeTablosu VALUES"
-        " ('2004-03-05', 'Masalar', 'Yemek Masası', 'Vida', '12 Adet', 0.5),"
-        " ('2004-03-05', 'Masalar', 'Çay Masası', 'Tutkal', '0,5 Kilogram', 210),"
-        " ('2004-03-06', 'Masalar', 'Bar Masası', 'Vida', '4 Adet', 0.5),"
-        " ('2004-03-04', 'Masalar', 'Ayna', 'Cam', '1 Metrekare', 520);"));
+    Tohumla(
+        QStringLiteral("INSERT INTO UrunMalzemeTablosu VALUES"
+                       " ('2004-03-05', 'Masalar', 'Yemek Masası', 'Vida', '12 Adet', 0.5),"
+                       " ('2004-03-05', 'Masalar', 'Çay Masası', 'Tutkal', '0,5 Kilogram', 210),"
+                       " ('2004-03-06', 'Masalar', 'Bar Masası', 'Vida', '4 Adet', 0.5),"
+                       " ('2004-03-04', 'Masalar', 'Ayna', 'Cam', '1 Metrekare', 520);"));
     const QString deyim = QStringLiteral(
         "SELECT KullanilanMalzemeAdi, KullanilanMalzemeMiktari, KullanilanMalzemeFiyati, UrunAdi "
         "FROM UrunMalzemeTablosu WHERE KullanimTarihi = #3/5/2004# ORDER BY UrunAdi ASC");
@@ -187,8 +190,7 @@ void SurucuDeyimTesti::deyimBicimleri_data() {
          "", "10|20|30|40"},
         {"11", "SELECT UrunAdi, UrunGrubu FROM UrunTablosu WHERE UrunGrubu = %G AND UrunAdi = %U",
          "", "@U|@G"},
-        {"12", "SELECT UrunGrubu FROM UrunTablosu WHERE UrunGrubu = %G AND UrunAdi = %U", "",
-         "@G"},
+        {"12", "SELECT UrunGrubu FROM UrunTablosu WHERE UrunGrubu = %G AND UrunAdi = %U", "", "@G"},
         {"13", "SELECT MalzemeAdi FROM MalzemeTablosu WHERE MalzemeAdi = %M", "", "@M"},
         {"14", "SELECT MalzemeAdi, MalzemeFiyati FROM MalzemeTablosu WHERE MalzemeAdi = %M", "",
          "@M|7.5"},
@@ -299,37 +301,55 @@ void SurucuDeyimTesti::deyimBicimleri() {
         okunan = Birleştir(oturum_->Satırlar());
     oturum_->Bırak();
     // One direct look at the file: the statement's effect, then the bystanders and tables.
-    const QString etki = denetim.isEmpty() ? QStringLiteral("''") : QLatin1Char('(') + denetim + QLatin1Char(')');
+    const QString etki =
+        denetim.isEmpty() ? QStringLiteral("''") : QLatin1Char('(') + denetim + QLatin1Char(')');
     QCOMPARE(okunan, beklenen);
-    QCOMPARE(Doğrudan(QStringLiteral(
-                 "SELECT %1 || '#' || (SELECT count(*) FROM sqlite_master WHERE type = 'table')"
-                 " || '|' || (SELECT count(*) FROM UrunTablosu WHERE UrunGrubu = 'Diğer')"
-                 " || '|' || (SELECT count(*) FROM MalzemeTablosu WHERE MalzemeAdi = 'Başka')"
-                 " || '|' || (SELECT count(*) FROM UrunMalzemeTablosu WHERE UrunAdi = 'Başka')")
-                          .arg(etki)),
-             (denetim.isEmpty() ? QString() : beklenen) + QStringLiteral("#3|1|1|1"));
+    QCOMPARE(
+        Doğrudan(QStringLiteral(
+                     "SELECT %1 || '#' || (SELECT count(*) FROM sqlite_master WHERE type = 'table')"
+                     " || '|' || (SELECT count(*) FROM UrunTablosu WHERE UrunGrubu = 'Diğer')"
+                     " || '|' || (SELECT count(*) FROM MalzemeTablosu WHERE MalzemeAdi = 'Başka')"
+                     " || '|' || (SELECT count(*) FROM UrunMalzemeTablosu WHERE UrunAdi = 'Başka')")
+                     .arg(etki)),
+        (denetim.isEmpty() ? QString() : beklenen) + QStringLiteral("#3|1|1|1"));
 }
 
 // Turkish alphabetical order in ORDER BY (statement 5): `önce` comes before `sonra`.
 void SurucuDeyimTesti::turkceSiralama_data() {
     QTest::addColumn<QString>("önce");
     QTest::addColumn<QString>("sonra");
-    QTest::newRow("c<ç") << "cam" << "çam";
-    QTest::newRow("ç<d") << "çam" << "dam";
-    QTest::newRow("g<ğ") << "ga" << "ğa";
-    QTest::newRow("ğ<h") << "ğa" << "ha";
-    QTest::newRow("ı<i") << "ıra" << "ira";
-    QTest::newRow("I<İ") << "Işık" << "İğne";
-    QTest::newRow("i<j") << "iz" << "jale";
-    QTest::newRow("o<ö") << "od" << "öd";
-    QTest::newRow("ö<p") << "öd" << "pd";
-    QTest::newRow("s<ş") << "su" << "şu";
-    QTest::newRow("ş<t") << "şu" << "tu";
-    QTest::newRow("u<ü") << "un" << "ün";
-    QTest::newRow("ü<v") << "ün" << "vn";
-    QTest::newRow("z son") << "Çekmece" << "Zımba";
-    QTest::newRow("önek") << "Masa" << "Masa Ayağı";
-    QTest::newRow("harf büyüklükten önce") << "Ayna" << "ayva";
+    QTest::newRow("c<ç") << "cam"
+                         << "çam";
+    QTest::newRow("ç<d") << "çam"
+                         << "dam";
+    QTest::newRow("g<ğ") << "ga"
+                         << "ğa";
+    QTest::newRow("ğ<h") << "ğa"
+                         << "ha";
+    QTest::newRow("ı<i") << "ıra"
+                         << "ira";
+    QTest::newRow("I<İ") << "Işık"
+                         << "İğne";
+    QTest::newRow("i<j") << "iz"
+                         << "jale";
+    QTest::newRow("o<ö") << "od"
+                         << "öd";
+    QTest::newRow("ö<p") << "öd"
+                         << "pd";
+    QTest::newRow("s<ş") << "su"
+                         << "şu";
+    QTest::newRow("ş<t") << "şu"
+                         << "tu";
+    QTest::newRow("u<ü") << "un"
+                         << "ün";
+    QTest::newRow("ü<v") << "ün"
+                         << "vn";
+    QTest::newRow("z son") << "Çekmece"
+                           << "Zımba";
+    QTest::newRow("önek") << "Masa"
+                          << "Masa Ayağı";
+    QTest::newRow("harf büyüklükten önce") << "Ayna"
+                                           << "ayva";
 }
 
 void SurucuDeyimTesti::turkceSiralama() {
@@ -341,17 +361,17 @@ void SurucuDeyimTesti::turkceSiralama() {
         QVERIFY(Başarılı(QStringLiteral("INSERT INTO MalzemeTablosu (MalzemeAdi, MalzemeFiyati) "
                                         "VALUES (%1, '1')")
                              .arg(Tırnak(ad))));
-    QCOMPARE(Birleştir(oturum_->Sorgu(QStringLiteral(
-                 "SELECT MalzemeAdi FROM MalzemeTablosu ORDER BY MalzemeAdi ASC"))),
+    QCOMPARE(Birleştir(oturum_->Sorgu(
+                 QStringLiteral("SELECT MalzemeAdi FROM MalzemeTablosu ORDER BY MalzemeAdi ASC"))),
              önce + QLatin1Char('\n') + sonra);
 }
 
 // Names that differ only in letter case never tie: each group is one run of the tree.
 void SurucuDeyimTesti::gruplarBitisik() {
-    Tohumla(QStringLiteral(
-        "INSERT INTO UrunTablosu (UrunGrubu, UrunAdi) VALUES"
-        " ('masa', 'b'), ('Masa', 'a'), ('MASA', 'c'), ('masa', 'a'), ('Masa', 'c'),"
-        " ('MASA', 'a'), ('çay', 'x'), ('Çay', 'x'), ('çay', 'y'), ('Masa', 'b');"));
+    Tohumla(
+        QStringLiteral("INSERT INTO UrunTablosu (UrunGrubu, UrunAdi) VALUES"
+                       " ('masa', 'b'), ('Masa', 'a'), ('MASA', 'c'), ('masa', 'a'), ('Masa', 'c'),"
+                       " ('MASA', 'a'), ('çay', 'x'), ('Çay', 'x'), ('çay', 'y'), ('Masa', 'b');"));
     const auto satırlar = oturum_->Sorgu(QStringLiteral(
         "SELECT UrunGrubu, UrunAdi FROM UrunTablosu ORDER BY UrunGrubu ASC, UrunAdi"));
     QCOMPARE(satırlar.size(), 10);
@@ -367,8 +387,9 @@ void SurucuDeyimTesti::gruplarBitisik() {
     QCOMPARE(Birleştir(oturum_->Sorgu(QStringLiteral(
                  "SELECT UrunAdi FROM UrunTablosu WHERE UrunGrubu = 'Masa' ORDER BY UrunAdi"))),
              QStringLiteral("a\nb\nc"));
-    QCOMPARE(oturum_->Sorgu(QStringLiteral(
-                                "SELECT DISTINCT UrunGrubu FROM UrunTablosu ORDER BY UrunGrubu ASC"))
+    QCOMPARE(oturum_
+                 ->Sorgu(QStringLiteral(
+                     "SELECT DISTINCT UrunGrubu FROM UrunTablosu ORDER BY UrunGrubu ASC"))
                  .size(),
              5);
 }
@@ -377,16 +398,26 @@ void SurucuDeyimTesti::gruplarBitisik() {
 void SurucuDeyimTesti::sayisalMetinler_data() {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QString>("okunan");
-    QTest::newRow("tamsayı") << "7" << "7";
-    QTest::newRow("virgül") << "12,5" << "12.5";
-    QTest::newRow("eksi") << "-3,00" << "-3";
-    QTest::newRow("gruplu") << "1.234,50" << "1234.5";
-    QTest::newRow("çok gruplu") << "1.234.567,89" << "1234567.89";
-    QTest::newRow("boşluklu") << " 12,5 " << "12.5";
-    QTest::newRow("artı") << "+4" << "4";
-    QTest::newRow("baştaki virgül") << ",5" << "0.5";
-    QTest::newRow("sıfır") << "0,00" << "0";
-    QTest::newRow("uzun kesir") << "12,34567" << "12.34567";
+    QTest::newRow("tamsayı") << "7"
+                             << "7";
+    QTest::newRow("virgül") << "12,5"
+                            << "12.5";
+    QTest::newRow("eksi") << "-3,00"
+                          << "-3";
+    QTest::newRow("gruplu") << "1.234,50"
+                            << "1234.5";
+    QTest::newRow("çok gruplu") << "1.234.567,89"
+                                << "1234567.89";
+    QTest::newRow("boşluklu") << " 12,5 "
+                              << "12.5";
+    QTest::newRow("artı") << "+4"
+                          << "4";
+    QTest::newRow("baştaki virgül") << ",5"
+                                    << "0.5";
+    QTest::newRow("sıfır") << "0,00"
+                           << "0";
+    QTest::newRow("uzun kesir") << "12,34567"
+                                << "12.34567";
     QTest::newRow("boş metin NULL olur") << "" << QString();
 }
 
@@ -406,11 +437,12 @@ void SurucuDeyimTesti::sayisalMetinler() {
     QCOMPARE(Doğrudan(QStringLiteral("SELECT typeof(MalzemeFiyati) FROM MalzemeTablosu")),
              okunan.isNull() ? QStringLiteral("null") : QStringLiteral("real"));
     // The same value in a percentage and in a comparison.
-    QVERIFY(Başarılı(
-        QStringLiteral("UPDATE UrunTablosu SET KarYuzdesi = %1 WHERE UrunGrubu = 'G'").arg(Tırnak(metin))));
+    QVERIFY(Başarılı(QStringLiteral("UPDATE UrunTablosu SET KarYuzdesi = %1 WHERE UrunGrubu = 'G'")
+                         .arg(Tırnak(metin))));
     if (!okunan.isNull())
-        QCOMPARE(oturum_->Sorgu(QStringLiteral("SELECT UrunAdi FROM UrunTablosu WHERE KarYuzdesi = %1")
-                                    .arg(Tırnak(metin)))
+        QCOMPARE(oturum_
+                     ->Sorgu(QStringLiteral("SELECT UrunAdi FROM UrunTablosu WHERE KarYuzdesi = %1")
+                                 .arg(Tırnak(metin)))
                      .size(),
                  1);
 }
@@ -419,8 +451,8 @@ void SurucuDeyimTesti::sayisalMetinler() {
 void SurucuDeyimTesti::sayiOlmayanMetin_data() {
     QTest::addColumn<QString>("deyim");
     QTest::addColumn<QString>("sütun");
-    const char* const metinler[] = {"12.5", "abc", "1,2,3", "1.23,4", "12a", "--1", "1 234",
-                                    "1.2345", ","};
+    const char* const metinler[] = {"12.5", "abc",   "1,2,3",  "1.23,4", "12a",
+                                    "--1",  "1 234", "1.2345", ","};
     for (const char* m : metinler) {
         QTest::addRow("fiyat %s", m)
             << QStringLiteral("UPDATE MalzemeTablosu SET MalzemeFiyati = '%1' WHERE MalzemeAdi = "
@@ -457,7 +489,8 @@ void SurucuDeyimTesti::sayiOlmayanMetin() {
         QCOMPARE(o->Çalıştır(deyim), SQL_ERROR);
         const auto kayıtlar = o->DeyimKayıtları();
         QCOMPARE(kayıtlar.size(), 1);
-        QCOMPARE(kayıtlar[0].durum, o == oturum3_ ? QStringLiteral("22018") : QStringLiteral("22005"));
+        QCOMPARE(kayıtlar[0].durum,
+                 o == oturum3_ ? QStringLiteral("22018") : QStringLiteral("22005"));
         QVERIFY2(kayıtlar[0].ileti.contains(sütun), qPrintable(kayıtlar[0].ileti));
         o->Bırak();
     }
@@ -491,10 +524,11 @@ void SurucuDeyimTesti::tarihler() {
     QFETCH(int, satır);
     Tohumla(QStringLiteral("INSERT INTO UrunMalzemeTablosu VALUES ('2004-03-05', 'G', 'U', 'Vida', "
                            "'1 Adet', 1), ('2004-03-06', 'G', 'U', 'Tutkal', '1 Adet', 1);"));
-    const QString deyim = QStringLiteral(
-        "SELECT KullanilanMalzemeAdi, KullanilanMalzemeMiktari, KullanilanMalzemeFiyati, UrunAdi "
-        "FROM UrunMalzemeTablosu WHERE KullanimTarihi = %1 ORDER BY UrunAdi ASC")
-                              .arg(değişmez);
+    const QString deyim =
+        QStringLiteral("SELECT KullanilanMalzemeAdi, KullanilanMalzemeMiktari, "
+                       "KullanilanMalzemeFiyati, UrunAdi "
+                       "FROM UrunMalzemeTablosu WHERE KullanimTarihi = %1 ORDER BY UrunAdi ASC")
+            .arg(değişmez);
     if (satır < 0) {
         for (OdbcOturumu* o : {oturum3_, oturum_}) {
             QCOMPARE(o->Çalıştır(deyim), SQL_ERROR);
@@ -552,23 +586,41 @@ void SurucuDeyimTesti::hataliDeyimler_data() {
     QTest::addColumn<QString>("durum");  // ODBC 3
     QTest::addColumn<QString>("durum2"); // as the driver manager gives it to ODBC 2
     QTest::addColumn<QString>("parça");
-    QTest::newRow("tablo yok") << "SELECT UrunAdi FROM UrunlerTablosu" << "42S02" << "S0002"
+    QTest::newRow("tablo yok") << "SELECT UrunAdi FROM UrunlerTablosu"
+                               << "42S02"
+                               << "S0002"
                                << "\"UrunlerTablosu\" tablosu yok";
-    QTest::newRow("sütun yok") << "SELECT UrunAdi, Fiyat FROM UrunTablosu" << "42S22" << "S0022"
+    QTest::newRow("sütun yok") << "SELECT UrunAdi, Fiyat FROM UrunTablosu"
+                               << "42S22"
+                               << "S0022"
                                << "\"Fiyat\" sütunu yok";
-    QTest::newRow("koşulda sütun yok") << "DELETE FROM UrunTablosu WHERE Grup = 'G'" << "42S22"
-                                       << "S0022" << "\"Grup\" sütunu yok";
-    QTest::newRow("sözdizimi") << "SELEC UrunAdi FROM UrunTablosu" << "42000" << "37000"
+    QTest::newRow("koşulda sütun yok") << "DELETE FROM UrunTablosu WHERE Grup = 'G'"
+                                       << "42S22"
+                                       << "S0022"
+                                       << "\"Grup\" sütunu yok";
+    QTest::newRow("sözdizimi") << "SELEC UrunAdi FROM UrunTablosu"
+                               << "42000"
+                               << "37000"
                                << "Sözdizimi hatası";
-    QTest::newRow("eksik tablo adı") << "SELECT UrunAdi FROM" << "42000" << "37000"
+    QTest::newRow("eksik tablo adı") << "SELECT UrunAdi FROM"
+                                     << "42000"
+                                     << "37000"
                                      << "tablo adı";
     QTest::newRow("kapanmayan tırnak") << "DELETE FROM UrunTablosu WHERE UrunGrubu = 'G"
-                                       << "42000" << "37000" << "tırnak";
+                                       << "42000"
+                                       << "37000"
+                                       << "tırnak";
     QTest::newRow("iki deyim") << "SELECT UrunAdi FROM UrunTablosu; DELETE FROM UrunTablosu"
-                               << "42000" << "37000" << "yalnızca bir deyim";
+                               << "42000"
+                               << "37000"
+                               << "yalnızca bir deyim";
     QTest::newRow("değer sayısı") << "INSERT INTO UrunTablosu (UrunGrubu, UrunAdi) VALUES ('G')"
-                                  << "21S01" << "21S01" << "Değer sayısı";
-    QTest::newRow("yorum") << "DELETE FROM UrunTablosu -- hepsi" << "42000" << "37000"
+                                  << "21S01"
+                                  << "21S01"
+                                  << "Değer sayısı";
+    QTest::newRow("yorum") << "DELETE FROM UrunTablosu -- hepsi"
+                           << "42000"
+                           << "37000"
                            << "Sözdizimi hatası";
 }
 
@@ -588,23 +640,33 @@ void SurucuDeyimTesti::hataliDeyimler() {
         QVERIFY(o->BağlantıKayıtları().isEmpty());
         o->Bırak();
     }
-    QCOMPARE(Birleştir(oturum_->Sorgu(QStringLiteral("SELECT UrunGrubu, UrunAdi FROM UrunTablosu"))),
-             QStringLiteral("G|U"));
+    QCOMPARE(
+        Birleştir(oturum_->Sorgu(QStringLiteral("SELECT UrunGrubu, UrunAdi FROM UrunTablosu"))),
+        QStringLiteral("G|U"));
 }
 
 // Numbers come back without grouping, with a decimal point, in their shortest exact form.
 void SurucuDeyimTesti::sayilarinOkunusu_data() {
     QTest::addColumn<QString>("sql"); // as SQLite stores it
     QTest::addColumn<QString>("okunan");
-    QTest::newRow("12.5") << "12.5" << "12.5";
-    QTest::newRow("1234.5") << "1234.5" << "1234.5";
-    QTest::newRow("7") << "7.0" << "7";
-    QTest::newRow("12.34567") << "12.34567" << "12.34567";
-    QTest::newRow("0.1") << "0.1" << "0.1";
-    QTest::newRow("-3") << "-3.0" << "-3";
-    QTest::newRow("büyük") << "1e20" << "100000000000000000000";
-    QTest::newRow("küçük") << "0.0001" << "0.0001";
-    QTest::newRow("on üç hane") << "1234567.891" << "1234567.891";
+    QTest::newRow("12.5") << "12.5"
+                          << "12.5";
+    QTest::newRow("1234.5") << "1234.5"
+                            << "1234.5";
+    QTest::newRow("7") << "7.0"
+                       << "7";
+    QTest::newRow("12.34567") << "12.34567"
+                              << "12.34567";
+    QTest::newRow("0.1") << "0.1"
+                         << "0.1";
+    QTest::newRow("-3") << "-3.0"
+                        << "-3";
+    QTest::newRow("büyük") << "1e20"
+                           << "100000000000000000000";
+    QTest::newRow("küçük") << "0.0001"
+                           << "0.0001";
+    QTest::newRow("on üç hane") << "1234567.891"
+                                << "1234567.891";
 }
 
 void SurucuDeyimTesti::sayilarinOkunusu() {
@@ -640,8 +702,8 @@ void SurucuDeyimTesti::uzunDegerKesilir() {
     const QString sınırda = QString(254, QLatin1Char('m'));
     Tohumla(QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('%1', 1), ('%2', 2);")
                 .arg(uzun, sınırda));
-    QVERIFY(Başarılı(QStringLiteral(
-        "SELECT MalzemeAdi FROM MalzemeTablosu ORDER BY MalzemeFiyati ASC")));
+    QVERIFY(Başarılı(
+        QStringLiteral("SELECT MalzemeAdi FROM MalzemeTablosu ORDER BY MalzemeFiyati ASC")));
     QCOMPARE(SQLFetch(oturum_->deyim), SQL_SUCCESS);
     char tampon[255];
     SQLLEN uzunluk = 0;
@@ -672,13 +734,14 @@ void SurucuDeyimTesti::uzunDegerKesilir() {
 // A count comes back under its alias.
 void SurucuDeyimTesti::sayimTakmaAdi() {
     Tohumla(QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('a', 1), ('b', 2), ('c', NULL);"));
-    QVERIFY(Başarılı(QStringLiteral("SELECT Count(MalzemeAdi) AS KayitSayisi FROM MalzemeTablosu")));
+    QVERIFY(
+        Başarılı(QStringLiteral("SELECT Count(MalzemeAdi) AS KayitSayisi FROM MalzemeTablosu")));
     SQLCHAR ad[64] = {};
     SQLSMALLINT adUzunluğu = 0, tür = 0, ondalık = 0, boş = 0;
     SQLULEN boyut = 0;
-    QCOMPARE(SQLDescribeCol(oturum_->deyim, 1, ad, sizeof ad, &adUzunluğu, &tür, &boyut, &ondalık,
-                            &boş),
-             SQL_SUCCESS);
+    QCOMPARE(
+        SQLDescribeCol(oturum_->deyim, 1, ad, sizeof ad, &adUzunluğu, &tür, &boyut, &ondalık, &boş),
+        SQL_SUCCESS);
     QCOMPARE(QString::fromUtf8(reinterpret_cast<char*>(ad)), QStringLiteral("KayitSayisi"));
     QCOMPARE(Birleştir(oturum_->Satırlar()), QStringLiteral("3"));
     // Empty table: the count is 0 (the program turns that into 1 itself).
@@ -689,13 +752,45 @@ void SurucuDeyimTesti::sayimTakmaAdi() {
 }
 
 void SurucuDeyimTesti::satirSayisi() {
-    Tohumla(QStringLiteral("INSERT INTO UrunMalzemeTablosu (KullanilanMalzemeAdi, "
-                           "KullanilanMalzemeFiyati) VALUES ('Vida', 1), ('Vida', 1), ('Cam', 1);"));
+    Tohumla(
+        QStringLiteral("INSERT INTO UrunMalzemeTablosu (KullanilanMalzemeAdi, "
+                       "KullanilanMalzemeFiyati) VALUES ('Vida', 1), ('Vida', 1), ('Cam', 1);"));
     QVERIFY(Başarılı(QStringLiteral("UPDATE UrunMalzemeTablosu SET KullanilanMalzemeFiyati = "
                                     "'2,5' WHERE KullanilanMalzemeAdi = 'Vida'")));
     SQLLEN sayı = 0;
     QCOMPARE(SQLRowCount(oturum_->deyim, &sayı), SQL_SUCCESS);
     QCOMPARE(sayı, SQLLEN(2));
+}
+
+// What SQLDescribeCol tells about the columns of SELECT *: names in table order, SQL types
+// from the schema (the date in the caller's ODBC version).
+void SurucuDeyimTesti::sutunTurleri() {
+    Tohumla({});
+    for (OdbcOturumu* o : {oturum_, oturum3_}) {
+        QCOMPARE(o->Çalıştır(QStringLiteral("SELECT * FROM UrunMalzemeTablosu")), SQL_SUCCESS);
+        SQLSMALLINT sayı = 0;
+        QCOMPARE(SQLNumResultCols(o->deyim, &sayı), SQL_SUCCESS);
+        QCOMPARE(sayı, SQLSMALLINT(6));
+        QStringList adlar;
+        QList<int> türler;
+        for (SQLUSMALLINT i = 1; i <= sayı; ++i) {
+            SQLCHAR ad[64] = {};
+            SQLSMALLINT adUzunluğu = 0, tür = 0, ondalık = 0, boş = 0;
+            SQLULEN boyut = 0;
+            QCOMPARE(SQLDescribeCol(o->deyim, i, ad, sizeof ad, &adUzunluğu, &tür, &boyut, &ondalık,
+                                    &boş),
+                     SQL_SUCCESS);
+            adlar << QString::fromUtf8(reinterpret_cast<char*>(ad));
+            türler << tür;
+        }
+        QCOMPARE(adlar,
+                 (QStringList{"KullanimTarihi", "UrunGrubu", "UrunAdi", "KullanilanMalzemeAdi",
+                              "KullanilanMalzemeMiktari", "KullanilanMalzemeFiyati"}));
+        const int tarih = o == oturum_ ? SQL_DATE : SQL_TYPE_DATE;
+        QCOMPARE(türler, (QList<int>{tarih, SQL_VARCHAR, SQL_VARCHAR, SQL_VARCHAR, SQL_VARCHAR,
+                                     SQL_DOUBLE}));
+        o->Bırak();
+    }
 }
 
 QTEST_GUILESS_MAIN(SurucuDeyimTesti)

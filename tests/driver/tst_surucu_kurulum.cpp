@@ -61,8 +61,8 @@ QStringList VeriKaynakları() {
     SQLCHAR ad[256], tanım[256];
     SQLSMALLINT adUzunluğu = 0, tanımUzunluğu = 0;
     SQLUSMALLINT yön = SQL_FETCH_FIRST;
-    while (SQL_SUCCEEDED(SQLDataSources(ortam, yön, ad, sizeof ad, &adUzunluğu, tanım,
-                                        sizeof tanım, &tanımUzunluğu))) {
+    while (SQL_SUCCEEDED(SQLDataSources(ortam, yön, ad, sizeof ad, &adUzunluğu, tanım, sizeof tanım,
+                                        &tanımUzunluğu))) {
         adlar << QString::fromUtf8(reinterpret_cast<char*>(ad));
         yön = SQL_FETCH_NEXT;
     }
@@ -113,8 +113,7 @@ void SurucuKurulumTesti::veriKaynagiEkleSil() {
     QVERIFY(!VeriKaynakları().contains(QStringLiteral("Orvenda")));
     QVERIFY(Yapılandır(ODBC_ADD_DSN, {QStringLiteral("DSN=Orvenda")}));
     QVERIFY(VeriKaynakları().contains(QStringLiteral("Orvenda")));
-    QVERIFY2(Oku(ini).contains("[Orvenda]") &&
-                 Oku(ini).contains("Driver=" ORVENDA_DRIVER_NAME),
+    QVERIFY2(Oku(ini).contains("[Orvenda]") && Oku(ini).contains("Driver=" ORVENDA_DRIVER_NAME),
              Oku(ini).constData());
     QCOMPARE(KayıtlıSürücü(QStringLiteral("Orvenda")), QStringLiteral(ORVENDA_DRIVER_NAME));
     {
@@ -140,9 +139,12 @@ void SurucuKurulumTesti::sikistirma_data() {
     QTest::addColumn<QString>("kaynakKlasörü");
     QTest::addColumn<QString>("hedefKlasörü");
     QTest::addColumn<bool>("tırnaklı");
-    QTest::newRow("kısa yollar") << "kaynak" << "yedek" << false;
-    QTest::newRow("boşluklu yollar tırnak içinde") << "Program Klasörü" << "Vtb Yedekleri" << true;
-    QTest::newRow("aynı klasör") << "tek" << "tek" << true;
+    QTest::newRow("kısa yollar") << "kaynak"
+                                 << "yedek" << false;
+    QTest::newRow("boşluklu yollar tırnak içinde") << "Program Klasörü"
+                                                   << "Vtb Yedekleri" << true;
+    QTest::newRow("aynı klasör") << "tek"
+                                 << "tek" << true;
 }
 
 void SurucuKurulumTesti::sikistirma() {
@@ -157,10 +159,11 @@ void SurucuKurulumTesti::sikistirma() {
     const QByteArray önce = Oku(kaynak);
     const QString q = tırnaklı ? QStringLiteral("\"") : QString();
 
-    QVERIFY2(Yapılandır(ODBC_ADD_DSN, {QStringLiteral("UID=Admin"), QStringLiteral("PWD=") + kParola,
-                                       QStringLiteral("COMPACT_DB=") + q + kaynak + q +
-                                           QLatin1Char(' ') + q + hedef + q}),
-             qPrintable(KurulumHatası()));
+    QVERIFY2(
+        Yapılandır(ODBC_ADD_DSN, {QStringLiteral("UID=Admin"), QStringLiteral("PWD=") + kParola,
+                                  QStringLiteral("COMPACT_DB=") + q + kaynak + q +
+                                      QLatin1Char(' ') + q + hedef + q}),
+        qPrintable(KurulumHatası()));
     QCOMPARE(Oku(kaynak), önce);
     QVERIFY(QFileInfo(hedef).size() < önce.size() / 2);
     // Nothing but the copy (and, in one folder, the source) is left behind.
@@ -180,8 +183,9 @@ void SurucuKurulumTesti::sikistirma() {
     QCOMPARE(o.Çalıştır(QStringLiteral("UPDATE UrunTablosu SET KarYuzdesi = '5' WHERE UrunGrubu = "
                                        "'Masalar'")),
              SQL_SUCCESS); // indexes in the Turkish order came along
-    QCOMPARE(TestVeritabanı::DoğrudanDeğer(hedef, kParola, QStringLiteral("PRAGMA integrity_check")),
-             QStringLiteral("ok"));
+    QCOMPARE(
+        TestVeritabanı::DoğrudanDeğer(hedef, kParola, QStringLiteral("PRAGMA integrity_check")),
+        QStringLiteral("ok"));
 }
 
 // Every failure: FALSE with an installer error, no destination file, the source byte for byte
@@ -191,17 +195,27 @@ void SurucuKurulumTesti::sikistirmaHatalari_data() {
     QTest::addColumn<QString>("kaynak"); // relative to the case folder
     QTest::addColumn<QString>("hedef");
     QTest::addColumn<QString>("parça"); // expected in the installer error
-    QTest::newRow("yanlış parola") << "Yanlis-Parola" << "Orvenda.vtb" << "yedek/Orvenda.ydk"
+    QTest::newRow("yanlış parola") << "Yanlis-Parola"
+                                   << "Orvenda.vtb"
+                                   << "yedek/Orvenda.ydk"
                                    << "parolası yanlış";
-    QTest::newRow("kaynak yok") << kParola << "Yok.vtb" << "yedek/Orvenda.ydk" << "bulunamadı";
-    QTest::newRow("hedef klasör yok") << kParola << "Orvenda.vtb" << "yok/Orvenda.ydk"
+    QTest::newRow("kaynak yok") << kParola << "Yok.vtb"
+                                << "yedek/Orvenda.ydk"
+                                << "bulunamadı";
+    QTest::newRow("hedef klasör yok") << kParola << "Orvenda.vtb"
+                                      << "yok/Orvenda.ydk"
                                       << "yazılamıyor";
-    QTest::newRow("hedefin üstü bir dosya") << kParola << "Orvenda.vtb" << "Orvenda.vtb/x.ydk"
+    QTest::newRow("hedefin üstü bir dosya") << kParola << "Orvenda.vtb"
+                                            << "Orvenda.vtb/x.ydk"
                                             << "yazılamıyor";
-    QTest::newRow("hedef zaten var") << kParola << "Orvenda.vtb" << "yedek/eski.ydk"
+    QTest::newRow("hedef zaten var") << kParola << "Orvenda.vtb"
+                                     << "yedek/eski.ydk"
                                      << "zaten var";
-    QTest::newRow("tek yol") << kParola << "Orvenda.vtb" << "" << "iki dosya yolu";
-    QTest::newRow("Orvenda dosyası değil") << kParola << "yedek/eski.ydk" << "yedek/yeni.ydk"
+    QTest::newRow("tek yol") << kParola << "Orvenda.vtb"
+                             << ""
+                             << "iki dosya yolu";
+    QTest::newRow("Orvenda dosyası değil") << kParola << "yedek/eski.ydk"
+                                           << "yedek/yeni.ydk"
                                            << "Orvenda veritabanı değil";
 }
 
@@ -210,7 +224,8 @@ void SurucuKurulumTesti::sikistirmaHatalari() {
     QFETCH(QString, kaynak);
     QFETCH(QString, hedef);
     QFETCH(QString, parça);
-    const QString durum = Yol(QStringLiteral("hata-") + QString::number(qHash(QTest::currentDataTag())));
+    const QString durum =
+        Yol(QStringLiteral("hata-") + QString::number(qHash(QTest::currentDataTag())));
     QVERIFY(QDir().mkpath(durum + QStringLiteral("/yedek")));
     ŞişkinVeritabanı(durum + QStringLiteral("/Orvenda.vtb"));
     {
@@ -223,11 +238,13 @@ void SurucuKurulumTesti::sikistirmaHatalari() {
     const QByteArray kaynakÖnce = Oku(kaynakYolu);
     const QByteArray hedefÖnce = Oku(hedefYolu);
     const bool hedefVardı = !hedefYolu.isEmpty() && QFileInfo::exists(hedefYolu);
-    const QStringList yedekÖnce = QDir(durum + QStringLiteral("/yedek")).entryList(QDir::Files | QDir::Hidden);
+    const QStringList yedekÖnce =
+        QDir(durum + QStringLiteral("/yedek")).entryList(QDir::Files | QDir::Hidden);
 
-    QVERIFY(!Yapılandır(ODBC_ADD_DSN, {QStringLiteral("UID=Admin"), QStringLiteral("PWD=") + parola,
-                                       QStringLiteral("COMPACT_DB=") + kaynakYolu +
-                                           (hedefYolu.isEmpty() ? QString() : QLatin1Char(' ') + hedefYolu)}));
+    QVERIFY(!Yapılandır(ODBC_ADD_DSN,
+                        {QStringLiteral("UID=Admin"), QStringLiteral("PWD=") + parola,
+                         QStringLiteral("COMPACT_DB=") + kaynakYolu +
+                             (hedefYolu.isEmpty() ? QString() : QLatin1Char(' ') + hedefYolu)}));
     const QString hata = KurulumHatası();
     QVERIFY2(hata.contains(parça), qPrintable(hata));
     QVERIFY(!hata.contains(parola) || parola.isEmpty());
@@ -236,8 +253,10 @@ void SurucuKurulumTesti::sikistirmaHatalari() {
         QCOMPARE(QFileInfo::exists(hedefYolu), hedefVardı);
         QCOMPARE(Oku(hedefYolu), hedefÖnce);
     }
-    QCOMPARE(QDir(durum + QStringLiteral("/yedek")).entryList(QDir::Files | QDir::Hidden), yedekÖnce);
-    QCOMPARE(QDir(durum).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Orvenda.vtb")});
+    QCOMPARE(QDir(durum + QStringLiteral("/yedek")).entryList(QDir::Files | QDir::Hidden),
+             yedekÖnce);
+    QCOMPARE(QDir(durum).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Orvenda.vtb")});
 }
 
 QTEST_GUILESS_MAIN(SurucuKurulumTesti)

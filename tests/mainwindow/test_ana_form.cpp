@@ -3,6 +3,7 @@
 #include "ana_form.h"
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
+#include "kullanilan_malzeme_listesi.h"
 #include "miktar_goster_formu.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
@@ -394,19 +395,24 @@ void AnaFormTesti::baslangicDurumu() {
     }
 
     // The materials list: four columns by fractions of its width, amounts right-aligned.
-    QTreeWidget* liste = f.KullanılanMalzemeListesi;
+    KullanılanMalzemeGörünümü* liste = f.KullanılanMalzemeListesi;
     QCOMPARE(liste->width(), 509); // 7635 twips
-    QCOMPARE(liste->topLevelItemCount(), 0);
-    const int genişlik[] = {102, 170, 102, 111};
+    QCOMPARE(liste->SatırSayısı(), 0);
+    QCOMPARE(liste->SeçiliSatır(), -1);
     const int dizgi[] = {412, 414, 416, 418};
-    const Qt::Alignment hiza[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight};
-    QCOMPARE(liste->columnCount(), 4);
+    QCOMPARE(liste->model()->columnCount(), 4);
     for (int s = 0; s < 4; ++s) {
-        QCOMPARE(liste->headerItem()->text(s), Dizgi(dizgi[s]));
-        QCOMPARE(liste->columnWidth(s), genişlik[s]);
-        QCOMPARE(Qt::Alignment(liste->headerItem()->textAlignment(s)) & Qt::AlignHorizontal_Mask,
-                 hiza[s]);
+        QCOMPARE(liste->model()->headerData(s, Qt::Horizontal).toString(), Dizgi(dizgi[s]));
+        QCOMPARE(Qt::Alignment(liste->model()->headerData(s, Qt::Horizontal,
+                                                          Qt::TextAlignmentRole).toInt()) &
+                     Qt::AlignHorizontal_Mask,
+                 ListeHizası[s]);
     }
+    QCOMPARE(SütunGenişlikleri(liste), ListeGenişlikleri);
+    QVERIFY(!liste->rootIsDecorated());
+    QCOMPARE(liste->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(liste->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(liste->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     // Decimals list, menus, timer.
     QVERIFY(!f.HaneSayısıKutusu->isEditable());
@@ -706,10 +712,8 @@ void AnaFormTesti::tiklamaDurumlari() {
         okunan += d->isEnabled() ? u'1' : u'0';
     QCOMPARE(okunan, durum);
     QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
-    QCOMPARE(f.KullanılanMalzemeListesi->topLevelItemCount(), satır);
-    if (satır > 0)
-        QCOMPARE(f.KullanılanMalzemeListesi->currentItem(),
-                 f.KullanılanMalzemeListesi->topLevelItem(0));
+    QCOMPARE(f.KullanılanMalzemeListesi->SatırSayısı(), satır);
+    QCOMPARE(f.KullanılanMalzemeListesi->SeçiliSatır(), satır > 0 ? 0 : -1);
     QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), toplam);
     QCOMPARE(QStringList({f.İşçilikYüzdesiKutusu->text(), f.KarYüzdesiKutusu->text(),
                           f.DiğerMaliyetYüzdesiKutusu->text(), f.VadeFarkıYüzdesiKutusu->text()})
@@ -726,10 +730,10 @@ void AnaFormTesti::daraltma() {
     KatalogKur();
     Aç();
     Tıkla(QStringLiteral("Mobilya/Masa"));
-    QCOMPARE(form_->KullanılanMalzemeListesi->topLevelItemCount(), 2);
+    QCOMPARE(form_->KullanılanMalzemeListesi->SatırSayısı(), 2);
     form_->ÜrünListesi->collapseItem(Düğüm(QStringLiteral("Mobilya")));
     QCOMPARE(form_->ÜrünListesi->currentItem(), Düğüm(QStringLiteral("Mobilya")));
-    QCOMPARE(form_->KullanılanMalzemeListesi->topLevelItemCount(), 0);
+    QCOMPARE(form_->KullanılanMalzemeListesi->SatırSayısı(), 0);
     QVERIFY(!form_->Çerçeve[3]->isEnabled());
     // The keyboard chooses as a click does.
     Tıkla(QStringLiteral("Bahçe"));
@@ -855,7 +859,7 @@ void AnaFormTesti::yenidenAdlandirma() {
     // A renamed product still finds its materials.
     if (yenilenir && düğüm == QLatin1String("Mobilya/Masa") && !yeniAd.isEmpty()) {
         Tıkla("Mobilya/" + yeniAd);
-        QCOMPARE(form_->KullanılanMalzemeListesi->topLevelItemCount(), 2);
+        QCOMPARE(form_->KullanılanMalzemeListesi->SatırSayısı(), 2);
         QCOMPARE(form_->ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
     }
 }
@@ -1102,11 +1106,10 @@ void AnaFormTesti::haneSayisiSonrakiYuklemede() {
     QTest::keyClick(f.HaneSayısıKutusu, Qt::Key_Down);
     QCOMPARE(f.HaneSayısıKutusu->currentText(), QStringLiteral("4"));
     QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,00"));
-    QCOMPARE(f.KullanılanMalzemeListesi->topLevelItem(0)->text(0), QStringLiteral("4,00 Kilogram"));
+    QCOMPARE(f.KullanılanMalzemeListesi->Metin(0, 0), QStringLiteral("4,00 Kilogram"));
     Tıkla(QStringLiteral("Mobilya/Sandalye"));
     Tıkla(QStringLiteral("Mobilya/Masa"));
-    const QTreeWidgetItem* satır = f.KullanılanMalzemeListesi->topLevelItem(0);
-    QCOMPARE(QStringList({satır->text(0), satır->text(1), satır->text(2), satır->text(3)}),
+    QCOMPARE(SatırMetni(f.KullanılanMalzemeListesi, 0),
              QStringList({"4,0000 Kilogram", "Kontrplak", "125,0000", "500,0000"}));
     QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,0000"));
     QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,5000"));
