@@ -87,6 +87,7 @@ void SurucuDayaniklilikTesti::ikinciBaglantiKilidiBekler() {
     QCOMPARE(o.Bağlan(TestVeritabanı::BağlantıDizesi(dosya_, kParola)), SQL_SUCCESS);
     std::promise<void> kilitlendi;
     std::string tutucuHatası;
+    std::chrono::steady_clock::time_point bırakıldı{};
     std::thread tutucu([&] {
         AçmaSonucu sonuç;
         sqlite3* db = OrvendaDosyasınıAç(dosya_.toStdString(), kParola.toStdString(), &sonuç);
@@ -104,19 +105,19 @@ void SurucuDayaniklilikTesti::ikinciBaglantiKilidiBekler() {
         sqlite3_free(ileti);
         kilitlendi.set_value();
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        bırakıldı = std::chrono::steady_clock::now();
         sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     });
     kilitlendi.get_future().wait();
-    QElapsedTimer süre;
-    süre.start();
     const SQLRETURN r = o.Çalıştır(QStringLiteral(
         "UPDATE MalzemeTablosu SET MalzemeFiyati = '2,5' WHERE MalzemeAdi = 'Raf Pimi'"));
-    const qint64 beklenen = süre.elapsed();
+    const auto bitti = std::chrono::steady_clock::now();
     tutucu.join();
     QVERIFY2(tutucuHatası.empty(), tutucuHatası.c_str());
     QVERIFY2(r == SQL_SUCCESS, qPrintable(KayıtlarMetni(o.DeyimKayıtları())));
-    QVERIFY2(beklenen >= 500, qPrintable(QString::number(beklenen))); // it did wait
+    // It waited for the lock: the update finished only after the holder let go.
+    QVERIFY(bitti >= bırakıldı);
     o.Bırak();
     QCOMPARE(TestVeritabanı::DoğrudanDeğer(
                  dosya_, kParola,
