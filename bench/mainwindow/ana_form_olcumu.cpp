@@ -272,12 +272,9 @@ int main(int argc, char** argv) {
             Dur(QStringLiteral("the tree holds %1 nodes, expected %2")
                     .arg(düğümler)
                     .arg(ÜrünSayısı + GrupSayısı));
-        // The loader alone leaves the nodes read-only; the window makes them editable.
         const bool ileri = i % 2 == 0;
         const QString eski = ileri ? BüyükGrup : yeniAd;
         const QString yeni = ileri ? yeniAd : BüyükGrup;
-        for (QTreeWidgetItemIterator d(form.ÜrünListesi); *d; ++d)
-            (*d)->setFlags((*d)->flags() | Qt::ItemIsEditable);
         const double r = YenidenAdlandır(form, eski, yeni);
         if (i > 0) {
             ağaçYükleme.push_back(a);

@@ -36,6 +36,16 @@ void ÜrünAğacı::keyPressEvent(QKeyEvent* olay) {
         düğümTıklandı();
 }
 
+bool ÜrünAğacı::edit(const QModelIndex& sıra, EditTrigger tetik, QEvent* olay) {
+    // Only for a trigger that may start an edit (a programmatic edit forces one).
+    if (tetik == QAbstractItemView::AllEditTriggers || (tetik & editTriggers())) {
+        if (QTreeWidgetItem* düğüm = itemFromIndex(sıra);
+            düğüm && !(düğüm->flags() & Qt::ItemIsEditable))
+            düğüm->setFlags(düğüm->flags() | Qt::ItemIsEditable);
+    }
+    return QTreeWidget::edit(sıra, tetik, olay);
+}
+
 QWidget* AdDüzenleyici::createEditor(QWidget* üst, const QStyleOptionViewItem& seçenek,
                                      const QModelIndex& sıra) const {
     düzenlenen_ = sıra;

@@ -16,6 +16,9 @@ namespace AnaFormParçaları {
 // The product tree. Besides the usual signals it reports
 //  - a node click: a left click on a node's label, or the keyboard moving the selection;
 //  - a click: any left click in the tree, after the node click it may have caused.
+// Every node's label can be edited in place, however the tree was filled: a node is made
+// editable when an edit of it is about to start (marking all nodes after each fill would cost a
+// change notification per node).
 class ÜrünAğacı final : public QTreeWidget {
 public:
     explicit ÜrünAğacı(QWidget* üst);
@@ -28,6 +31,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* olay) override;
     void keyPressEvent(QKeyEvent* olay) override;
+    bool edit(const QModelIndex& sıra, EditTrigger tetik, QEvent* olay) override;
 
 private:
     bool düğümeTıklandı_ = false;

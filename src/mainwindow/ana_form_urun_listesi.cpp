@@ -154,12 +154,11 @@ void AnaForm::ÜrünListesi_AfterLabelEdit(QTreeWidgetItem* düğüm, const QStr
     ÜrünListesiniYenile();
 }
 
-// Fills the tree from the products, with the first node selected and every label editable.
-// The right-hand side stays as it is until the next node click.
+// Fills the tree from the products, with the first node selected (the tree itself makes a
+// label editable when its edit starts). The right-hand side stays as it is until the next node
+// click.
 void AnaForm::ÜrünListesiniYenile() {
     ÜrünListesiYükle(ÜrünListesi);
-    for (QTreeWidgetItemIterator düğüm(ÜrünListesi); *düğüm; ++düğüm)
-        (*düğüm)->setFlags((*düğüm)->flags() | Qt::ItemIsEditable);
     if (ÜrünListesi->topLevelItemCount() > 0)
         ÜrünListesi->setCurrentItem(ÜrünListesi->topLevelItem(0));
 }

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <memory>
@@ -137,6 +138,31 @@ template <typename T> T* Bul(const QWidget* üst, const char* ad) {
     return üst->findChild<T*>(QString::fromUtf8(ad));
 }
 
+// The materials list's columns: widths (fractions of its 509 pixels) and text alignments.
+const QList<int> ListeGenişlikleri = {102, 170, 102, 111};
+const Qt::Alignment ListeHizası[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight};
+
+QList<int> SütunGenişlikleri(const KullanılanMalzemeGörünümü* liste) {
+    QList<int> genişlikler;
+    for (int s = 0; s < liste->model()->columnCount(); ++s)
+        genişlikler << liste->columnWidth(s);
+    return genişlikler;
+}
+
+// A row of the materials list, its four texts.
+QStringList SatırMetni(const KullanılanMalzemeGörünümü* liste, int satır) {
+    QStringList metinler;
+    for (int s = 0; s < 4; ++s)
+        metinler << liste->Metin(satır, s);
+    return metinler;
+}
+
+// VurguRengi is kept in blue-green-red order.
+QColor VurguRenginiAl() {
+    const quint32 renk = VurguRengi;
+    return QColor(int(renk & 0xFF), int((renk >> 8) & 0xFF), int((renk >> 16) & 0xFF));
+}
+
 } // namespace
 
 class AnaFormTesti : public QObject {
@@ -173,6 +199,7 @@ private Q_SLOTS:
     void ornekHesaplar_data();
     void ornekHesaplar();
     void farkliBirimlerSecenegi();
+    void malzemeListesi();
     void hataliMiktar();
 
     void yuzdeDuzenlemeVeKaydetme();
@@ -403,8 +430,8 @@ void AnaFormTesti::baslangicDurumu() {
     QCOMPARE(liste->model()->columnCount(), 4);
     for (int s = 0; s < 4; ++s) {
         QCOMPARE(liste->model()->headerData(s, Qt::Horizontal).toString(), Dizgi(dizgi[s]));
-        QCOMPARE(Qt::Alignment(liste->model()->headerData(s, Qt::Horizontal,
-                                                          Qt::TextAlignmentRole).toInt()) &
+        QCOMPARE(Qt::Alignment(
+                     liste->model()->headerData(s, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) &
                      Qt::AlignHorizontal_Mask,
                  ListeHizası[s]);
     }
@@ -963,6 +990,90 @@ void AnaFormTesti::farkliBirimlerSecenegi() {
     QVERIFY(!f.Çerçeve[4]->isEnabled());
     QVERIFY(f.ToplamMalzemeMiktarıKutusu->text().isEmpty());
     QVERIFY(f.ÜrünListesi->hasFocus());
+}
+
+// The list as the user and other windows see it: the rows in name order with their four texts
+// and alignments, one whole row selected, no editing, a double click reported, the caption
+// coloured while it has the focus; and the rows read and removed by number.
+void AnaFormTesti::malzemeListesi() {
+    Tohum()
+        .Ürün(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("0, 0, 0, 0"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
+                 QStringLiteral("2,5 Kilogram|Vida|12.5"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
+                 QStringLiteral("3 Metre|Cam|12.34567"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
+                 QStringLiteral("1 Adet|Ahşap|1250"))
+        .Yaz();
+    Aç();
+    AnaForm& f = *form_;
+    KullanılanMalzemeGörünümü* liste = f.KullanılanMalzemeListesi;
+    const QList<QStringList> satırlar = {
+        {"1,00 Adet", "Ahşap", "1.250,00", "1.250,00"},
+        {"3,00 Metre", "Cam", "12,35", "37,04"},
+        {"2,50 Kilogram", "Vida", "12,50", "31,25"},
+    };
+    Tıkla(QStringLiteral("Deneme/Ürün"));
+    QCOMPARE(liste->SatırSayısı(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(SatırMetni(liste, i), satırlar[i]);
+    QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.318,29"));
+    QCOMPARE(liste->SeçiliSatır(), 0);
+    QCOMPARE(liste->selectionModel()->selectedIndexes().size(), 4); // the whole row
+    for (int s = 0; s < 4; ++s) {
+        const QModelIndex hücre = liste->model()->index(1, s);
+        QCOMPARE(hücre.data().toString(), satırlar[1][s]);
+        QCOMPARE(Qt::Alignment(hücre.data(Qt::TextAlignmentRole).toInt()) &
+                     Qt::AlignHorizontal_Mask,
+                 ListeHizası[s]);
+        QVERIFY(!(hücre.flags() & Qt::ItemIsEditable));
+    }
+    QCOMPARE(SütunGenişlikleri(liste), ListeGenişlikleri);
+    QCOMPARE(liste->Metin(3, 0), QString());
+    QCOMPARE(liste->Metin(0, 4), QString());
+    QCOMPARE(liste->Metin(-1, 0), QString());
+
+    // The caption follows the focus.
+    const QColor yazıRengi = f.Etiket[1]->palette().color(QPalette::WindowText);
+    liste->setFocus();
+    QCOMPARE(f.Etiket[1]->palette().color(QPalette::WindowText), VurguRenginiAl());
+    // A double click selects its row and is reported; nothing opens for editing.
+    QSignalSpy çiftTıklama(liste, &QAbstractItemView::doubleClicked);
+    // The press and release of the first click, then the second press (a double click event).
+    const QPoint ikinciSatır = liste->visualRect(liste->model()->index(1, 1)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ikinciSatır);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ikinciSatır);
+    QCOMPARE(çiftTıklama.size(), 1);
+    QCOMPARE(çiftTıklama.at(0).at(0).toModelIndex().row(), 1);
+    QCOMPARE(liste->SeçiliSatır(), 1);
+    QVERIFY(!liste->viewport()->findChild<QLineEdit*>());
+    QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(liste->SeçiliSatır(), 2);
+    f.İşçilikYüzdesiKutusu->setFocus();
+    QCOMPARE(f.Etiket[1]->palette().color(QPalette::WindowText), yazıRengi);
+
+    // Removing the selected last row selects the new last one; the first, the one after it.
+    liste->SatırıSil(2);
+    QCOMPARE(liste->SatırSayısı(), 2);
+    QCOMPARE(liste->SeçiliSatır(), 1);
+    liste->SatırıSeç(0);
+    liste->SatırıSil(0);
+    QCOMPARE(liste->SatırSayısı(), 1);
+    QCOMPARE(SatırMetni(liste, 0), satırlar[1]);
+    QCOMPARE(liste->SeçiliSatır(), 0);
+    liste->SatırıSil(1); // no such row
+    QCOMPARE(liste->SatırSayısı(), 1);
+    liste->Temizle();
+    QCOMPARE(liste->SatırSayısı(), 0);
+    QCOMPARE(liste->SeçiliSatır(), -1);
+
+    // Loading the product again rebuilds the list from the database, columns untouched.
+    Tıkla(QStringLiteral("Deneme/Ürün"));
+    QCOMPARE(liste->SatırSayısı(), 3);
+    QCOMPARE(SatırMetni(liste, 2), satırlar[2]);
+    QCOMPARE(liste->SeçiliSatır(), 0);
+    QCOMPARE(SütunGenişlikleri(liste), ListeGenişlikleri);
+    QCOMPARE(mesajlar_->sayı(), 0);
 }
 
 // A stored quantity without a number before its first space is reported and ends the program.
