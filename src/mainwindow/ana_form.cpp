@@ -13,6 +13,7 @@
 #include "katalog_pencereleri.h"
 #include "katalog_yukleyicileri.h"
 #include "kullanilan_malzeme_listesi.h"
+#include "malzeme_hareketleri_formu.h"
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
@@ -573,7 +574,12 @@ void AnaForm::HakkındaMenüsü_Click() {
     PencereAçıcı::Aç(pencere);
 }
 
-void AnaForm::GünlükMalzemeHareketleriGösterButonu_Click() {}
+void AnaForm::GünlükMalzemeHareketleriGösterButonu_Click() {
+    HataTuzağıyla([this] {
+        MalzemeHareketleriFormu hareketler(this);
+        PencereAçıcı::Aç(hareketler);
+    });
+}
 
 void AnaForm::MalzemeListesiGösterButonu_Click() {
     HataTuzağıyla([] { PencereAçıcı::YüklemeyleAç(4); });
