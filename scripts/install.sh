@@ -16,6 +16,7 @@ PACKAGES=(
   unixodbc unixodbc-dev odbcinst python3-pyodbc
   libsqlcipher-dev libicu-dev
   fonts-dejavu-core
+  cups-daemon cups-client poppler-utils
 )
 
 say() { printf 'orvenda: %s\n' "$*"; }
