@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include "urun_agaci_modeli.h"
 
 using namespace DeğişkenModülü;
 using namespace VeriOrtamı;
@@ -30,6 +32,18 @@ QString AğaçMetni(const QTreeWidget& ağaç) {
         gruplar << grup->text(0) + ": " + ürünler.join(", ");
     }
     return gruplar.join(" | ");
+}
+
+// The light model in the same form: "GROUP: product, product | GROUP: ...".
+QString ModelMetni(const ÜrünAğacıModeli& model) {
+    QTreeWidget ağaç;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QModelIndex grup = model.index(i, 0);
+        auto* düğüm = new QTreeWidgetItem(&ağaç, {model.Metin(grup)});
+        for (int j = 0; j < model.rowCount(grup); ++j)
+            new QTreeWidgetItem(düğüm, {model.Metin(model.index(j, 0, grup))});
+    }
+    return AğaçMetni(ağaç);
 }
 
 void ÜrünleriEkle(const QStringList& çiftler) { // "GRUP/Ürün"
@@ -124,6 +138,23 @@ void TestKatalogYukleyicileri::urunAgaci() {
     }
     QCOMPARE(tree.currentItem(), tree.topLevelItem(0));
     QCOMPARE(int(Sayaç), int(ürünler.size()));
+
+    // The main window's light model holds the same tree, and its node positions run in the
+    // order the tree shows them (each group followed by its products).
+    ÜrünAğacıModeli model;
+    ÜrünListesiYükle(&model);
+    QCOMPARE(ModelMetni(model), ağaç);
+    QCOMPARE(model.DüğümSayısı(), tree.topLevelItemCount() + int(ürünler.size()));
+    int sıra = 0;
+    for (QTreeWidgetItemIterator düğüm(&tree); *düğüm; ++düğüm, ++sıra) {
+        const QModelIndex aynı = model.SıradakiDüğüm(sıra);
+        QCOMPARE(model.Metin(aynı), (*düğüm)->text(0));
+        QCOMPARE(model.GrupMu(aynı), (*düğüm)->parent() == nullptr);
+        QCOMPARE(model.DüğümSırası(aynı), sıra);
+    }
+    QVERIFY(!model.SıradakiDüğüm(sıra).isValid());
+    QVERIFY(!model.SıradakiDüğüm(-1).isValid());
+    QCOMPARE(model.DüğümSırası({}), -1);
     QVERIFY(çubuk);
     QCOMPARE(çubuk->maximum(), int(ürünler.size()));
     QCOMPARE(çubuk->value(), int(ürünler.size()));
@@ -191,6 +222,15 @@ void TestKatalogYukleyicileri::okunamayanAgac() {
     Doğrudan("ALTER TABLE UrunTablosuGecici RENAME TO UrunTablosu;");
     QCOMPARE(tree.topLevelItemCount(), 0);
     QVERIFY(mesajlar.sayı() >= 1);
+    QVERIFY(!YüklemeGösterFormu::YüklüMü());
+    // The light model the same way.
+    ÜrünAğacıModeli model;
+    ÜrünListesiYükle(&model);
+    QCOMPARE(model.rowCount(), 1);
+    Doğrudan("ALTER TABLE UrunTablosu RENAME TO UrunTablosuGecici;");
+    ÜrünListesiYükle(&model);
+    Doğrudan("ALTER TABLE UrunTablosuGecici RENAME TO UrunTablosu;");
+    QCOMPARE(model.rowCount(), 0);
     QCOMPARE(mesajlar.son().başlık, QStringLiteral("ODBC Hatası"));
     QVERIFY(çubuk);
     QCOMPARE(çubuk->maximum(), 1);
