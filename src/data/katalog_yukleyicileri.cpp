@@ -7,11 +7,10 @@
 #include "odbc_modulu.h"
 #include "sorgular.h"
 #include "urun_agaci_modeli.h"
-#include "yukleme_goster_formu.h"
+#include "yukleme_ilerlemesi.h"
 
 #include <QSet>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QTreeWidget>
 
 #include <limits>
@@ -27,26 +26,14 @@ constexpr int ÇubukAdımı = 256;
 // The number given to a key that is already in the tree.
 constexpr int AnahtarVarHatası = 457;
 
-QProgressBar* İlerlemeÇubuğu() {
-    return YüklemeGösterFormu::Örnek()->İlerlemeÇubuğu;
-}
-
 // One more row read; the catalogues hold at most 32 767 rows.
 void SayacıArtır() {
     if (Sayaç == std::numeric_limits<qint16>::max())
         throw ÇalışmaHatası::Taşma();
     ++Sayaç;
     if (Sayaç % ÇubukAdımı == 0)
-        İlerlemeÇubuğu()->setValue(Sayaç);
+        İlerleme().Ayarla(Sayaç);
 }
-
-// Releases the statement however the reading ends.
-struct DeyimBekçisi {
-    DeyimBekçisi() = default;
-    DeyimBekçisi(const DeyimBekçisi&) = delete;
-    DeyimBekçisi& operator=(const DeyimBekçisi&) = delete;
-    ~DeyimBekçisi() { DeyimiBırak(); }
-};
 
 // Keeps a control's signals and repaints off while it is filled.
 class DoldurmaBekçisi {
@@ -75,14 +62,13 @@ private:
 // statement could not run (already reported).
 template <typename YeniGrup, typename Ürün> bool ÜrünSatırlarınıOku(YeniGrup&& yeniGrup, Ürün&& ürün) {
     SorguMetni = Sorgular::ÜrünSayısı();
-    İlerlemeÇubuğu()->setMaximum(KayıtSayısıAl());
+    İlerleme().ToplamıAyarla(KayıtSayısıAl());
     Sayaç = 0;
     ÖncekiGrup.clear();
 
-    SorguMetni = Sorgular::ÜrünAğacı();
-    if (!SorguÇalıştır())
+    Deyim deyim(Sorgular::ÜrünAğacı());
+    if (!deyim.Çalıştı())
         return false;
-    DeyimBekçisi deyim;
 
     QSet<QString> gruplar;
     bool ilk = true;
@@ -90,10 +76,10 @@ template <typename YeniGrup, typename Ürün> bool ÜrünSatırlarınıOku(YeniG
     // previous row's before it is converted again.
     QByteArray öncekiBaytlar;
     bool öncekiBaytlarVar = false;
-    while (SatırGetir()) {
+    while (deyim.SatırGetir()) {
         const std::optional<QByteArrayView> baytlar = SütunBaytları(1);
         if (ilk || !baytlar || !öncekiBaytlarVar || *baytlar != öncekiBaytlar) {
-            OkunanGrup = SütunOku(1);
+            OkunanGrup = deyim.Sütun(1);
             öncekiBaytlarVar = baytlar.has_value();
             if (baytlar)
                 öncekiBaytlar = baytlar->toByteArray();
@@ -108,10 +94,10 @@ template <typename YeniGrup, typename Ürün> bool ÜrünSatırlarınıOku(YeniG
             ÖncekiGrup = OkunanGrup;
             ilk = false;
         }
-        ürün(SütunOku(2));
+        ürün(deyim.Sütun(2));
         SayacıArtır();
     }
-    İlerlemeÇubuğu()->setValue(Sayaç);
+    İlerleme().Ayarla(Sayaç);
     return true;
 }
 
@@ -183,20 +169,20 @@ void ÜrünAğacınıDoldur(ÜrünAğacıModeli* model) {
 
 } // namespace
 
-// The progress window is closed also when the list could not be read: a modal progress window
-// must never be left waiting for rows that do not come.
+// The progress ends also when the list could not be read: a modal progress window must never be
+// left waiting for rows that do not come.
 void ÜrünListesiYükle(QTreeWidget* ağaç) {
     HataTuzağıyla([&] {
         ÜrünAğacınıDoldur(ağaç);
         SonDüğüm = nullptr;
-        YüklemeGösterFormu::Kapat();
+        İlerleme().Bitti();
     });
 }
 
 void ÜrünListesiYükle(ÜrünAğacıModeli* model) {
     HataTuzağıyla([&] {
         ÜrünAğacınıDoldur(model);
-        YüklemeGösterFormu::Kapat();
+        İlerleme().Bitti();
     });
 }
 
@@ -206,19 +192,18 @@ void MalzemeListesiYükle(QListWidget* liste) {
         liste->clear();
 
     SorguMetni = Sorgular::MalzemeSayısı();
-    İlerlemeÇubuğu()->setMaximum(KayıtSayısıAl());
+    İlerleme().ToplamıAyarla(KayıtSayısıAl());
     Sayaç = 0;
 
-    SorguMetni = Sorgular::MalzemeAdları();
-    if (!SorguÇalıştır())
+    Deyim deyim(Sorgular::MalzemeAdları());
+    if (!deyim.Çalıştı())
         return;
-    DeyimBekçisi deyim;
 
     QStringList adlar;
-    while (SatırGetir()) {
-        adlar.append(SütunOku(1));
+    while (deyim.SatırGetir()) {
+        adlar.append(deyim.Sütun(1));
         SayacıArtır();
     }
-    İlerlemeÇubuğu()->setValue(Sayaç);
+    İlerleme().Ayarla(Sayaç);
     liste->addItems(adlar);
 }

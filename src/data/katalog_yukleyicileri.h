@@ -1,4 +1,5 @@
-// Fill a control with a catalogue while the bar of the loading-progress window runs.
+// Fill a control with a catalogue, reporting the progress through İlerleme()
+// (yukleme_ilerlemesi.h).
 #pragma once
 
 class QTreeWidget;
@@ -6,10 +7,10 @@ class QListWidget;
 class ÜrünAğacıModeli;
 
 // Groups as root nodes (key and text the group name), products as their children, in the
-// order of the rows. Ends with the progress window closed. A run-time error goes to
+// order of the rows. Ends with the progress over (İlerleme().Bitti()). A run-time error goes to
 // BeklenmeyenHatayıGöster.
 void ÜrünListesiYükle(QTreeWidget* ağaç);
 // The same tree into the light model of the main window; the view keeps no selection.
 void ÜrünListesiYükle(ÜrünAğacıModeli* model);
-// Material names in the order of the rows; the progress window stays open for the caller.
+// Material names in the order of the rows; the progress stays open for the caller.
 void MalzemeListesiYükle(QListWidget* liste);

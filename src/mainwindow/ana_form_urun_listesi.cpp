@@ -23,12 +23,9 @@ using namespace AnaFormParçaları;
 
 namespace {
 
-// Runs the statement in SorguMetni and releases it; a statement that cannot run has already
-// been reported.
-void DeyimiÇalıştır(const QString& deyim) {
-    SorguMetni = deyim;
-    if (SorguÇalıştır())
-        DeyimiBırak();
+// Runs the statement and releases it; a statement that cannot run has already been reported.
+void DeyimiÇalıştır(const QString& metin) {
+    const Deyim deyim(metin);
 }
 
 } // namespace
@@ -130,11 +127,8 @@ void AnaForm::ÜrünListesi_AfterLabelEdit(const QModelIndex& düğüm, const QS
     if (!grup && yeniAd != eskiAd) {
         bool adVar = false;
         HatayıYokSay([&] {
-            SorguMetni = Sorgular::ÜrünAdıVarMı(grupAdı, yeniAd);
-            if (SorguÇalıştır()) {
-                adVar = SatırGetir();
-                DeyimiBırak();
-            }
+            Deyim deyim(Sorgular::ÜrünAdıVarMı(grupAdı, yeniAd));
+            adVar = deyim.SatırGetir();
         });
         if (adVar) {
             HatayıYokSay([] {

@@ -41,15 +41,13 @@ void AnaForm::DeğişiklikleriKaydetButonu_Click() {
         const std::optional<SeçiliÜrün> seçili = SeçiliDüğümÜrünü();
         if (!seçili)
             return;
-        SorguMetni = Sorgular::YüzdeleriGüncelle(
+        const Deyim güncelle(Sorgular::YüzdeleriGüncelle(
             seçili->Grup, seçili->Ad, İşçilikYüzdesiKutusu->text(),
             KarYüzdesiKutusu->text(), DiğerMaliyetYüzdesiKutusu->text(),
-            VadeFarkıYüzdesiKutusu->text());
+            VadeFarkıYüzdesiKutusu->text()));
         // A failed update has been reported; the button stays for another try.
-        if (SorguÇalıştır()) {
-            DeyimiBırak();
+        if (güncelle.Çalıştı())
             DeğişiklikleriKaydetButonu->setEnabled(false);
-        }
     });
 }
 

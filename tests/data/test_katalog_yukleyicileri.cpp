@@ -1,15 +1,13 @@
-// The product tree and the material list filled from a real database, and the progress bar
-// they drive.
+// The product tree and the material list filled from a real database, and the progress they
+// report.
 #include "katalog_yukleyicileri.h"
 
 #include "degisken_modulu.h"
 #include "test_mesajlar.h"
 #include "veri_ortami.h"
-#include "yukleme_goster_formu.h"
+#include "yukleme_ilerlemesi.h"
 
 #include <QListWidget>
-#include <QPointer>
-#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -56,11 +54,17 @@ void ÜrünleriEkle(const QStringList& çiftler) { // "GRUP/Ürün"
     Doğrudan(sql);
 }
 
-// The bar of the progress window that the next loader will drive; it outlives the window's
-// closing until control is back in the event loop.
-QPointer<QProgressBar> Çubuk() {
-    return YüklemeGösterFormu::Örnek()->İlerlemeÇubuğu;
-}
+// Records what a loader reports, as the progress window would show it.
+class Kayıtİlerlemesi final : public Yüklemeİlerlemesi {
+public:
+    void ToplamıAyarla(int toplam) override { enÇok = toplam; }
+    void Ayarla(int değer) override { this->değer = değer; }
+    void Bitti() override { bitti = true; }
+
+    int enÇok = -1;
+    int değer = 0;
+    bool bitti = false;
+};
 
 } // namespace
 
@@ -83,6 +87,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir kök_;
+    Kayıtİlerlemesi çubuk_;
 };
 
 void TestKatalogYukleyicileri::initTestCase() {
@@ -96,11 +101,12 @@ void TestKatalogYukleyicileri::initTestCase() {
 
 void TestKatalogYukleyicileri::init() {
     Doğrudan("DELETE FROM MalzemeTablosu; DELETE FROM UrunTablosu;");
-    YüklemeGösterFormu::Kapat();
+    çubuk_ = Kayıtİlerlemesi();
+    İlerlemeAyarla(&çubuk_);
 }
 
 void TestKatalogYukleyicileri::cleanupTestCase() {
-    YüklemeGösterFormu::Kapat();
+    İlerlemeAyarla(nullptr);
     VeritabanıBağlantısınıKapat();
 }
 
@@ -127,7 +133,6 @@ void TestKatalogYukleyicileri::urunAgaci() {
     ÜrünleriEkle(ürünler);
     QTreeWidget tree;
     TestMesajları mesajlar;
-    const auto çubuk = Çubuk();
     ÜrünListesiYükle(&tree);
     QCOMPARE(AğaçMetni(tree), ağaç);
     for (int i = 0; i < tree.topLevelItemCount(); ++i) {
@@ -138,6 +143,8 @@ void TestKatalogYukleyicileri::urunAgaci() {
     }
     QCOMPARE(tree.currentItem(), tree.topLevelItem(0));
     QCOMPARE(int(Sayaç), int(ürünler.size()));
+    QCOMPARE(çubuk_.enÇok, int(ürünler.size()));
+    QCOMPARE(çubuk_.değer, int(ürünler.size()));
 
     // The main window's light model holds the same tree, and its node positions run in the
     // order the tree shows them (each group followed by its products).
@@ -155,23 +162,18 @@ void TestKatalogYukleyicileri::urunAgaci() {
     QVERIFY(!model.SıradakiDüğüm(sıra).isValid());
     QVERIFY(!model.SıradakiDüğüm(-1).isValid());
     QCOMPARE(model.DüğümSırası({}), -1);
-    QVERIFY(çubuk);
-    QCOMPARE(çubuk->maximum(), int(ürünler.size()));
-    QCOMPARE(çubuk->value(), int(ürünler.size()));
     QCOMPARE(SonDüğüm, nullptr);
     QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
     QCOMPARE(mesajlar.sayı(), 0);
-    QVERIFY(!YüklemeGösterFormu::YüklüMü());
+    QVERIFY(çubuk_.bitti);
 }
 
 void TestKatalogYukleyicileri::bosAgac() {
     QTreeWidget tree;
-    const auto çubuk = Çubuk();
     ÜrünListesiYükle(&tree);
     QCOMPARE(tree.topLevelItemCount(), 0);
-    QVERIFY(çubuk);
-    QCOMPARE(çubuk->maximum(), 1);
-    QCOMPARE(çubuk->value(), 0);
+    QCOMPARE(çubuk_.enÇok, 1);
+    QCOMPARE(çubuk_.değer, 0);
     QCOMPARE(int(Sayaç), 0);
 }
 
@@ -196,7 +198,6 @@ void TestKatalogYukleyicileri::tamKatalog() {
              "INSERT INTO UrunTablosu (UrunGrubu, UrunAdi) "
              "SELECT printf('GRUP %03d', i % 300), printf('Ürün %05d', i) FROM n");
     QTreeWidget tree;
-    const auto çubuk = Çubuk();
     ÜrünListesiYükle(&tree);
     QCOMPARE(tree.topLevelItemCount(), 300);
     int ürün = 0;
@@ -204,9 +205,8 @@ void TestKatalogYukleyicileri::tamKatalog() {
         ürün += tree.topLevelItem(i)->childCount();
     QCOMPARE(ürün, 32767);
     QCOMPARE(int(Sayaç), 32767);
-    QVERIFY(çubuk);
-    QCOMPARE(çubuk->maximum(), 32767);
-    QCOMPARE(çubuk->value(), 32767);
+    QCOMPARE(çubuk_.enÇok, 32767);
+    QCOMPARE(çubuk_.değer, 32767);
 }
 
 // A list that cannot be read leaves the tree empty, is reported, and closes the progress window
@@ -216,26 +216,28 @@ void TestKatalogYukleyicileri::okunamayanAgac() {
     QTreeWidget tree;
     ÜrünListesiYükle(&tree);
     Doğrudan("ALTER TABLE UrunTablosu RENAME TO UrunTablosuGecici;");
+    çubuk_ = Kayıtİlerlemesi();
     TestMesajları mesajlar;
-    const auto çubuk = Çubuk();
     ÜrünListesiYükle(&tree);
     Doğrudan("ALTER TABLE UrunTablosuGecici RENAME TO UrunTablosu;");
     QCOMPARE(tree.topLevelItemCount(), 0);
     QVERIFY(mesajlar.sayı() >= 1);
-    QVERIFY(!YüklemeGösterFormu::YüklüMü());
+    QCOMPARE(mesajlar.son().başlık, QStringLiteral("ODBC Hatası"));
+    QCOMPARE(çubuk_.enÇok, 1);
+    QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
+    QVERIFY(çubuk_.bitti);
+
     // The light model the same way.
     ÜrünAğacıModeli model;
     ÜrünListesiYükle(&model);
     QCOMPARE(model.rowCount(), 1);
     Doğrudan("ALTER TABLE UrunTablosu RENAME TO UrunTablosuGecici;");
+    çubuk_ = Kayıtİlerlemesi();
     ÜrünListesiYükle(&model);
     Doğrudan("ALTER TABLE UrunTablosuGecici RENAME TO UrunTablosu;");
     QCOMPARE(model.rowCount(), 0);
-    QCOMPARE(mesajlar.son().başlık, QStringLiteral("ODBC Hatası"));
-    QVERIFY(çubuk);
-    QCOMPARE(çubuk->maximum(), 1);
     QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
-    QVERIFY(!YüklemeGösterFormu::YüklüMü());
+    QVERIFY(çubuk_.bitti);
 }
 
 void TestKatalogYukleyicileri::malzemeListesi_data() {
@@ -259,17 +261,15 @@ void TestKatalogYukleyicileri::malzemeListesi() {
     Doğrudan(sql);
     QListWidget list;
     list.addItem("eski");
-    const auto çubuk = Çubuk();
     MalzemeListesiYükle(&list);
     QStringList okunan;
     for (int i = 0; i < list.count(); ++i)
         okunan << list.item(i)->text();
     QCOMPARE(okunan, liste);
     QCOMPARE(int(Sayaç), int(liste.size()));
-    QVERIFY(çubuk);
-    QCOMPARE(çubuk->maximum(), enÇok);
-    QCOMPARE(çubuk->value(), int(liste.size()));
-    QVERIFY(YüklemeGösterFormu::YüklüMü());
+    QCOMPARE(çubuk_.enÇok, enÇok);
+    QCOMPARE(çubuk_.değer, int(liste.size()));
+    QVERIFY(!çubuk_.bitti);
     QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
 }
 
