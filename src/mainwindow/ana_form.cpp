@@ -62,6 +62,9 @@ const QString SolAnahtarı = QStringLiteral("Sol");
 const QString ÜstAnahtarı = QStringLiteral("Ust");
 const QString OndalıkAnahtarı = QStringLiteral("Ondalik");
 
+// What the user may type into an entry box; what the program writes is shown whole.
+constexpr int GirilebilenUzunluk = 10;
+
 constexpr int EnAzHane = 1;
 constexpr int EnÇokHane = 8;
 
@@ -185,8 +188,6 @@ void AnaForm::DenetimleriOluştur() {
             QFont kalın = kutu->font();
             kalın.setBold(true);
             kutu->setFont(kalın);
-        } else {
-            kutu->setMaxLength(10);
         }
         return kutu;
     };
@@ -416,6 +417,7 @@ void AnaForm::OlaylarıBağla() {
     };
     for (const auto& [kutu, etiket] : yüzdeler) {
         GirişAlanıAyarları ayarlar;
+        ayarlar.enÇokUzunluk = GirilebilenUzunluk;
         ayarlar.eksiİşaretiKabul = kutu == DiğerMaliyetYüzdesiKutusu;
         ayarlar.değişince = [this](bool kullanıcıDeğiştirdi) {
             if (kullanıcıDeğiştirdi)
@@ -424,6 +426,7 @@ void AnaForm::OlaylarıBağla() {
         new GirişAlanı(kutu, Etiket[etiket], std::move(ayarlar));
     }
     GirişAlanıAyarları fire;
+    fire.enÇokUzunluk = GirilebilenUzunluk;
     fire.değişince = [this](bool) { FireOranıKutusu_Change(); };
     new GirişAlanı(FireOranıKutusu, Etiket[12], std::move(fire));
 
