@@ -12,6 +12,7 @@
 //
 // Usage: bench_raporlar [runs]   (default 5; the median of the runs is reported)
 
+#include "../olcum_araclari.h"
 #include "degisken_modulu.h"
 #include "malzeme_hareketleri_formu.h"
 #include "mesaj.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -36,13 +36,13 @@
 #include <vector>
 
 #include <sql.h>
-#include <sqlext.h>
 
 using namespace DeğişkenModülü;
+using Ölçüm::Ortanca;
+using Ölçüm::Ölç;
 
 namespace {
 
-const QString Parola = QStringLiteral("Dolunaylar");
 constexpr int HareketSayısı = 200000;
 constexpr int GünSayısı = 100; // the movements spread over this many days
 constexpr int GünlükHareket = HareketSayısı / GünSayısı;
@@ -52,19 +52,6 @@ const QDate İlkGün(2024, 1, 1); // day 0; the measured days are 0 and 1
 [[noreturn]] void Dur(const QString& neden) {
     std::fprintf(stderr, "bench_raporlar: %s\n", qPrintable(neden));
     std::exit(1);
-}
-
-double Ortanca(std::vector<double> süreler) {
-    std::sort(süreler.begin(), süreler.end());
-    const std::size_t n = süreler.size();
-    return n % 2 ? süreler[n / 2] : (süreler[n / 2 - 1] + süreler[n / 2]) / 2;
-}
-
-double Ölç(const std::function<void()>& iş) {
-    QElapsedTimer saat;
-    saat.start();
-    iş();
-    return static_cast<double>(saat.nsecsElapsed()) / 1e6;
 }
 
 // 200 000 movements, 2 000 on each of 100 days, each day's rows over 400 products of 30
@@ -89,28 +76,12 @@ QString TohumSql() {
 
 // The statement alone through the driver: every row fetched and its columns read as text.
 int HamOku(const QString& sorgu, SQLUSMALLINT sütunlar) {
-    const QByteArray metin = sorgu.toUtf8();
-    SQLHSTMT deyim = SQL_NULL_HSTMT;
-    if (SQLAllocHandle(SQL_HANDLE_STMT, BağlantıTutamacı, &deyim) != SQL_SUCCESS)
-        Dur(QStringLiteral("SQLAllocHandle failed"));
-    if (SQLExecDirect(deyim, reinterpret_cast<SQLCHAR*>(const_cast<char*>(metin.constData())),
-                      SQLINTEGER(metin.size())) != SQL_SUCCESS)
-        Dur(QStringLiteral("SQLExecDirect failed: %1").arg(sorgu));
-    char tampon[256];
-    SQLLEN uzunluk = 0;
-    long long okunan = 0;
-    int satırlar = 0;
-    while (SQL_SUCCEEDED(SQLFetch(deyim))) {
-        for (SQLUSMALLINT sütun = 1; sütun <= sütunlar; ++sütun) {
-            SQLGetData(deyim, sütun, SQL_C_CHAR, tampon, sizeof tampon, &uzunluk);
-            okunan += uzunluk;
-        }
-        ++satırlar;
-    }
-    SQLFreeHandle(SQL_HANDLE_STMT, deyim);
-    if (okunan <= 0)
+    const std::optional<Ölçüm::HamSonuç> sonuç = Ölçüm::HamOku(BağlantıTutamacı, sorgu, sütunlar);
+    if (!sonuç)
+        Dur(QStringLiteral("the statement did not run: %1").arg(sorgu));
+    if (sonuç->baytlar <= 0)
         Dur(QStringLiteral("the raw fetch read nothing"));
-    return satırlar;
+    return sonuç->satırlar;
 }
 
 void Beklenen(int bulunan, int beklenen, const char* ne) {
@@ -146,20 +117,8 @@ int main(int argc, char** argv) {
 
     QElapsedTimer kurulum;
     kurulum.start();
-    try {
-        TestVeritabanı::OdbcOrtamınıKur(klasör);
-        Ortam::AyarlarKonumunuAyarla(klasör + QStringLiteral("ayarlar"));
-        Ortam::ProgramınKlasörünüAyarla(klasör);
-        ProgramKlasörü = klasör;
-        const QString veritabanı = klasör + QStringLiteral("Orvenda.vtb");
-        TestVeritabanı::Oluştur(veritabanı, Parola);
-        TestVeritabanı::DoğrudanÇalıştır(veritabanı, Parola, TohumSql());
-        SürücüAdı = TestVeritabanı::SürücüAdı();
-    } catch (const std::exception& hata) {
-        Dur(QString::fromUtf8(hata.what()));
-    }
-    if (!VeritabanınaBağlan())
-        Dur(QStringLiteral("cannot connect"));
+    if (const QString hata = Ölçüm::BağlıVeritabanıKur(klasör, TohumSql()); !hata.isEmpty())
+        Dur(hata);
     OndalıkBasamakSayısı = 2;
     Ortam::BugünüAyarla([] { return İlkGün; });
     std::printf("database seeded (%d movements, %d products) in %.0f ms\n", HareketSayısı,
