@@ -134,6 +134,11 @@ private:
     // Loads catalogue window `kod` through the loading-progress window.
     void YüklemeyleAç(quint8 kod);
 
+    // The shown product's materials: the list builder (or, with an empty catalogue, the
+    // material window in its adding state), and removing the selected material.
+    void ListeyeMalzemeEkleButonu_Click();
+    void ListedenMalzemeSilButonu_Click();
+
     // Product tree.
     void ÜrünListesi_NodeClick();
     void ÜrünListesi_Click();

@@ -1,0 +1,61 @@
+// The main window's two operations on the shown product's materials: composing and
+// transferring a list in the material list builder, and removing one material.
+#include "ana_form.h"
+
+#include "apiler_modulu.h"
+#include "degisken_modulu.h"
+#include "dizgi_tablosu.h"
+#include "kullanilan_malzeme_listesi.h"
+#include "malzeme_ekle_sil_formu.h"
+#include "mesaj.h"
+#include "odbc_modulu.h"
+#include "pencere_acici.h"
+#include "sorgular.h"
+
+#include <QTreeWidget>
+
+using namespace DeğişkenModülü;
+
+void AnaForm::ListeyeMalzemeEkleButonu_Click() {
+    HataTuzağıyla([this] {
+        const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
+        if (!düğüm || !düğüm->parent())
+            return; // only a product takes materials
+        // The builder is shown only when its material list holds at least one name.
+        if (PencereAçıcı::YüklemeyleAç(3))
+            return;
+        MesajKutusunuOrtala();
+        if (MesajKutusu(Dizgi(430), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır,
+                        MesajYanıtı::Evet) != MesajYanıtı::Evet)
+            return;
+        SeçiliDüğümSırası = static_cast<qint16>(DüğümSırası(ÜrünListesi->currentItem()));
+        // The material window opens in its adding state; the builder is not opened after it.
+        PencereAçıcı::HazırlayıpAç(2, [](QDialog& pencere) {
+            static_cast<MalzemeEkleSilFormu&>(pencere).MalzemeEkleKaydetButonu_Click();
+        });
+    });
+}
+
+void AnaForm::ListedenMalzemeSilButonu_Click() {
+    HataTuzağıyla([this] {
+        KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi;
+        const int satır = liste->SeçiliSatır();
+        const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
+        if (liste->SatırSayısı() == 0 || satır < 0 || !düğüm || !düğüm->parent())
+            return;
+        const QString miktar = liste->Metin(satır, 0);
+        const QString malzeme = liste->Metin(satır, 1);
+        MesajKutusunuOrtala();
+        if (MesajKutusu(Dizgi(440) + u' ' + miktar + u' ' + malzeme, MesajSimgesi::Soru,
+                        MesajDüğmeleri::EvetHayır, MesajYanıtı::Evet) != MesajYanıtı::Evet)
+            return;
+        // Every usage date of the material goes.
+        SorguMetni = Sorgular::KullanılanMalzemeSil(düğüm->parent()->text(0), düğüm->text(0),
+                                                    malzeme);
+        if (!SorguÇalıştır())
+            return;
+        DeyimiBırak();
+        liste->SatırıSil(satır);
+        MalzemeTablosuYükle();
+    });
+}
