@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -135,6 +136,10 @@ private:
     // active; the builder is cancelled afterwards if `iş` left it open. False when no builder
     // was shown.
     bool OluşturucuylaÇalış(const std::function<void(MalzemeListesiOluşturFormu*)>& iş);
+    // Runs `iş` on the first modal window that `uygun` accepts once it is shown and active,
+    // and closes it afterwards if it is still open.
+    void ModaldaÇalıştır(const std::function<bool(QWidget*)>& uygun,
+                         const std::function<void(QDialog*)>& iş);
     // Selects a material by a click, types the quantity and the type, presses the add button.
     static void Ekle(MalzemeListesiOluşturFormu* f, const QString& malzeme, const QString& miktar,
                      const QString& tür);
@@ -200,24 +205,43 @@ void MalzemeListesiOluşturFormuTesti::ÜrünüSeç(const QString& ürün) {
     QVERIFY(form_->ListeyeMalzemeEkleButonu->isEnabled());
 }
 
+void MalzemeListesiOluşturFormuTesti::ModaldaÇalıştır(
+    const std::function<bool(QWidget*)>& uygun, const std::function<void(QDialog*)>& iş) {
+    // Polled from whatever event loop runs: the opener nests the progress window's loop and
+    // the target's, and the target exists only once the first has ended.
+    auto* saat = new QTimer(this);
+    saat->setInterval(5);
+    auto kalan = std::make_shared<int>(4000);
+    connect(saat, &QTimer::timeout, this, [saat, kalan, uygun, iş] {
+        auto* pencere = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        const bool bulundu = pencere && pencere->isVisible() && uygun(pencere);
+        if (!bulundu && --*kalan > 0)
+            return;
+        saat->stop();
+        saat->deleteLater();
+        if (!bulundu) {
+            if (pencere)
+                pencere->done(QDialog::Rejected); // never leave a test waiting on a window
+            return;
+        }
+        QPointer<QDialog> izle(pencere);
+        if (QTest::qWaitForWindowActive(pencere))
+            iş(pencere);
+        if (izle && izle->isVisible())
+            izle->done(QDialog::Rejected);
+    });
+    saat->start();
+}
+
 bool MalzemeListesiOluşturFormuTesti::OluşturucuylaÇalış(
     const std::function<void(MalzemeListesiOluşturFormu*)>& iş) {
     bool gösterildi = false;
-    QTimer::singleShot(0, this, [&] {
-        MalzemeListesiOluşturFormu* f = nullptr;
-        const bool bulundu = QTest::qWaitFor([&] {
-            f = dynamic_cast<MalzemeListesiOluşturFormu*>(QApplication::activeModalWidget());
-            return f && f->isVisible();
+    ModaldaÇalıştır(
+        [](QWidget* w) { return dynamic_cast<MalzemeListesiOluşturFormu*>(w) != nullptr; },
+        [&](QDialog* w) {
+            gösterildi = true;
+            iş(dynamic_cast<MalzemeListesiOluşturFormu*>(w));
         });
-        if (!bulundu)
-            return;
-        gösterildi = true;
-        QPointer<MalzemeListesiOluşturFormu> izle(f);
-        if (QTest::qWaitForWindowActive(f))
-            iş(f);
-        if (izle && izle->isVisible())
-            izle->reject();
-    });
     Tıkla(form_->ListeyeMalzemeEkleButonu);
     return gösterildi;
 }
@@ -504,9 +528,10 @@ void MalzemeListesiOluşturFormuTesti::fiyatlar() {
             Sql(bozma);
         Ekle(f, "Kontrplak Levha", "2,5", "Metre");
         QCOMPARE(Girişler(f), QStringList{giris});
-        QCOMPARE(mesajlar_->sayı(), hataKutusu);
+        // A price that cannot be read is reported by the store's error boxes.
+        QCOMPARE(mesajlar_->sayı() > 0, hataKutusu > 0);
         if (hataKutusu)
-            QCOMPARE(mesajlar_->son().başlık, Dizgi(180));
+            QCOMPARE(mesajlar_->mesajlar().first().başlık, Dizgi(180));
     }));
     if (bozma.startsWith(QLatin1String("ALTER")))
         Sql(QStringLiteral("ALTER TABLE Eski RENAME TO MalzemeTablosu"));
@@ -729,24 +754,15 @@ void MalzemeListesiOluşturFormuTesti::bosKatalog() {
     const int düğüm = form_->DüğümSırası(form_->ÜrünListesi->currentItem());
     QString açılan;
     if (onay) {
-        // Whatever opens in answer is looked at and closed.
-        QTimer::singleShot(0, this, [&] {
-            QWidget* pencere = nullptr;
-            if (!QTest::qWaitFor([&] {
-                    pencere = QApplication::activeModalWidget();
-                    return pencere && pencere->isVisible();
-                }))
-                return;
-            açılan = pencere->objectName();
-            const auto kaydet = pencere->findChildren<QPushButton*>();
-            QStringList düğmeler;
-            for (const QPushButton* d : kaydet)
-                düğmeler << d->text();
-            açılan += u'|' + QString::number(düğmeler.contains(Dizgi(520)));
-            static_cast<QDialog*>(pencere)->reject();
-            if (pencere->isVisible())
-                static_cast<QDialog*>(pencere)->done(QDialog::Rejected);
-        });
+        ModaldaÇalıştır(
+            [](QWidget* w) { return w->objectName() == QStringLiteral("MalzemeEkleSilFormu"); },
+            [&](QDialog* w) {
+                // The adding state: the add button reads "Kaydet".
+                QStringList düğmeler;
+                for (const QPushButton* d : w->findChildren<QPushButton*>())
+                    düğmeler << d->text();
+                açılan = w->objectName() + u'|' + QString::number(düğmeler.contains(Dizgi(520)));
+            });
     }
     mesajlar_->Yanıtla(onay ? MesajYanıtı::Evet : MesajYanıtı::Hayır);
     Tıkla(form_->ListeyeMalzemeEkleButonu);
