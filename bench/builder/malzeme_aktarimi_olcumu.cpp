@@ -105,11 +105,11 @@ void HamAktar(const std::vector<Giriş>& girişler) {
     metinler.reserve(girişler.size());
     for (std::size_t i = 0; i < girişler.size(); ++i) {
         const Giriş& g = girişler[i];
-        metinler.push_back((i % 2 == 0 ? Sorgular::KullanılanMalzemeGüncelle(gün, Grup, Ürün, g.ad,
-                                                                           g.miktar, g.fiyat)
-                                       : Sorgular::KullanılanMalzemeEkle(gün, Grup, Ürün, g.ad,
-                                                                         g.miktar, g.fiyat))
-                               .toUtf8());
+        metinler.push_back(
+            (i % 2 == 0
+                 ? Sorgular::KullanılanMalzemeGüncelle(gün, Grup, Ürün, g.ad, g.miktar, g.fiyat)
+                 : Sorgular::KullanılanMalzemeEkle(gün, Grup, Ürün, g.ad, g.miktar, g.fiyat))
+                .toUtf8());
     }
     if (!SQL_SUCCEEDED(SQLSetConnectAttr(BağlantıTutamacı, SQL_ATTR_AUTOCOMMIT,
                                          reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0)))
@@ -228,7 +228,8 @@ int main(int argc, char** argv) {
                 GirişSayısı, KullanılanSayısı, tekrar);
     std::printf("  raw statements, one transaction     %9.2f ms\n", bMs);
     std::printf("  transfer (statements and reload)    %9.2f ms\n", aMs);
-    std::printf("  ratio %.2f (target <= 1.50): %s\n", aMs / bMs, aMs <= 1.5 * bMs ? "met" : "NOT MET");
+    std::printf("  ratio %.2f (target <= 1.50): %s\n", aMs / bMs,
+                aMs <= 1.5 * bMs ? "met" : "NOT MET");
 
     VeritabanıBağlantısınıKapat();
     return 0;

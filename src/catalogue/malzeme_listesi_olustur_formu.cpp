@@ -38,7 +38,7 @@ using namespace DeğişkenModülü;
 namespace {
 
 const QString Bölüm = QStringLiteral("Miktarlar");
-constexpr int EnÇokTür = 10;     // types the program keeps
+constexpr int EnÇokTür = 10;       // types the program keeps
 constexpr int EnBüyükAnahtar = 10; // Miktar-0 .. Miktar-10 are read
 
 QString TürAnahtarı(int numara) {
@@ -281,8 +281,8 @@ void MalzemeListesiOluşturFormu::Form_Load() {
         const int başlıklar[] = {412, 414, 416, 418};
         for (int s = 0; s < 4; ++s) {
             başlık->setText(s, Dizgi(başlıklar[s]));
-            başlık->setTextAlignment(s, (s < 2 ? Qt::AlignLeft : Qt::AlignRight) |
-                                            Qt::AlignVCenter);
+            başlık->setTextAlignment(s,
+                                     (s < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         }
         liste->setHeaderItem(başlık);
         const double genişlik = liste->width();
@@ -421,8 +421,7 @@ void MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click() {
         satır->setText(FiyatSütunu, SayıBiçimle(fiyat, n));
         satır->setText(TutarSütunu, SayıBiçimle(*miktarDeğeri * fiyat, n));
         for (int s = 0; s < 4; ++s)
-            satır->setTextAlignment(s, (s < 2 ? Qt::AlignLeft : Qt::AlignRight) |
-                                           Qt::AlignVCenter);
+            satır->setTextAlignment(s, (s < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         EklenecekMalzemeListesi->addTopLevelItem(satır);
         // The list always has a selected entry while it holds entries.
         if (!EklenecekMalzemeListesi->currentItem())
@@ -439,8 +438,8 @@ void MalzemeListesiOluşturFormu::ListedenÇıkarButonu_Click() {
         if (liste->topLevelItemCount() == 0 || !satır)
             return;
         MesajKutusunuOrtala();
-        const QString soru = Dizgi(440) + u' ' + satır->text(MiktarSütunu) + u' ' +
-                             satır->text(AdSütunu);
+        const QString soru =
+            Dizgi(440) + u' ' + satır->text(MiktarSütunu) + u' ' + satır->text(AdSütunu);
         if (MesajKutusu(soru, MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır, MesajYanıtı::Evet) ==
             MesajYanıtı::Evet)
             delete satır;

@@ -14,8 +14,6 @@
 
 #include <QTreeWidget>
 
-using namespace DeğişkenModülü;
-
 void AnaForm::ListeyeMalzemeEkleButonu_Click() {
     HataTuzağıyla([this] {
         const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
@@ -28,7 +26,8 @@ void AnaForm::ListeyeMalzemeEkleButonu_Click() {
         if (MesajKutusu(Dizgi(430), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır,
                         MesajYanıtı::Evet) != MesajYanıtı::Evet)
             return;
-        SeçiliDüğümSırası = static_cast<qint16>(DüğümSırası(ÜrünListesi->currentItem()));
+        DeğişkenModülü::SeçiliDüğümSırası =
+            static_cast<qint16>(DüğümSırası(ÜrünListesi->currentItem()));
         // The material window opens in its adding state; the builder is not opened after it.
         PencereAçıcı::HazırlayıpAç(2, [](QDialog& pencere) {
             static_cast<MalzemeEkleSilFormu&>(pencere).MalzemeEkleKaydetButonu_Click();
@@ -50,8 +49,8 @@ void AnaForm::ListedenMalzemeSilButonu_Click() {
                         MesajDüğmeleri::EvetHayır, MesajYanıtı::Evet) != MesajYanıtı::Evet)
             return;
         // Every usage date of the material goes.
-        SorguMetni = Sorgular::KullanılanMalzemeSil(düğüm->parent()->text(0), düğüm->text(0),
-                                                    malzeme);
+        DeğişkenModülü::SorguMetni =
+            Sorgular::KullanılanMalzemeSil(düğüm->parent()->text(0), düğüm->text(0), malzeme);
         if (!SorguÇalıştır())
             return;
         DeyimiBırak();

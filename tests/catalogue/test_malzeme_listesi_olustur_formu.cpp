@@ -205,8 +205,8 @@ void MalzemeListesiOluşturFormuTesti::ÜrünüSeç(const QString& ürün) {
     QVERIFY(form_->ListeyeMalzemeEkleButonu->isEnabled());
 }
 
-void MalzemeListesiOluşturFormuTesti::ModaldaÇalıştır(
-    const std::function<bool(QWidget*)>& uygun, const std::function<void(QDialog*)>& iş) {
+void MalzemeListesiOluşturFormuTesti::ModaldaÇalıştır(const std::function<bool(QWidget*)>& uygun,
+                                                      const std::function<void(QDialog*)>& iş) {
     // Polled from whatever event loop runs: the opener nests the progress window's loop and
     // the target's, and the target exists only once the first has ended.
     auto* saat = new QTimer(this);
@@ -304,9 +304,8 @@ void MalzemeListesiOluşturFormuTesti::acilis() {
         QCOMPARE(adlar, (QStringList{"Kontrplak", "Kontrplak Levha", "Tutkal", "Vida"}));
         QVERIFY(f->MalzemeListesi->selectedItems().isEmpty());
         // A new installation offers the seven unit names, written once to the store.
-        QCOMPARE(Türler(f->MiktarTürüListesi),
-                 (QStringList{"Adet", "Paket", "Litre", "Kilogram", "Metre", "Metrekare",
-                              "Metreküp"}));
+        QCOMPARE(Türler(f->MiktarTürüListesi), (QStringList{"Adet", "Paket", "Litre", "Kilogram",
+                                                            "Metre", "Metrekare", "Metreküp"}));
         QCOMPARE(f->MiktarTürüListesi->currentText(), QStringLiteral("Adet"));
         QCOMPARE(Depo(), (QStringList{"1=Adet", "2=Paket", "3=Litre", "4=Kilogram", "5=Metre",
                                       "6=Metrekare", "7=Metreküp"}));
@@ -378,11 +377,11 @@ void MalzemeListesiOluşturFormuTesti::kontrollerSirasi() {
 }
 
 void MalzemeListesiOluşturFormuTesti::miktarTurleri_data() {
-    QTest::addColumn<QStringList>("depo");      // stored as Miktar-1.. (or -0.. with sıfır)
-    QTest::addColumn<bool>("sifir");            // the store starts at Miktar-0
-    QTest::addColumn<QString>("tur");           // typed and used
-    QTest::addColumn<QStringList>("kutu");      // the box afterwards
-    QTest::addColumn<QStringList>("sonDepo");   // the store afterwards
+    QTest::addColumn<QStringList>("depo");    // stored as Miktar-1.. (or -0.. with sıfır)
+    QTest::addColumn<bool>("sifir");          // the store starts at Miktar-0
+    QTest::addColumn<QString>("tur");         // typed and used
+    QTest::addColumn<QStringList>("kutu");    // the box afterwards
+    QTest::addColumn<QStringList>("sonDepo"); // the store afterwards
 
     const QStringList dokuz = {"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8", "T9"};
     const QStringList on = dokuz + QStringList{"T10"};
@@ -397,19 +396,18 @@ void MalzemeListesiOluşturFormuTesti::miktarTurleri_data() {
                               << QStringList{"1=Kutu"};
     QTest::newRow("yeni kurulumun yedisine sekizinci")
         << QStringList{"Adet", "Paket", "Litre", "Kilogram", "Metre", "Metrekare", "Metreküp"}
-        << false << "Kutu"
-        << QStringList{"Kutu", "Adet", "Paket", "Litre", "Kilogram", "Metre", "Metrekare",
-                       "Metreküp"}
-        << QStringList{"1=Adet", "2=Paket", "3=Litre", "4=Kilogram", "5=Metre", "6=Metrekare",
-                       "7=Metreküp", "8=Kutu"};
+        << false << "Kutu" << QStringList{"Kutu",     "Adet",  "Paket",     "Litre",
+                                          "Kilogram", "Metre", "Metrekare", "Metreküp"}
+        << QStringList{"1=Adet",  "2=Paket",     "3=Litre",    "4=Kilogram",
+                       "5=Metre", "6=Metrekare", "7=Metreküp", "8=Kutu"};
     QTest::newRow("dokuza onuncu") << dokuz << false << "Yeni" << QStringList{"Yeni"} + dokuz
                                    << anahtarlı(dokuz + QStringList{"Yeni"}, 1);
     QTest::newRow("ona on birinci: sonuncu düşer")
         << on << false << "Yeni" << QStringList{"Yeni"} + dokuz
         << anahtarlı(QStringList{"Yeni"} + dokuz, 1);
     QTest::newRow("on bir kayıtlı: saklanmaz")
-        << on + QStringList{"T11"} << true << "Yeni"
-        << on + QStringList{"T11"} << anahtarlı(on + QStringList{"T11"}, 0);
+        << on + QStringList{"T11"} << true << "Yeni" << on + QStringList{"T11"}
+        << anahtarlı(on + QStringList{"T11"}, 0);
     QTest::newRow("yalnız harf büyüklüğü farklı")
         << QStringList{"Kilogram", "Litre"} << false << "KİLOGRAM"
         << QStringList{"Kilogram", "Litre"} << QStringList{"1=Kilogram", "2=Litre"};
@@ -512,9 +510,8 @@ void MalzemeListesiOluşturFormuTesti::fiyatlar_data() {
     QTest::newRow("katalogda yok: 1")
         << 2 << "DELETE FROM MalzemeTablosu WHERE MalzemeAdi = 'Kontrplak Levha'"
         << "2,50 Metre | Kontrplak Levha | 1,00 | 2,50" << 0;
-    QTest::newRow("okunamıyor: 0")
-        << 2 << "ALTER TABLE MalzemeTablosu RENAME TO Eski"
-        << "2,50 Metre | Kontrplak Levha | 0,00 | 0,00" << 1;
+    QTest::newRow("okunamıyor: 0") << 2 << "ALTER TABLE MalzemeTablosu RENAME TO Eski"
+                                   << "2,50 Metre | Kontrplak Levha | 0,00 | 0,00" << 1;
 }
 
 void MalzemeListesiOluşturFormuTesti::fiyatlar() {
@@ -629,11 +626,10 @@ void MalzemeListesiOluşturFormuTesti::aktarma() {
         QVERIFY(!f->isVisible());
     }));
     // Tutkal was used: its row is overwritten; Vida is new: inserted; today from the clock.
-    QCOMPARE(Satırlar("Masa"),
-             QStringLiteral("2025-12-01|Kontrplak|4 Kilogram|125.0;"
-                            "2025-12-17|Kontrplak|1 Kilogram|125.0;"
-                            "2026-03-05|Tutkal|15,00 Litre|20.0;"
-                            "2026-03-05|Vida|12,00 Adet|2.5"));
+    QCOMPARE(Satırlar("Masa"), QStringLiteral("2025-12-01|Kontrplak|4 Kilogram|125.0;"
+                                              "2025-12-17|Kontrplak|1 Kilogram|125.0;"
+                                              "2026-03-05|Tutkal|15,00 Litre|20.0;"
+                                              "2026-03-05|Vida|12,00 Adet|2.5"));
     QCOMPARE(Satırlar("Sandalye"), sandalye);
     // The main window shows the product as stored, totals included.
     KullanılanMalzemeGörünümü* liste = form_->KullanılanMalzemeListesi;
@@ -657,9 +653,9 @@ void MalzemeListesiOluşturFormuTesti::aktarmaReddi() {
 void MalzemeListesiOluşturFormuTesti::yariYoldaHata() {
     const QString önce = Satırlar("Masa");
     QVERIFY(OluşturucuylaÇalış([&](MalzemeListesiOluşturFormu* f) {
-        Ekle(f, "Tutkal", "3", "Litre");     // an update
+        Ekle(f, "Tutkal", "3", "Litre");         // an update
         Ekle(f, "Kontrplak Levha", "1", "Adet"); // an insert
-        Ekle(f, "Vida", "12", "Adet");       // the insert that fails
+        Ekle(f, "Vida", "12", "Adet");           // the insert that fails
         // The store refuses the third statement, after two have run.
         Sql(QStringLiteral("CREATE TRIGGER Bozuk BEFORE INSERT ON UrunMalzemeTablosu "
                            "WHEN NEW.KullanilanMalzemeAdi = 'Vida' "
@@ -680,12 +676,11 @@ void MalzemeListesiOluşturFormuTesti::yariYoldaHata() {
         QCOMPARE(mesajlar_->sayı(), 1);
         QVERIFY(!f->isVisible());
     }));
-    QCOMPARE(Satırlar("Masa"),
-             QStringLiteral("2025-12-01|Kontrplak|4 Kilogram|125.0;"
-                            "2025-12-17|Kontrplak|1 Kilogram|125.0;"
-                            "2026-03-05|Kontrplak Levha|1,00 Adet|12.35;"
-                            "2026-03-05|Tutkal|3,00 Litre|20.0;"
-                            "2026-03-05|Vida|12,00 Adet|2.5"));
+    QCOMPARE(Satırlar("Masa"), QStringLiteral("2025-12-01|Kontrplak|4 Kilogram|125.0;"
+                                              "2025-12-17|Kontrplak|1 Kilogram|125.0;"
+                                              "2026-03-05|Kontrplak Levha|1,00 Adet|12.35;"
+                                              "2026-03-05|Tutkal|3,00 Litre|20.0;"
+                                              "2026-03-05|Vida|12,00 Adet|2.5"));
 }
 
 // --- The main window's removal ------------------------------------------------------------
