@@ -202,8 +202,12 @@ void MalzemeListesiOluşturFormu::OlaylarıBağla() {
 
     connect(MalzemeListesi, &QListWidget::itemDoubleClicked, this,
             &MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click);
+    // A double click removes the entry clicked.
     connect(EklenecekMalzemeListesi, &QTreeWidget::itemDoubleClicked, this,
-            &MalzemeListesiOluşturFormu::ListedenÇıkarButonu_Click);
+            [this](QTreeWidgetItem* satır) {
+                EklenecekMalzemeListesi->setCurrentItem(satır);
+                ListedenÇıkarButonu_Click();
+            });
     connect(ListeyeEkleButonu, &QPushButton::clicked, this,
             &MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click);
     connect(ListedenÇıkarButonu, &QPushButton::clicked, this,

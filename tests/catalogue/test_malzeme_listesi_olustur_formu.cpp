@@ -82,6 +82,13 @@ void Yaz(QWidget* denetim, const QString& metin) {
         QTest::sendKeyEvent(QTest::Click, denetim, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// A person's double click: a click, then the second press that the system reports as a
+// double click.
+void ÇiftTıkla(QWidget* denetim, QPoint yer) {
+    QTest::mouseClick(denetim, Qt::LeftButton, {}, yer);
+    QTest::mouseDClick(denetim, Qt::LeftButton, {}, yer);
+}
+
 // The texts of the builder's entries, one "a | b | c | d" per entry.
 QStringList Girişler(const MalzemeListesiOluşturFormu* f) {
     QStringList satırlar;
@@ -102,7 +109,7 @@ QStringList Türler(const QComboBox* kutu) {
 
 } // namespace
 
-class MalzemeListesiOluşturFormuTesti : public QObject {
+class MalzemeListesiOlusturFormuTesti : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -154,7 +161,7 @@ private:
     std::optional<TestMesajları> mesajlar_;
 };
 
-void MalzemeListesiOluşturFormuTesti::initTestCase() {
+void MalzemeListesiOlusturFormuTesti::initTestCase() {
     QVERIFY(klasör_.isValid());
     TestVeritabanı::OdbcOrtamınıKur(klasör_.path());
     ProgramKlasörü = QDir(klasör_.path()).absolutePath() + u'/';
@@ -168,7 +175,7 @@ void MalzemeListesiOluşturFormuTesti::initTestCase() {
     PencereBaşlığı = QStringLiteral("Belsora - Orvenda 2.24");
 }
 
-void MalzemeListesiOluşturFormuTesti::init() {
+void MalzemeListesiOlusturFormuTesti::init() {
     KatalogKur();
     QDir(ayarKlasörü_).removeRecursively();
     OndalıkBasamakSayısı = 2;
@@ -180,13 +187,13 @@ void MalzemeListesiOluşturFormuTesti::init() {
     Aç();
 }
 
-void MalzemeListesiOluşturFormuTesti::cleanup() {
+void MalzemeListesiOlusturFormuTesti::cleanup() {
     form_.reset();
     mesajlar_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void MalzemeListesiOluşturFormuTesti::Aç() {
+void MalzemeListesiOlusturFormuTesti::Aç() {
     form_ = std::make_unique<AnaForm>();
     form_->Form_Load();
     form_->activateWindow();
@@ -194,7 +201,7 @@ void MalzemeListesiOluşturFormuTesti::Aç() {
     ÜrünüSeç(QStringLiteral("Masa"));
 }
 
-void MalzemeListesiOluşturFormuTesti::ÜrünüSeç(const QString& ürün) {
+void MalzemeListesiOlusturFormuTesti::ÜrünüSeç(const QString& ürün) {
     QTreeWidget* ağaç = form_->ÜrünListesi;
     const auto bulunan = ağaç->findItems(ürün, Qt::MatchExactly | Qt::MatchRecursive);
     QVERIFY(!bulunan.isEmpty());
@@ -205,7 +212,7 @@ void MalzemeListesiOluşturFormuTesti::ÜrünüSeç(const QString& ürün) {
     QVERIFY(form_->ListeyeMalzemeEkleButonu->isEnabled());
 }
 
-void MalzemeListesiOluşturFormuTesti::ModaldaÇalıştır(const std::function<bool(QWidget*)>& uygun,
+void MalzemeListesiOlusturFormuTesti::ModaldaÇalıştır(const std::function<bool(QWidget*)>& uygun,
                                                       const std::function<void(QDialog*)>& iş) {
     // Polled from whatever event loop runs: the opener nests the progress window's loop and
     // the target's, and the target exists only once the first has ended.
@@ -233,7 +240,7 @@ void MalzemeListesiOluşturFormuTesti::ModaldaÇalıştır(const std::function<b
     saat->start();
 }
 
-bool MalzemeListesiOluşturFormuTesti::OluşturucuylaÇalış(
+bool MalzemeListesiOlusturFormuTesti::OluşturucuylaÇalış(
     const std::function<void(MalzemeListesiOluşturFormu*)>& iş) {
     bool gösterildi = false;
     ModaldaÇalıştır(
@@ -246,11 +253,11 @@ bool MalzemeListesiOluşturFormuTesti::OluşturucuylaÇalış(
     return gösterildi;
 }
 
-void MalzemeListesiOluşturFormuTesti::Tıkla(QWidget* denetim) {
+void MalzemeListesiOlusturFormuTesti::Tıkla(QWidget* denetim) {
     QTest::mouseClick(denetim, Qt::LeftButton);
 }
 
-void MalzemeListesiOluşturFormuTesti::Ekle(MalzemeListesiOluşturFormu* f, const QString& malzeme,
+void MalzemeListesiOlusturFormuTesti::Ekle(MalzemeListesiOluşturFormu* f, const QString& malzeme,
                                            const QString& miktar, const QString& tür) {
     const auto bulunan = f->MalzemeListesi->findItems(malzeme, Qt::MatchExactly);
     QVERIFY2(!bulunan.isEmpty(), qPrintable(malzeme));
@@ -269,7 +276,7 @@ void MalzemeListesiOluşturFormuTesti::Ekle(MalzemeListesiOluşturFormu* f, cons
     Tıkla(f->ListeyeEkleButonu);
 }
 
-QStringList MalzemeListesiOluşturFormuTesti::Depo() {
+QStringList MalzemeListesiOlusturFormuTesti::Depo() {
     QStringList değerler;
     for (int k = 0; k <= 10; ++k) {
         const QString anahtar = QStringLiteral("Miktar-%1").arg(k);
@@ -280,7 +287,7 @@ QStringList MalzemeListesiOluşturFormuTesti::Depo() {
     return değerler;
 }
 
-void MalzemeListesiOluşturFormuTesti::DepoyuKur(const QStringList& türler, bool sıfırıdaYaz) {
+void MalzemeListesiOlusturFormuTesti::DepoyuKur(const QStringList& türler, bool sıfırıdaYaz) {
     // An empty list still leaves the section there, holding one empty value.
     if (türler.isEmpty())
         Ortam::AyarYaz(QStringLiteral("Miktarlar"), QStringLiteral("Miktar-1"), QString());
@@ -291,7 +298,7 @@ void MalzemeListesiOluşturFormuTesti::DepoyuKur(const QStringList& türler, boo
 
 // --- Opening ------------------------------------------------------------------------------
 
-void MalzemeListesiOluşturFormuTesti::acilis() {
+void MalzemeListesiOlusturFormuTesti::acilis() {
     const bool açıldı = OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
         QCOMPARE(f->windowTitle(), Dizgi(750));
         QCOMPARE(f->parentWidget(), static_cast<QWidget*>(AnaForm::Örnek()));
@@ -335,7 +342,7 @@ void MalzemeListesiOluşturFormuTesti::acilis() {
 
 // --- Adding entries -----------------------------------------------------------------------
 
-void MalzemeListesiOluşturFormuTesti::kontrollerSirasi() {
+void MalzemeListesiOlusturFormuTesti::kontrollerSirasi() {
     DepoyuKur({"Kilogram"});
     QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
         auto beklenen = [&](int dizgi, QWidget* odak) {
@@ -376,7 +383,7 @@ void MalzemeListesiOluşturFormuTesti::kontrollerSirasi() {
     }));
 }
 
-void MalzemeListesiOluşturFormuTesti::miktarTurleri_data() {
+void MalzemeListesiOlusturFormuTesti::miktarTurleri_data() {
     QTest::addColumn<QStringList>("depo");    // stored as Miktar-1.. (or -0.. with sıfır)
     QTest::addColumn<bool>("sifir");          // the store starts at Miktar-0
     QTest::addColumn<QString>("tur");         // typed and used
@@ -416,7 +423,7 @@ void MalzemeListesiOluşturFormuTesti::miktarTurleri_data() {
         << QStringList{"1=Kilogram", "2=KILOGRAM"};
 }
 
-void MalzemeListesiOluşturFormuTesti::miktarTurleri() {
+void MalzemeListesiOlusturFormuTesti::miktarTurleri() {
     QFETCH(QStringList, depo);
     QFETCH(bool, sifir);
     QFETCH(QString, tur);
@@ -441,7 +448,7 @@ void MalzemeListesiOluşturFormuTesti::miktarTurleri() {
     }));
 }
 
-void MalzemeListesiOluşturFormuTesti::tusKurallari() {
+void MalzemeListesiOlusturFormuTesti::tusKurallari() {
     DepoyuKur({"Kilogram"});
     QVERIFY(OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
         // The quantity box: digits and ","; letters, points and minus signs are discarded;
@@ -468,6 +475,7 @@ void MalzemeListesiOluşturFormuTesti::tusKurallari() {
         QCOMPARE(QApplication::focusWidget(), f->MalzemeBulKutusu);
         // An emptied quantity stays empty on leaving.
         Tıkla(f->MalzemeMiktarıKutusu);
+        QCoreApplication::processEvents();
         QTest::keyClick(f->MalzemeMiktarıKutusu, Qt::Key_Delete);
         QCOMPARE(f->MalzemeMiktarıKutusu->text(), QString());
         Tıkla(f->MalzemeBulKutusu);
@@ -475,7 +483,7 @@ void MalzemeListesiOluşturFormuTesti::tusKurallari() {
     }));
 }
 
-void MalzemeListesiOluşturFormuTesti::malzemeBul() {
+void MalzemeListesiOlusturFormuTesti::malzemeBul() {
     QVERIFY(OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
         auto seçili = [f] {
             const auto s = f->MalzemeListesi->selectedItems();
@@ -497,7 +505,7 @@ void MalzemeListesiOluşturFormuTesti::malzemeBul() {
     }));
 }
 
-void MalzemeListesiOluşturFormuTesti::fiyatlar_data() {
+void MalzemeListesiOlusturFormuTesti::fiyatlar_data() {
     QTest::addColumn<int>("hane");
     QTest::addColumn<QString>("bozma"); // SQL run behind the window's back before adding
     QTest::addColumn<QString>("giris");
@@ -514,7 +522,7 @@ void MalzemeListesiOluşturFormuTesti::fiyatlar_data() {
                                    << "2,50 Metre | Kontrplak Levha | 0,00 | 0,00" << 1;
 }
 
-void MalzemeListesiOluşturFormuTesti::fiyatlar() {
+void MalzemeListesiOlusturFormuTesti::fiyatlar() {
     QFETCH(int, hane);
     QFETCH(QString, bozma);
     QFETCH(QString, giris);
@@ -534,13 +542,13 @@ void MalzemeListesiOluşturFormuTesti::fiyatlar() {
         Sql(QStringLiteral("ALTER TABLE Eski RENAME TO MalzemeTablosu"));
 }
 
-void MalzemeListesiOluşturFormuTesti::ciftGiris_data() {
+void MalzemeListesiOlusturFormuTesti::ciftGiris_data() {
     QTest::addColumn<bool>("onay");
     QTest::newRow("evet: iki giriş") << true;
     QTest::newRow("hayır: bir giriş") << false;
 }
 
-void MalzemeListesiOluşturFormuTesti::ciftGiris() {
+void MalzemeListesiOlusturFormuTesti::ciftGiris() {
     QFETCH(bool, onay);
     ÜrünüSeç(QStringLiteral("Sandalye"));
     QVERIFY(OluşturucuylaÇalış([&](MalzemeListesiOluşturFormu* f) {
@@ -571,7 +579,7 @@ void MalzemeListesiOluşturFormuTesti::ciftGiris() {
     QCOMPARE(form_->KullanılanMalzemeListesi->SatırSayısı(), onay ? 3 : 2);
 }
 
-void MalzemeListesiOluşturFormuTesti::girisCikarTemizle() {
+void MalzemeListesiOlusturFormuTesti::girisCikarTemizle() {
     QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
         Ekle(f, "Vida", "1", "Adet");
         Ekle(f, "Tutkal", "2", "Adet");
@@ -584,8 +592,7 @@ void MalzemeListesiOluşturFormuTesti::girisCikarTemizle() {
         QVERIFY(mesajlar_->son().ortalanacak);
         QCOMPARE(Girişler(f).size(), 2);
         // A double click on an entry asks the same; Yes removes it.
-        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {},
-                           liste->visualItemRect(liste->topLevelItem(0)).center());
+        ÇiftTıkla(liste->viewport(), liste->visualItemRect(liste->topLevelItem(0)).center());
         QCOMPARE(mesajlar_->son().metin, Dizgi(440) + " 1,00 Adet Vida");
         QCOMPARE(Girişler(f), QStringList{"2,00 Adet | Tutkal | 20,00 | 40,00"});
         QVERIFY(f->ListedenÇıkarButonu->isEnabled());
@@ -600,8 +607,8 @@ void MalzemeListesiOluşturFormuTesti::girisCikarTemizle() {
         QVERIFY(!f->ListeyiAktarButonu->isEnabled());
         // Double-clicking a material adds it; cancel discards the entries unwritten.
         const auto vida = f->MalzemeListesi->findItems("Vida", Qt::MatchExactly);
-        QTest::mouseDClick(f->MalzemeListesi->viewport(), Qt::LeftButton, {},
-                           f->MalzemeListesi->visualItemRect(vida.first()).center());
+        ÇiftTıkla(f->MalzemeListesi->viewport(),
+                  f->MalzemeListesi->visualItemRect(vida.first()).center());
         QCOMPARE(Girişler(f).size(), 1);
         Tıkla(f->İptalButonu);
         QVERIFY(!f->isVisible());
@@ -611,7 +618,7 @@ void MalzemeListesiOluşturFormuTesti::girisCikarTemizle() {
 
 // --- Transferring -------------------------------------------------------------------------
 
-void MalzemeListesiOluşturFormuTesti::aktarma() {
+void MalzemeListesiOlusturFormuTesti::aktarma() {
     const QString sandalye = Satırlar("Sandalye");
     QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
         Ekle(f, "Tutkal", "1.5", "Litre"); // the point is discarded: 15
@@ -638,7 +645,7 @@ void MalzemeListesiOluşturFormuTesti::aktarma() {
     QCOMPARE(form_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("955,00"));
 }
 
-void MalzemeListesiOluşturFormuTesti::aktarmaReddi() {
+void MalzemeListesiOlusturFormuTesti::aktarmaReddi() {
     const QString önce = Satırlar("Masa");
     QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
         Ekle(f, "Vida", "12", "Adet");
@@ -650,7 +657,7 @@ void MalzemeListesiOluşturFormuTesti::aktarmaReddi() {
     QCOMPARE(Satırlar("Masa"), önce);
 }
 
-void MalzemeListesiOluşturFormuTesti::yariYoldaHata() {
+void MalzemeListesiOlusturFormuTesti::yariYoldaHata() {
     const QString önce = Satırlar("Masa");
     QVERIFY(OluşturucuylaÇalış([&](MalzemeListesiOluşturFormu* f) {
         Ekle(f, "Tutkal", "3", "Litre");         // an update
@@ -685,7 +692,7 @@ void MalzemeListesiOluşturFormuTesti::yariYoldaHata() {
 
 // --- The main window's removal ------------------------------------------------------------
 
-void MalzemeListesiOluşturFormuTesti::malzemeCikar_data() {
+void MalzemeListesiOlusturFormuTesti::malzemeCikar_data() {
     QTest::addColumn<bool>("ciftTik");
     QTest::addColumn<bool>("onay");
     QTest::newRow("düğme, evet") << false << true;
@@ -693,7 +700,7 @@ void MalzemeListesiOluşturFormuTesti::malzemeCikar_data() {
     QTest::newRow("çift tık, evet") << true << true;
 }
 
-void MalzemeListesiOluşturFormuTesti::malzemeCikar() {
+void MalzemeListesiOlusturFormuTesti::malzemeCikar() {
     QFETCH(bool, ciftTik);
     QFETCH(bool, onay);
     KullanılanMalzemeGörünümü* liste = form_->KullanılanMalzemeListesi;
@@ -705,7 +712,7 @@ void MalzemeListesiOluşturFormuTesti::malzemeCikar() {
     mesajlar_->Yanıtla(onay ? MesajYanıtı::Evet : MesajYanıtı::Hayır);
     if (ciftTik) {
         const QRect yer = liste->visualRect(liste->model()->index(1, 1));
-        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, yer.center());
+        ÇiftTıkla(liste->viewport(), yer.center());
     } else {
         Tıkla(form_->ListedenMalzemeSilButonu);
     }
@@ -737,13 +744,13 @@ void MalzemeListesiOluşturFormuTesti::malzemeCikar() {
 
 // --- An empty catalogue -------------------------------------------------------------------
 
-void MalzemeListesiOluşturFormuTesti::bosKatalog_data() {
+void MalzemeListesiOlusturFormuTesti::bosKatalog_data() {
     QTest::addColumn<bool>("onay");
     QTest::newRow("evet: malzeme penceresi") << true;
     QTest::newRow("hayır: hiçbir şey") << false;
 }
 
-void MalzemeListesiOluşturFormuTesti::bosKatalog() {
+void MalzemeListesiOlusturFormuTesti::bosKatalog() {
     QFETCH(bool, onay);
     Sql(QStringLiteral("DELETE FROM MalzemeTablosu"));
     const int düğüm = form_->DüğümSırası(form_->ÜrünListesi->currentItem());
@@ -788,7 +795,7 @@ int main(int argc, char** argv) {
     dosya.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(yapı));
     QApplication uygulama(argc, argv);
-    MalzemeListesiOluşturFormuTesti test;
+    MalzemeListesiOlusturFormuTesti test;
     return QTest::qExec(&test, argc, argv);
 }
 
