@@ -416,14 +416,23 @@ void MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click() {
 
         const int n = OndalıkBasamakSayısı;
         const Para fiyat = MalzemeFiyatıGetir();
-        const std::optional<Para> miktarDeğeri = Para::Metinden(miktar);
-        if (!miktarDeğeri)
-            throw ÇalışmaHatası::TürUyuşmazlığı();
+        // An amount beyond what money can hold is refused like any other bad quantity.
+        std::optional<Para> tutar;
+        try {
+            if (const std::optional<Para> miktarDeğeri = Para::Metinden(miktar))
+                tutar = *miktarDeğeri * fiyat;
+        } catch (const ÇalışmaHatası&) {
+        }
+        if (!tutar) {
+            Bilgi(845);
+            MalzemeMiktarıKutusu->setFocus();
+            return;
+        }
         auto* satır = new QTreeWidgetItem;
         satır->setText(MiktarSütunu, miktar + u' ' + tür);
         satır->setText(AdSütunu, malzeme);
         satır->setText(FiyatSütunu, SayıBiçimle(fiyat, n));
-        satır->setText(TutarSütunu, SayıBiçimle(*miktarDeğeri * fiyat, n));
+        satır->setText(TutarSütunu, SayıBiçimle(*tutar, n));
         for (int s = 0; s < 4; ++s)
             satır->setTextAlignment(s, (s < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         EklenecekMalzemeListesi->addTopLevelItem(satır);

@@ -380,6 +380,10 @@ void MalzemeListesiOlusturFormuTesti::kontrollerSirasi() {
         QCOMPARE(f->MalzemeMiktarıKutusu->text(), QStringLiteral("0,50"));
         QCOMPARE(f->MiktarTürüListesi->currentText(), QStringLiteral("Kutu"));
         QCOMPARE(f->MalzemeListesi->selectedItems().first()->text(), QStringLiteral("Vida"));
+        // A quantity whose amount money cannot hold is refused with a message.
+        Ekle(f, "Vida", "999999999999999", "Kutu");
+        beklenen(845, f->MalzemeMiktarıKutusu);
+        QCOMPARE(Girişler(f).size(), 1);
     }));
 }
 
