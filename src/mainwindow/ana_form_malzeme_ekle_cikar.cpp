@@ -6,12 +6,12 @@
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
 #include "kullanilan_malzeme_listesi.h"
-#include "malzeme_ekle_sil_formu.h"
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "pencere_acici.h"
 #include "sorgular.h"
 
+#include <QPushButton>
 #include <QTreeWidget>
 
 void AnaForm::ListeyeMalzemeEkleButonu_Click() {
@@ -30,7 +30,9 @@ void AnaForm::ListeyeMalzemeEkleButonu_Click() {
             static_cast<qint16>(DüğümSırası(ÜrünListesi->currentItem()));
         // The material window opens in its adding state; the builder is not opened after it.
         PencereAçıcı::HazırlayıpAç(2, [](QDialog& pencere) {
-            static_cast<MalzemeEkleSilFormu&>(pencere).MalzemeEkleKaydetButonu_Click();
+            if (auto* ekle = pencere.findChild<QPushButton*>(
+                    QStringLiteral("MalzemeEkleKaydetButonu")))
+                ekle->click();
         });
     });
 }
