@@ -11,6 +11,7 @@
 #include "pencere_acici.h"
 #include "sorgular.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -30,8 +31,8 @@ void AnaForm::ListeyeMalzemeEkleButonu_Click() {
             static_cast<qint16>(DüğümSırası(ÜrünListesi->currentItem()));
         // The material window opens in its adding state; the builder is not opened after it.
         PencereAçıcı::HazırlayıpAç(2, [](QDialog& pencere) {
-            if (auto* ekle = pencere.findChild<QPushButton*>(
-                    QStringLiteral("MalzemeEkleKaydetButonu")))
+            if (auto* ekle =
+                    pencere.findChild<QPushButton*>(QStringLiteral("MalzemeEkleKaydetButonu")))
                 ekle->click();
         });
     });
