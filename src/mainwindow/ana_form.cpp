@@ -11,6 +11,7 @@
 #include "katalog_pencereleri.h"
 #include "katalog_yukleyicileri.h"
 #include "kullanilan_malzeme_listesi.h"
+#include "malzeme_hareketleri_formu.h"
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
@@ -572,7 +573,12 @@ void AnaForm::HataBildirmeMenüsü_Click() {}
 
 void AnaForm::HakkındaMenüsü_Click() {}
 
-void AnaForm::GünlükMalzemeHareketleriGösterButonu_Click() {}
+void AnaForm::GünlükMalzemeHareketleriGösterButonu_Click() {
+    HataTuzağıyla([this] {
+        MalzemeHareketleriFormu hareketler(this);
+        PencereAçıcı::Aç(hareketler);
+    });
+}
 
 void AnaForm::MalzemeListesiGösterButonu_Click() {
     HataTuzağıyla([] { PencereAçıcı::YüklemeyleAç(4); });
