@@ -441,6 +441,7 @@ void AnaForm::OlaylarıBağla() {
             &AnaForm::DeğişiklikleriKaydetButonu_Click);
     connect(MiktarlarıGösterDüğmesi, &QPushButton::clicked, this,
             &AnaForm::MiktarlarıGösterDüğmesi_Click);
+    connect(YazdırButonu, &QPushButton::clicked, this, &AnaForm::YazdırButonu_Click);
     connect(HaneSayısıKutusu, &QComboBox::currentIndexChanged, this,
             &AnaForm::HaneSayısıKutusu_Click);
 

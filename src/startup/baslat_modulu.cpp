@@ -122,6 +122,10 @@ qint32 OndalıkAyarınıOku() {
 
 // --- Checks ---------------------------------------------------------------------------------
 
+void YazıcılarıDenetle() {
+    DeğişkenModülü::YazıcıVar = QPrinterInfo::availablePrinterNames().isEmpty() ? 0 : -1;
+}
+
 bool GörselStilleriBaşlat() {
     try {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -165,7 +169,7 @@ void Main() {
     Adım([] { VurguRengi = 0xC00000; });
     Adım([] { AyarAnahtarı = QStringLiteral("Belsora\\") + QStringLiteral(ORVENDA_PRODUCT); });
     Adım([] { OndalıkBasamakSayısı = OndalıkAyarınıOku(); });
-    Adım([] { YazıcıVar = QPrinterInfo::availablePrinterNames().isEmpty() ? 0 : -1; });
+    Adım(YazıcılarıDenetle);
     Adım([] {
         if (!VeritabanınıHazırla())
             Ortam::ProgramıSonlandır(1);
