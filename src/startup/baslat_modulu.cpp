@@ -9,6 +9,7 @@
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
+#include "program_bilgisi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -103,6 +104,9 @@ void ProgramBilgisiniAyarla() {
                                                 .arg(ORVENDA_VERSION_MINOR)
                                                 .arg(ORVENDA_VERSION_PATCH)
                                                 .arg(ORVENDA_VERSION_REVISION));
+    // The program's icon for every window; the desktop entry of the same name carries it too.
+    QGuiApplication::setWindowIcon(ProgramSimgesi());
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvenda"));
 }
 
 QString PencereBaşlığınıOluştur() {
