@@ -184,10 +184,15 @@ int main(int argc, char** argv) {
 
     AnaForm form;
     form.Form_Load();
-    QTreeWidgetItem* grup = form.ÜrünListesi->topLevelItem(0);
+    auto* ağaç = form.findChild<QTreeWidget*>(QStringLiteral("ÜrünListesi"));
+    auto* kullanılan =
+        form.findChild<KullanılanMalzemeGörünümü*>(QStringLiteral("KullanılanMalzemeListesi"));
+    if (!ağaç || !kullanılan)
+        Dur(QStringLiteral("the main window's tree or list is missing"));
+    QTreeWidgetItem* grup = ağaç->topLevelItem(0);
     if (!grup || grup->childCount() != 1)
         Dur(QStringLiteral("the product is not in the tree"));
-    form.ÜrünListesi->setCurrentItem(grup->child(0));
+    ağaç->setCurrentItem(grup->child(0));
     form.ÜrünListesiTıkla();
 
     const std::vector<Giriş> girişler = Girişler();
@@ -206,7 +211,7 @@ int main(int argc, char** argv) {
         f->ListeyiAktarButonu->setEnabled(true);
         const double a = Ölç([&] { f->ListeyiAktarButonu->click(); });
         if (ÜrünSatırları() != KullanılanSayısı + GirişSayısı / 2 ||
-            form.KullanılanMalzemeListesi->SatırSayısı() != KullanılanSayısı + GirişSayısı / 2)
+            kullanılan->SatırSayısı() != KullanılanSayısı + GirişSayısı / 2)
             Dur(QStringLiteral("the transfer left %1 rows").arg(ÜrünSatırları()));
         pencere.reset();
         ÜrünüKur();

@@ -155,6 +155,26 @@ private:
     static QStringList Depo();
     static void DepoyuKur(const QStringList& türler, bool sıfırıdaYaz = false);
 
+    // The main window's controls, found by their names as a person finds them on screen.
+    template <typename T> T* Denetim(const char* ad) const {
+        T* denetim = form_->findChild<T*>(QString::fromUtf8(ad));
+        Q_ASSERT(denetim);
+        return denetim;
+    }
+    QTreeWidget* ÜrünListesi() const { return Denetim<QTreeWidget>("ÜrünListesi"); }
+    QPushButton* ListeyeMalzemeEkleButonu() const {
+        return Denetim<QPushButton>("ListeyeMalzemeEkleButonu");
+    }
+    QPushButton* ListedenMalzemeSilButonu() const {
+        return Denetim<QPushButton>("ListedenMalzemeSilButonu");
+    }
+    KullanılanMalzemeGörünümü* KullanılanMalzemeListesi() const {
+        return Denetim<KullanılanMalzemeGörünümü>("KullanılanMalzemeListesi");
+    }
+    QLineEdit* MalzemeMaliyetiToplamıKutusu() const {
+        return Denetim<QLineEdit>("MalzemeMaliyetiToplamıKutusu");
+    }
+
     QTemporaryDir klasör_;
     QString ayarKlasörü_;
     std::unique_ptr<AnaForm> form_;
@@ -202,14 +222,14 @@ void MalzemeListesiOlusturFormuTesti::Aç() {
 }
 
 void MalzemeListesiOlusturFormuTesti::ÜrünüSeç(const QString& ürün) {
-    QTreeWidget* ağaç = form_->ÜrünListesi;
+    QTreeWidget* ağaç = ÜrünListesi();
     const auto bulunan = ağaç->findItems(ürün, Qt::MatchExactly | Qt::MatchRecursive);
     QVERIFY(!bulunan.isEmpty());
     QTreeWidgetItem* düğüm = bulunan.first();
     düğüm->parent()->setExpanded(true);
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualItemRect(düğüm).center());
     QCOMPARE(ağaç->currentItem(), düğüm);
-    QVERIFY(form_->ListeyeMalzemeEkleButonu->isEnabled());
+    QVERIFY(ListeyeMalzemeEkleButonu()->isEnabled());
 }
 
 void MalzemeListesiOlusturFormuTesti::ModaldaÇalıştır(const std::function<bool(QWidget*)>& uygun,
@@ -249,7 +269,7 @@ bool MalzemeListesiOlusturFormuTesti::OluşturucuylaÇalış(
             gösterildi = true;
             iş(dynamic_cast<MalzemeListesiOluşturFormu*>(w));
         });
-    Tıkla(form_->ListeyeMalzemeEkleButonu);
+    Tıkla(ListeyeMalzemeEkleButonu());
     return gösterildi;
 }
 
@@ -580,7 +600,7 @@ void MalzemeListesiOlusturFormuTesti::ciftGiris() {
                "2026-03-05|Kontrplak Levha|1,00 Adet|12.35"
              : "2026-03-05|Kontrplak|1,00 Adet|130.0;2026-03-05|Kontrplak Levha|1,00 Adet|12.35";
     QCOMPARE(Satırlar("Sandalye"), beklenen);
-    QCOMPARE(form_->KullanılanMalzemeListesi->SatırSayısı(), onay ? 3 : 2);
+    QCOMPARE(KullanılanMalzemeListesi()->SatırSayısı(), onay ? 3 : 2);
 }
 
 void MalzemeListesiOlusturFormuTesti::girisCikarTemizle() {
@@ -643,10 +663,10 @@ void MalzemeListesiOlusturFormuTesti::aktarma() {
                                               "2026-03-05|Vida|12,00 Adet|2.5"));
     QCOMPARE(Satırlar("Sandalye"), sandalye);
     // The main window shows the product as stored, totals included.
-    KullanılanMalzemeGörünümü* liste = form_->KullanılanMalzemeListesi;
+    KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi();
     QCOMPARE(liste->SatırSayısı(), 4);
     QCOMPARE(liste->Metin(3, 1), QStringLiteral("Vida"));
-    QCOMPARE(form_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("955,00"));
+    QCOMPARE(MalzemeMaliyetiToplamıKutusu()->text(), QStringLiteral("955,00"));
 }
 
 void MalzemeListesiOlusturFormuTesti::aktarmaReddi() {
@@ -680,7 +700,7 @@ void MalzemeListesiOlusturFormuTesti::yariYoldaHata() {
         QCOMPARE(Girişler(f).size(), 3);
         // The product is exactly as it was, and a second try after the cause is gone works.
         QCOMPARE(Satırlar("Masa"), önce);
-        QCOMPARE(form_->KullanılanMalzemeListesi->SatırSayısı(), 3);
+        QCOMPARE(KullanılanMalzemeListesi()->SatırSayısı(), 3);
         Sql(QStringLiteral("DROP TRIGGER Bozuk"));
         mesajlar_->temizle();
         Tıkla(f->ListeyiAktarButonu);
@@ -707,7 +727,7 @@ void MalzemeListesiOlusturFormuTesti::malzemeCikar_data() {
 void MalzemeListesiOlusturFormuTesti::malzemeCikar() {
     QFETCH(bool, ciftTik);
     QFETCH(bool, onay);
-    KullanılanMalzemeGörünümü* liste = form_->KullanılanMalzemeListesi;
+    KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi();
     // Kontrplak is stored under two dates; the list shows its rows in name order.
     QCOMPARE(liste->SatırSayısı(), 3);
     QCOMPARE(liste->Metin(1, 1), QStringLiteral("Kontrplak"));
@@ -718,7 +738,7 @@ void MalzemeListesiOlusturFormuTesti::malzemeCikar() {
         const QRect yer = liste->visualRect(liste->model()->index(1, 1));
         ÇiftTıkla(liste->viewport(), yer.center());
     } else {
-        Tıkla(form_->ListedenMalzemeSilButonu);
+        Tıkla(ListedenMalzemeSilButonu());
     }
     QCOMPARE(mesajlar_->sayı(), 1);
     const Mesaj soru = mesajlar_->son();
@@ -737,13 +757,13 @@ void MalzemeListesiOlusturFormuTesti::malzemeCikar() {
     QCOMPARE(Satırlar("Masa"), QStringLiteral("2025-12-17|Tutkal|6 Kilogram|20.0"));
     QCOMPARE(liste->SatırSayısı(), 1);
     QCOMPARE(liste->Metin(0, 1), QStringLiteral("Tutkal"));
-    QCOMPARE(form_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("120,00"));
+    QCOMPARE(MalzemeMaliyetiToplamıKutusu()->text(), QStringLiteral("120,00"));
     // Removing the last one disables the removal.
     mesajlar_->temizle();
-    Tıkla(form_->ListedenMalzemeSilButonu);
+    Tıkla(ListedenMalzemeSilButonu());
     QCOMPARE(liste->SatırSayısı(), 0);
-    QVERIFY(!form_->ListedenMalzemeSilButonu->isEnabled());
-    QCOMPARE(form_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("0,00"));
+    QVERIFY(!ListedenMalzemeSilButonu()->isEnabled());
+    QCOMPARE(MalzemeMaliyetiToplamıKutusu()->text(), QStringLiteral("0,00"));
 }
 
 // --- An empty catalogue -------------------------------------------------------------------
@@ -757,7 +777,7 @@ void MalzemeListesiOlusturFormuTesti::bosKatalog_data() {
 void MalzemeListesiOlusturFormuTesti::bosKatalog() {
     QFETCH(bool, onay);
     Sql(QStringLiteral("DELETE FROM MalzemeTablosu"));
-    const int düğüm = form_->DüğümSırası(form_->ÜrünListesi->currentItem());
+    const int düğüm = form_->SeçiliDüğümSırası();
     QString açılan;
     if (onay) {
         ModaldaÇalıştır(
@@ -771,7 +791,7 @@ void MalzemeListesiOlusturFormuTesti::bosKatalog() {
             });
     }
     mesajlar_->Yanıtla(onay ? MesajYanıtı::Evet : MesajYanıtı::Hayır);
-    Tıkla(form_->ListeyeMalzemeEkleButonu);
+    Tıkla(ListeyeMalzemeEkleButonu());
     QCOMPARE(mesajlar_->sayı(), 1);
     const Mesaj soru = mesajlar_->son();
     QCOMPARE(soru.metin, Dizgi(430));
