@@ -184,16 +184,14 @@ int main(int argc, char** argv) {
 
     AnaForm form;
     form.Form_Load();
-    auto* ağaç = form.findChild<QTreeWidget*>(QStringLiteral("ÜrünListesi"));
     auto* kullanılan =
         form.findChild<KullanılanMalzemeGörünümü*>(QStringLiteral("KullanılanMalzemeListesi"));
-    if (!ağaç || !kullanılan)
-        Dur(QStringLiteral("the main window's tree or list is missing"));
-    QTreeWidgetItem* grup = ağaç->topLevelItem(0);
-    if (!grup || grup->childCount() != 1)
-        Dur(QStringLiteral("the product is not in the tree"));
-    ağaç->setCurrentItem(grup->child(0));
+    if (!kullanılan)
+        Dur(QStringLiteral("the main window's materials list is missing"));
+    form.DüğümüSeç(1); // the group is node 0, its one product node 1
     form.ÜrünListesiTıkla();
+    if (!form.GösterilenÜrün() || form.GösterilenÜrün()->Ad != Ürün)
+        Dur(QStringLiteral("the product is not shown"));
 
     const std::vector<Giriş> girişler = Girişler();
     std::vector<double> aktarma, ham;

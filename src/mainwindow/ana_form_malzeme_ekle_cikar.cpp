@@ -13,12 +13,10 @@
 
 #include <QDialog>
 #include <QPushButton>
-#include <QTreeWidget>
 
 void AnaForm::ListeyeMalzemeEkleButonu_Click() {
     HataTuzağıyla([this] {
-        const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
-        if (!düğüm || !düğüm->parent())
+        if (!SeçiliDüğümÜrünü())
             return; // only a product takes materials
         // The builder is shown only when its material list holds at least one name.
         if (PencereAçıcı::YüklemeyleAç(3))
@@ -27,8 +25,7 @@ void AnaForm::ListeyeMalzemeEkleButonu_Click() {
         if (MesajKutusu(Dizgi(430), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır,
                         MesajYanıtı::Evet) != MesajYanıtı::Evet)
             return;
-        DeğişkenModülü::SeçiliDüğümSırası =
-            static_cast<qint16>(DüğümSırası(ÜrünListesi->currentItem()));
+        DeğişkenModülü::SeçiliDüğümSırası = static_cast<qint16>(SeçiliDüğümSırası());
         // The material window opens in its adding state; the builder is not opened after it.
         PencereAçıcı::HazırlayıpAç(2, [](QDialog& pencere) {
             if (auto* ekle =
@@ -42,8 +39,8 @@ void AnaForm::ListedenMalzemeSilButonu_Click() {
     HataTuzağıyla([this] {
         KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi;
         const int satır = liste->SeçiliSatır();
-        const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
-        if (liste->SatırSayısı() == 0 || satır < 0 || !düğüm || !düğüm->parent())
+        const std::optional<SeçiliÜrün> ürün = SeçiliDüğümÜrünü();
+        if (liste->SatırSayısı() == 0 || satır < 0 || !ürün)
             return;
         const QString miktar = liste->Metin(satır, 0);
         const QString malzeme = liste->Metin(satır, 1);
@@ -52,8 +49,7 @@ void AnaForm::ListedenMalzemeSilButonu_Click() {
                         MesajDüğmeleri::EvetHayır, MesajYanıtı::Evet) != MesajYanıtı::Evet)
             return;
         // Every usage date of the material goes.
-        DeğişkenModülü::SorguMetni =
-            Sorgular::KullanılanMalzemeSil(düğüm->parent()->text(0), düğüm->text(0), malzeme);
+        DeğişkenModülü::SorguMetni = Sorgular::KullanılanMalzemeSil(ürün->Grup, ürün->Ad, malzeme);
         if (!SorguÇalıştır())
             return;
         DeyimiBırak();

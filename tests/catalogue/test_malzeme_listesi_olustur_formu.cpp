@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <functional>
@@ -161,7 +162,7 @@ private:
         Q_ASSERT(denetim);
         return denetim;
     }
-    QTreeWidget* ÜrünListesi() const { return Denetim<QTreeWidget>("ÜrünListesi"); }
+    QTreeView* ÜrünListesi() const { return Denetim<QTreeView>("ÜrünListesi"); }
     QPushButton* ListeyeMalzemeEkleButonu() const {
         return Denetim<QPushButton>("ListeyeMalzemeEkleButonu");
     }
@@ -222,13 +223,20 @@ void MalzemeListesiOlusturFormuTesti::Aç() {
 }
 
 void MalzemeListesiOlusturFormuTesti::ÜrünüSeç(const QString& ürün) {
-    QTreeWidget* ağaç = ÜrünListesi();
-    const auto bulunan = ağaç->findItems(ürün, Qt::MatchExactly | Qt::MatchRecursive);
-    QVERIFY(!bulunan.isEmpty());
-    QTreeWidgetItem* düğüm = bulunan.first();
-    düğüm->parent()->setExpanded(true);
-    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualItemRect(düğüm).center());
-    QCOMPARE(ağaç->currentItem(), düğüm);
+    // Every product of the catalogue is in the group Mobilya.
+    QTreeView* ağaç = ÜrünListesi();
+    const QAbstractItemModel* model = ağaç->model();
+    QModelIndex düğüm;
+    for (int i = 0; i < model->rowCount() && !düğüm.isValid(); ++i) {
+        const QModelIndex grup = model->index(i, 0);
+        for (int j = 0; j < model->rowCount(grup); ++j)
+            if (model->index(j, 0, grup).data().toString() == ürün)
+                düğüm = model->index(j, 0, grup);
+    }
+    QVERIFY2(düğüm.isValid(), qPrintable(ürün));
+    ağaç->expand(düğüm.parent());
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualRect(düğüm).center());
+    QCOMPARE(ağaç->currentIndex(), düğüm);
     QVERIFY(ListeyeMalzemeEkleButonu()->isEnabled());
 }
 
