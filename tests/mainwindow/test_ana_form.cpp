@@ -229,6 +229,7 @@ private Q_SLOTS:
     void bosAlanaTiklama();
     void arayuz();
     void bosAgac();
+    void cerceveDurumCubugunaUzanir();
     void yenidenAdlandirma_data();
     void yenidenAdlandirma();
 
@@ -854,6 +855,30 @@ void AnaFormTesti::bosAlanaTiklama() {
     QVERIFY(ağaç->selectionModel()->isSelected(masa));
     QCOMPARE(d().KullanılanMalzemeListesi->SatırSayısı(), 2);
     QCOMPARE(AnaFormArayüzü::Örnek()->SeçiliDüğümSırası(), 3);
+}
+
+// The frames fill the client area down to the status bar: no empty band under the bottom
+// row; the tree and the materials list take the height, the panels keep their order.
+void AnaFormTesti::cerceveDurumCubugunaUzanir() {
+    KatalogKur();
+    Aç();
+    const AnaFormDenetimleri fd = d();
+    const auto alt = [this](const QWidget* w) {
+        return w->mapTo(form_.get(), QPoint(0, w->height())).y();
+    };
+    const auto üst = [this](const QWidget* w) { return w->mapTo(form_.get(), QPoint(0, 0)).y(); };
+    const int durumÇubuğu = üst(fd.DurumÇubuğu);
+    for (const QWidget* düğme : {fd.ÇıkışButonu, fd.GünlükMalzemeHareketleriGösterButonu}) {
+        QVERIFY2(durumÇubuğu - alt(düğme) >= 0 && durumÇubuğu - alt(düğme) <= 8,
+                 qPrintable(QStringLiteral("%1 px above the status bar")
+                                .arg(durumÇubuğu - alt(düğme))));
+    }
+    // The left frame and the percentages frame end just above the bottom row.
+    QVERIFY(üst(fd.ÇıkışButonu) - alt(fd.Çerçeve[0]) <= 8);
+    QCOMPARE(alt(fd.Çerçeve[3]), alt(fd.Çerçeve[0]));
+    QVERIFY(alt(fd.Çerçeve[1]) < üst(fd.Çerçeve[3]));
+    QVERIFY(alt(fd.ÜrünListesi) <= alt(fd.Çerçeve[0]));
+    QVERIFY(alt(fd.Çerçeve[4]) <= alt(fd.Çerçeve[1]));
 }
 
 // An empty product table: the question comes once the window is visible, and again on every
