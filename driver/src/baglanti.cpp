@@ -1,5 +1,6 @@
 // Connections: SQLConnect, SQLDriverConnect, SQLDisconnect, the connection attributes and the
 // transaction calls (autocommit by default; manual commit with SQLEndTran).
+#include "ascii_karsilastirma.h"
 #include "oznitelikler.h"
 #include "sifreli_dosya.h"
 #include "surucu.h"
@@ -43,7 +44,7 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
     switch (öznitelik) {
     case SQL_ATTR_AUTOCOMMIT:
         if (v != SQL_AUTOCOMMIT_ON && v != SQL_AUTOCOMMIT_OFF)
-            throw OdbcHatası("HY024", {});
+            throw OdbcHatası(Durum::SHY024, {});
         // Switching autocommit on commits the open transaction.
         if (v == SQL_AUTOCOMMIT_ON && b.İşlemAçık())
             b.İşlemiBitir(true);
@@ -51,7 +52,7 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
         return SQL_SUCCESS;
     case SQL_ATTR_TXN_ISOLATION:
         if (b.İşlemAçık())
-            throw OdbcHatası("HY011", "Yalıtım düzeyi bir işlem açıkken değiştirilemez.");
+            throw OdbcHatası(Durum::SHY011, "Yalıtım düzeyi bir işlem açıkken değiştirilemez.");
         switch (v) {
         case SQL_TXN_READ_COMMITTED:
         case SQL_TXN_SERIALIZABLE:
@@ -62,10 +63,10 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
             // The next stronger level that exists.
             b.yalıtım = v == SQL_TXN_READ_UNCOMMITTED ? SQL_TXN_READ_COMMITTED
                                                       : SQL_TXN_SERIALIZABLE;
-            b.tanılar.Ekle("01S02", "Yalıtım düzeyi bir üst düzeye yükseltildi.");
+            b.tanılar.Ekle(Durum::S01S02, "Yalıtım düzeyi bir üst düzeye yükseltildi.");
             return SQL_SUCCESS_WITH_INFO;
         default:
-            throw OdbcHatası("HY024", {});
+            throw OdbcHatası(Durum::SHY024, {});
         }
     case SQL_ATTR_LOGIN_TIMEOUT:
         b.girişSüresi = static_cast<SQLUINTEGER>(v);
@@ -75,7 +76,7 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
         return SQL_SUCCESS;
     case SQL_ATTR_ACCESS_MODE:
         if (v != SQL_MODE_READ_ONLY && v != SQL_MODE_READ_WRITE)
-            throw OdbcHatası("HY024", {});
+            throw OdbcHatası(Durum::SHY024, {});
         b.erişimKipi = static_cast<SQLUINTEGER>(v);
         return KipiUygula(b);
     case SQL_ATTR_QUIET_MODE:
@@ -83,7 +84,7 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
         return SQL_SUCCESS;
     case SQL_ATTR_ASYNC_ENABLE:
         if (v != SQL_ASYNC_ENABLE_OFF)
-            throw OdbcHatası("HYC00", "Eşzamansız çalışma desteklenmiyor.");
+            throw OdbcHatası(Durum::SHYC00, "Eşzamansız çalışma desteklenmiyor.");
         return SQL_SUCCESS;
     case SQL_ATTR_PACKET_SIZE:
     case SQL_ATTR_METADATA_ID:
@@ -105,9 +106,9 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
     case SQL_USE_BOOKMARKS:
         return SQL_SUCCESS;
     case SQL_ATTR_CURRENT_CATALOG:
-        throw OdbcHatası("HYC00", "Veritabanı kataloğu seçilemez.");
+        throw OdbcHatası(Durum::SHYC00, "Veritabanı kataloğu seçilemez.");
     default:
-        throw OdbcHatası("HY092", {});
+        throw OdbcHatası(Durum::SHY092, {});
     }
 }
 
@@ -151,7 +152,7 @@ SQLRETURN ÖznitelikVer(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer,
     case SQL_ATTR_CURRENT_CATALOG:
         return MetinDöndür(b, "", değer, boyut, uzunluk);
     default:
-        throw OdbcHatası("HY092", {});
+        throw OdbcHatası(Durum::SHY092, {});
     }
     if (değer)
         *static_cast<SQLUINTEGER*>(değer) = v;
@@ -169,10 +170,7 @@ std::string TamamlanmışDize(const Öznitelikler& ö, const std::string& dosya)
             s += ';';
         const bool süslü = d.find_first_of(";{} ") != std::string::npos;
         s += a + "=" + (süslü ? "{" + d + "}" : d);
-        std::string büyük = a;
-        for (char& c : büyük)
-            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        dbqVar = dbqVar || büyük == "DBQ";
+        dbqVar = dbqVar || Ascii::EşitHarfDuyarsız(a, "DBQ");
     }
     if (!dbqVar && !dosya.empty())
         s += (s.empty() ? "DBQ=" : ";DBQ=") + dosya;
@@ -184,15 +182,15 @@ std::string TamamlanmışDize(const Öznitelikler& ö, const std::string& dosya)
 void Bağlantı::Bağlan(const std::string& dosya_, std::string_view parola,
                       const std::string& kaynak) {
     if (Açık())
-        throw OdbcHatası("08002", {});
+        throw OdbcHatası(Durum::S08002, {});
     if (dosya_.empty())
-        throw OdbcHatası("08001", "Bağlantı dizesinde veritabanı dosyası (DBQ) belirtilmedi.");
+        throw OdbcHatası(Durum::S08001, "Bağlantı dizesinde veritabanı dosyası (DBQ) belirtilmedi.");
     AçmaSonucu sonuç;
     sqlite3* yeni = OrvendaDosyasınıAç(dosya_, parola, &sonuç);
     if (!yeni) {
-        const char* durum = sonuç.durum == AçmaDurumu::ParolaYanlış ? "28000"
-                            : sonuç.durum == AçmaDurumu::Kilitli    ? "HYT00"
-                                                                    : "08001";
+        const Durum durum = sonuç.durum == AçmaDurumu::ParolaYanlış ? Durum::S28000
+                            : sonuç.durum == AçmaDurumu::Kilitli    ? Durum::SHYT00
+                                                                    : Durum::S08001;
         throw OdbcHatası(durum, AçmaHatasıMetni(dosya_, sonuç));
     }
     try {
@@ -244,7 +242,7 @@ void Bağlantı::İşlemiBitir(bool onayla) {
 void Bağlantı::BağlantıyıKes() {
     for (Deyim* d : deyimler) {
         d->Bırak();
-        d->durum = Deyim::Durum::Boş;
+        d->durum = Deyim::Evre::Boş;
     }
     ÖnbelleğiBoşalt();
     if (db)
@@ -320,7 +318,7 @@ SQLRETURN SQL_API SQLConnect(SQLHDBC bağlantı, SQLCHAR* kaynak, SQLSMALLINT ka
         GizliMetin gizli(p.data(), p.size());
         const std::string dosya = KaynağınDosyası(dsn);
         if (dosya.empty())
-            throw OdbcHatası("08001", "\"" + dsn +
+            throw OdbcHatası(Durum::S08001, "\"" + dsn +
                                           "\" veri kaynağında veritabanı dosyası (DBQ) "
                                           "kayıtlı değil.");
         b.Bağlan(dosya, gizli.Görünüm(), dsn);
@@ -331,9 +329,9 @@ SQLRETURN SQL_API SQLConnect(SQLHDBC bağlantı, SQLCHAR* kaynak, SQLSMALLINT ka
 SQLRETURN SQL_API SQLDisconnect(SQLHDBC bağlantı) {
     return Gir<Bağlantı>(bağlantı, [](Bağlantı& b) -> SQLRETURN {
         if (!b.Açık())
-            throw OdbcHatası("08003", {});
+            throw OdbcHatası(Durum::S08003, {});
         if (b.İşlemAçık())
-            throw OdbcHatası("25000", "Bağlantıda onaylanmamış bir işlem var; önce SQLEndTran "
+            throw OdbcHatası(Durum::S25000, "Bağlantıda onaylanmamış bir işlem var; önce SQLEndTran "
                                       "ile onaylanmalı ya da geri alınmalı.");
         b.BağlantıyıKes();
         return SQL_SUCCESS;
@@ -367,7 +365,7 @@ namespace {
 
 void İşlemTürünüDenetle(SQLSMALLINT iş) {
     if (iş != SQL_COMMIT && iş != SQL_ROLLBACK)
-        throw OdbcHatası("HY012", {});
+        throw OdbcHatası(Durum::SHY012, {});
 }
 
 } // namespace
@@ -396,7 +394,7 @@ SQLRETURN SQL_API SQLEndTran(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT iş) {
         return Gir<Bağlantı>(h, [&](Bağlantı& b) -> SQLRETURN {
             İşlemTürünüDenetle(iş);
             if (!b.Açık())
-                throw OdbcHatası("08003", {});
+                throw OdbcHatası(Durum::S08003, {});
             b.İşlemiBitir(iş == SQL_COMMIT);
             return SQL_SUCCESS;
         });
@@ -412,7 +410,7 @@ SQLRETURN SQL_API SQLNativeSql(SQLHDBC bağlantı, SQLCHAR* girdi, SQLINTEGER gi
                                SQLCHAR* çıktı, SQLINTEGER çıktıBoyutu, SQLINTEGER* çıktıUzunluğu) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
         if (!b.Açık())
-            throw OdbcHatası("08003", {});
+            throw OdbcHatası(Durum::S08003, {});
         const Çeviri ç = Çevir(Girdi(girdi, girdiUzunluğu), b.katalog);
         return MetinDöndür(b, ç.sql, çıktı, çıktıBoyutu, çıktıUzunluğu);
     });

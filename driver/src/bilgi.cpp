@@ -276,7 +276,7 @@ Yanıt Bilgi(Bağlantı& b, SQLUSMALLINT tür) {
     case SQL_CONVERT_LONGVARBINARY:
         return Uzun(0);
     default:
-        throw OdbcHatası("HY096", "Bilinmeyen bilgi türü: " + std::to_string(tür) + ".");
+        throw OdbcHatası(Durum::SHY096, "Bilinmeyen bilgi türü: " + std::to_string(tür) + ".");
     }
 }
 
@@ -309,7 +309,7 @@ SQLRETURN SQL_API SQLGetInfo(SQLHDBC bağlantı, SQLUSMALLINT tür, SQLPOINTER d
 SQLRETURN SQL_API SQLGetFunctions(SQLHDBC bağlantı, SQLUSMALLINT işlev, SQLUSMALLINT* destek) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı&) -> SQLRETURN {
         if (!destek)
-            throw OdbcHatası("HY009", {});
+            throw OdbcHatası(Durum::SHY009, {});
         if (işlev == SQL_API_ODBC3_ALL_FUNCTIONS) {
             std::memset(destek, 0, sizeof(SQLUSMALLINT) * SQL_API_ODBC3_ALL_FUNCTIONS_SIZE);
             for (SQLUSMALLINT id : kİşlevler)

@@ -46,7 +46,7 @@ bool Odbc2(const Deyim& d) {
 }
 
 [[noreturn, gnu::noinline, gnu::cold]] void GeçersizSütun(SQLUSMALLINT no, size_t sayı) {
-    throw OdbcHatası("07009", "Geçersiz sütun numarası " + std::to_string(no) + " (sonuçta " +
+    throw OdbcHatası(Durum::S07009, "Geçersiz sütun numarası " + std::to_string(no) + " (sonuçta " +
                                   std::to_string(sayı) + " sütun var).");
 }
 
@@ -79,14 +79,14 @@ std::optional<double> SayıDeğeri(sqlite3_stmt* st, int i) {
 template <class T> SQLRETURN TamsayıYaz(Deyim& d, double v, SQLPOINTER hedef, SQLLEN* gösterge) {
     if (std::isnan(v) || v < static_cast<double>(std::numeric_limits<T>::min()) ||
         v > static_cast<double>(std::numeric_limits<T>::max()))
-        throw OdbcHatası("22003", {});
+        throw OdbcHatası(Durum::S22003, {});
     const double tam = std::trunc(v);
     if (hedef)
         *static_cast<T*>(hedef) = static_cast<T>(tam);
     if (gösterge)
         *gösterge = sizeof(T);
     if (tam != v) {
-        d.tanılar.Ekle("01S07", "Sayının kesirli kısmı atıldı.");
+        d.tanılar.Ekle(Durum::S01S07, "Sayının kesirli kısmı atıldı.");
         return SQL_SUCCESS_WITH_INFO;
     }
     return SQL_SUCCESS;
@@ -95,8 +95,8 @@ template <class T> SQLRETURN TamsayıYaz(Deyim& d, double v, SQLPOINTER hedef, S
 } // namespace
 
 SQLRETURN Deyim::Getir() {
-    if (durum != Durum::İmleç)
-        throw OdbcHatası("24000", "Okunacak açık bir sonuç kümesi yok.");
+    if (durum != Evre::İmleç)
+        throw OdbcHatası(Durum::S24000, "Okunacak açık bir sonuç kümesi yok.");
     satırVar = false;
     okunanSütun = 0;
     if (getirilenSatırlar)
@@ -149,7 +149,7 @@ SQLRETURN Deyim::ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER
             sütunBitti = true;
             return SQL_SUCCESS;
         }
-        tanılar.Ekle("01004", {});
+        tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
     size_t n = std::min(kalan, static_cast<size_t>(uzunluk) - sonluk);
@@ -161,7 +161,7 @@ SQLRETURN Deyim::ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER
         static_cast<char*>(hedef)[n] = '\0';
     okunanBirim += n;
     if (n < kalan) {
-        tanılar.Ekle("01004", {});
+        tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
     sütunBitti = true;
@@ -171,7 +171,7 @@ SQLRETURN Deyim::ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER
 SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef, SQLLEN uzunluk,
                         SQLLEN* gösterge) {
     if (!satırVar)
-        throw OdbcHatası("24000", "Okunacak bir satır yok (önce SQLFetch çağrılmalı).");
+        throw OdbcHatası(Durum::S24000, "Okunacak bir satır yok (önce SQLFetch çağrılmalı).");
     const SonuçSütunu& sütun = SütunAl(*this, no);
     if (no != okunanSütun) {
         okunanSütun = no;
@@ -192,7 +192,7 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
     const int değerTürü = sqlite3_column_type(st, i);
     if (değerTürü == SQLITE_NULL) {
         if (!gösterge)
-            throw OdbcHatası("22002", "Boş (NULL) değer için gösterge değişkeni verilmedi.");
+            throw OdbcHatası(Durum::S22002, "Boş (NULL) değer için gösterge değişkeni verilmedi.");
         *gösterge = SQL_NULL_DATA;
         sütunBitti = true;
         return SQL_SUCCESS;
@@ -262,7 +262,7 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
                 sütunBitti = true;
                 return SQL_SUCCESS;
             }
-            tanılar.Ekle("01004", {});
+            tanılar.Ekle(Durum::S01004, {});
             return SQL_SUCCESS_WITH_INFO;
         }
         size_t n = std::min(kalan, sığan - 1);
@@ -273,7 +273,7 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
         static_cast<char16_t*>(hedef)[n] = 0;
         okunanBirim += n;
         if (n < kalan) {
-            tanılar.Ekle("01004", {});
+            tanılar.Ekle(Durum::S01004, {});
             return SQL_SUCCESS_WITH_INFO;
         }
         sütunBitti = true;
@@ -283,7 +283,7 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
     case SQL_C_FLOAT: {
         const auto v = SayıDeğeri(st, i);
         if (!v)
-            throw OdbcHatası("22018", "\"" + sütun.ad + "\" sütunundaki değer bir sayı değil.");
+            throw OdbcHatası(Durum::S22018, "\"" + sütun.ad + "\" sütunundaki değer bir sayı değil.");
         if (hedef) {
             if (hedefTür == SQL_C_DOUBLE)
                 *static_cast<double*>(hedef) = *v;
@@ -309,7 +309,7 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
     case SQL_C_BIT: {
         const auto v = SayıDeğeri(st, i);
         if (!v)
-            throw OdbcHatası("22018", "\"" + sütun.ad + "\" sütunundaki değer bir sayı değil.");
+            throw OdbcHatası(Durum::S22018, "\"" + sütun.ad + "\" sütunundaki değer bir sayı değil.");
         sütunBitti = true;
         switch (hedefTür) {
         case SQL_C_ULONG:
@@ -340,7 +340,7 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
         const char* m = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
         const std::string_view gün(m ? m : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
         if (!IsoGünüMü(gün))
-            throw OdbcHatası("22018", "\"" + sütun.ad + "\" sütunundaki değer bir tarih değil.");
+            throw OdbcHatası(Durum::S22018, "\"" + sütun.ad + "\" sütunundaki değer bir tarih değil.");
         const int yıl = std::atoi(std::string(gün.substr(0, 4)).c_str());
         const int ay = std::atoi(std::string(gün.substr(5, 2)).c_str());
         const int gn = std::atoi(std::string(gün.substr(8, 2)).c_str());
@@ -368,7 +368,7 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
         return SQL_SUCCESS;
     }
     default:
-        throw OdbcHatası("HY003",
+        throw OdbcHatası(Durum::SHY003,
                          "Desteklenmeyen hedef veri türü " + std::to_string(hedefTür) + ".");
     }
 }
@@ -382,7 +382,7 @@ SQLRETURN SQL_API SQLFetch(SQLHSTMT deyim) {
 SQLRETURN SQL_API SQLFetchScroll(SQLHSTMT deyim, SQLSMALLINT yön, SQLLEN) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         if (yön != SQL_FETCH_NEXT)
-            throw OdbcHatası("HY106", "Yalnızca sıradaki satır getirilebilir (SQL_FETCH_NEXT).");
+            throw OdbcHatası(Durum::SHY106, "Yalnızca sıradaki satır getirilebilir (SQL_FETCH_NEXT).");
         return d.Getir();
     });
 }
@@ -391,7 +391,7 @@ SQLRETURN SQL_API SQLGetData(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT t�
                              SQLLEN uzunluk, SQLLEN* gösterge) {
     return Gir<Deyim>(deyim, [&](Deyim& d) {
         if (uzunluk < 0)
-            throw OdbcHatası("HY090", {});
+            throw OdbcHatası(Durum::SHY090, {});
         return d.VeriAl(sütun, tür, hedef, uzunluk, gösterge);
     });
 }
@@ -400,9 +400,9 @@ SQLRETURN SQL_API SQLBindCol(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT t�
                              SQLLEN uzunluk, SQLLEN* gösterge) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         if (sütun < 1)
-            throw OdbcHatası("07009", "Yer imleri (sütun 0) desteklenmiyor.");
+            throw OdbcHatası(Durum::S07009, "Yer imleri (sütun 0) desteklenmiyor.");
         if (uzunluk < 0)
-            throw OdbcHatası("HY090", {});
+            throw OdbcHatası(Durum::SHY090, {});
         if (d.bağlar.size() < sütun)
             d.bağlar.resize(sütun);
         d.bağlar[sütun - 1] = {tür, hedef, uzunluk, gösterge};
@@ -414,7 +414,7 @@ SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT deyim, SQLSMALLINT* sayı) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         if (sayı)
             *sayı =
-                d.durum == Deyim::Durum::Boş ? 0 : static_cast<SQLSMALLINT>(d.Sütunlar().size());
+                d.durum == Deyim::Evre::Boş ? 0 : static_cast<SQLSMALLINT>(d.Sütunlar().size());
         return SQL_SUCCESS;
     });
 }
@@ -510,7 +510,7 @@ SQLRETURN SütunÖzniteliği(Deyim& d, SQLUSMALLINT no, SQLUSMALLINT alan, SQLPO
     case SQL_DESC_UNNAMED:
         return sayıVer(SQL_NAMED);
     default:
-        throw OdbcHatası("HY091", "Bilinmeyen sütun özniteliği " + std::to_string(alan) + ".");
+        throw OdbcHatası(Durum::SHY091, "Bilinmeyen sütun özniteliği " + std::to_string(alan) + ".");
     }
 }
 
@@ -531,8 +531,8 @@ SQLRETURN SQL_API SQLColAttributes(SQLHSTMT deyim, SQLUSMALLINT no, SQLUSMALLINT
 
 SQLRETURN SQL_API SQLCloseCursor(SQLHSTMT deyim) {
     return Gir<Deyim>(deyim, [](Deyim& d) -> SQLRETURN {
-        if (d.durum != Deyim::Durum::İmleç)
-            throw OdbcHatası("24000", "Kapatılacak açık bir imleç yok.");
+        if (d.durum != Deyim::Evre::İmleç)
+            throw OdbcHatası(Durum::S24000, "Kapatılacak açık bir imleç yok.");
         d.İmleciKapat();
         return SQL_SUCCESS;
     });

@@ -55,7 +55,7 @@ using Kilit = std::unique_lock<KısaKilit>;
 
 // --- Diagnostics ---------------------------------------------------------------------------
 struct TanıKaydı {
-    std::string durum; // ODBC 3 SQLSTATE
+    Durum durum = Durum::SHY000;
     std::string ileti; // "[Orvenda VTB Driver]..." in Turkish
     SQLINTEGER yerelKod = 0;
 };
@@ -67,7 +67,7 @@ public:
         sıradaki_ = 0;
     }
     // Adds a record; an empty `ileti` takes the standard text of `durum`. Never throws.
-    void Ekle(const char* durum, std::string_view ileti, int yerelKod = 0) noexcept;
+    void Ekle(Durum durum, std::string_view ileti, int yerelKod = 0) noexcept;
     const std::vector<TanıKaydı>& Kayıtlar() const { return kayıtlar_; }
     // For SQLError: each record once, in order; nullptr when none is left.
     const TanıKaydı* SıradakiniAl() {
@@ -156,16 +156,32 @@ struct SütunBağı {
     SQLLEN* gösterge = nullptr;
 };
 
+// A parameter bound with SQLBindParameter.
+struct ParametreBağı {
+    bool bağlı = false;
+    SQLSMALLINT yön = SQL_PARAM_INPUT;
+    SQLSMALLINT cTürü = SQL_C_DEFAULT;
+    SQLSMALLINT sqlTürü = SQL_VARCHAR;
+    SQLULEN sütunBoyu = 0;
+    SQLSMALLINT ondalık = 0;
+    SQLPOINTER değer = nullptr;
+    SQLLEN tamponUzunluğu = 0;
+    SQLLEN* gösterge = nullptr;
+};
+
 struct Deyim : Tutamaç {
     explicit Deyim(Bağlantı* b) : Tutamaç(TutamaçTürü::Deyim), bağlantı(b) {}
     Kilit Kilitle() { return Kilit(bağlantı->kilit); }
 
-    enum class Durum { Boş, Hazır, İmleç, Bitti };
+    enum class Evre { Boş, Hazır, İmleç, Bitti };
 
     void Hazırla(std::string_view metin);
     // Prepares a statement built by the driver itself (catalogue functions).
     void İçDeyimHazırla(Çeviri çeviri);
     SQLRETURN Çalıştır();
+    // Binds the values of `çeviri` for parameter set `küme` (the application's ? values
+    // converted for their places) to `st`.
+    void DeğerleriBağla(size_t küme);
     SQLRETURN Getir();
     SQLRETURN VeriAl(SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef, SQLLEN uzunluk,
                      SQLLEN* gösterge);
@@ -179,7 +195,7 @@ struct Deyim : Tutamaç {
     const std::vector<SonuçSütunu>& Sütunlar() const { return çeviri.sütunlar; }
 
     Bağlantı* bağlantı;
-    Durum durum = Durum::Boş;
+    Evre durum = Evre::Boş;
     Çeviri çeviri;
     sqlite3_stmt* st = nullptr;
     bool ilkSatırBekliyor = false;
@@ -193,6 +209,13 @@ struct Deyim : Tutamaç {
     std::u16string genişMetin;
     char sayıTamponu[kSayıMetniEnFazla + 1];
     std::vector<SütunBağı> bağlar; // SQLBindCol, by column number - 1
+    std::vector<ParametreBağı> parametreler; // SQLBindParameter, by number - 1
+    SQLULEN parametreKümesi = 1;               // SQL_ATTR_PARAMSET_SIZE
+    SQLULEN parametreBağTürü = SQL_PARAM_BIND_BY_COLUMN;
+    SQLULEN* parametreKaydırma = nullptr; // SQL_ATTR_PARAM_BIND_OFFSET_PTR
+    SQLUSMALLINT* kümeDurumları = nullptr; // SQL_ATTR_PARAM_STATUS_PTR
+    SQLULEN* işlenenKümeler = nullptr;     // SQL_ATTR_PARAMS_PROCESSED_PTR
+    SQLUSMALLINT* kümeİşlemleri = nullptr; // SQL_ATTR_PARAM_OPERATION_PTR
     // Statement attributes kept for SQLGetStmtAttr.
     SQLULEN sorguSüresi = 0;
     SQLULEN enFazlaSatır = 0;
@@ -231,9 +254,9 @@ template <class F> SQLRETURN Koru(Tutamaç& t, F&& iş) noexcept {
     } catch (const OdbcHatası& h) {
         t.tanılar.Ekle(h.durum, h.ileti, h.yerelKod);
     } catch (const std::bad_alloc&) {
-        t.tanılar.Ekle("HY001", {});
+        t.tanılar.Ekle(Durum::SHY001, {});
     } catch (...) {
-        t.tanılar.Ekle("HY000", "Sürücüde beklenmeyen bir hata oluştu.");
+        t.tanılar.Ekle(Durum::SHY000, "Sürücüde beklenmeyen bir hata oluştu.");
     }
     return SQL_ERROR;
 }
@@ -266,7 +289,7 @@ bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLINTEGER* y
 template <class L>
 SQLRETURN MetinDöndür(Tutamaç& t, std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan) {
     if (MetinKoy(m, tampon, boyut, yazılan)) {
-        t.tanılar.Ekle("01004", {});
+        t.tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
     return SQL_SUCCESS;

@@ -1,6 +1,5 @@
 // Diagnostics: SQLError (ODBC 2), SQLGetDiagRec and SQLGetDiagField, and the helpers that
 // every area uses to post records and hand text back.
-#include "sqlstate_tablosu.h"
 #include "surucu.h"
 
 #include "sifreli_dosya.h"
@@ -28,30 +27,11 @@ Tutamaç* TutamaçBul(SQLSMALLINT tür, SQLHANDLE h) {
     }
 }
 
-// States are always those of ODBC 3: the driver manager maps them for ODBC 2 applications
-// itself (22018 -> 22005, 42S02 -> S0002, ...).
-const char* DurumKodu(const TanıKaydı& k) {
-    return k.durum.c_str();
-}
-
 void DurumKoy(const char* kod, SQLCHAR* hedef) {
     if (hedef) {
         std::memcpy(hedef, kod, 5);
         hedef[5] = '\0';
     }
-}
-
-// The origin field of a record, as ODBC defines it.
-const char* Köken(std::string_view durum, bool alt) {
-    if (!alt)
-        return durum.substr(0, 2) == "IM" || durum.substr(0, 2) == "HY" ? "ODBC 3.0" : "ISO 9075";
-    static const char* const kOdbc[] = {
-        "01S02", "07009", "08S01", "21S01", "24000", "42S02", "42S22", "HY000", "HY001", "HY003",
-        "HY009", "HY010", "HY024", "HY090", "HY091", "HY092", "HY096", "HYC00", "HYT00", "IM001"};
-    for (const char* k : kOdbc)
-        if (durum == k)
-            return "ODBC 3.0";
-    return "ISO 9075";
 }
 
 Kilit KilitAl(Tutamaç* t) {
@@ -64,7 +44,7 @@ Kilit KilitAl(Tutamaç* t) {
 
 SQLRETURN KayıtVer(const TanıKaydı& k, SQLCHAR* durum, SQLINTEGER* yerel, SQLCHAR* ileti,
                    SQLSMALLINT boyut, SQLSMALLINT* uzunluk) {
-    DurumKoy(DurumKodu(k), durum);
+    DurumKoy(Bilgisi(k.durum).kod, durum);
     if (yerel)
         *yerel = k.yerelKod;
     const bool kesildi = MetinKoy(k.ileti, ileti, boyut, uzunluk);
@@ -73,13 +53,13 @@ SQLRETURN KayıtVer(const TanıKaydı& k, SQLCHAR* durum, SQLINTEGER* yerel, SQL
 
 } // namespace
 
-void Tanılar::Ekle(const char* durum, std::string_view ileti, int yerelKod) noexcept {
+void Tanılar::Ekle(Durum durum, std::string_view ileti, int yerelKod) noexcept {
     try {
         TanıKaydı k;
         k.durum = durum;
         k.ileti.reserve(kÖnek.size() + ileti.size() + 64);
         k.ileti = kÖnek;
-        k.ileti += ileti.empty() ? std::string_view(SqlDurumuBul(durum).metin) : ileti;
+        k.ileti += ileti.empty() ? std::string_view(Bilgisi(durum).metin) : ileti;
         k.yerelKod = yerelKod;
         kayıtlar_.push_back(std::move(k));
     } catch (...) {
@@ -126,31 +106,31 @@ OdbcHatası SqliteHatası(sqlite3* db, int rc) {
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {"HYT00",
+        return {Durum::SHYT00,
                 "Veritabanı başka bir bağlantı tarafından kilitli; " +
                     std::to_string(kKilitBeklemeMs / 1000) +
                     " saniye beklendi, kilit açılmadı. Biraz sonra yeniden deneyin.",
                 rc};
     case SQLITE_CONSTRAINT:
-        return {"23000", "Bütünlük kısıtlaması ihlali: " + ayrıntı, rc};
+        return {Durum::S23000, "Bütünlük kısıtlaması ihlali: " + ayrıntı, rc};
     case SQLITE_READONLY:
-        return {"HY000", "Veritabanı dosyası salt okunur; değişiklik yazılamadı.", rc};
+        return {Durum::SHY000, "Veritabanı dosyası salt okunur; değişiklik yazılamadı.", rc};
     case SQLITE_FULL:
-        return {"HY000", "Disk dolu; değişiklik yazılamadı.", rc};
+        return {Durum::SHY000, "Disk dolu; değişiklik yazılamadı.", rc};
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-        return {"HY000", "Veritabanı dosyası okunurken ya da yazılırken giriş/çıkış hatası.", rc};
+        return {Durum::SHY000, "Veritabanı dosyası okunurken ya da yazılırken giriş/çıkış hatası.", rc};
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return {"HY000", "Veritabanı dosyası bozuk.", rc};
+        return {Durum::SHY000, "Veritabanı dosyası bozuk.", rc};
     case SQLITE_NOMEM:
-        return {"HY001", {}, rc};
+        return {Durum::SHY001, {}, rc};
     case SQLITE_INTERRUPT:
-        return {"HY008", "İşlem iptal edildi.", rc};
+        return {Durum::SHY008, "İşlem iptal edildi.", rc};
     case SQLITE_TOOBIG:
-        return {"22001", "Değer çok uzun.", rc};
+        return {Durum::S22001, "Değer çok uzun.", rc};
     default:
-        return {"HY000", "Veritabanı hatası: " + ayrıntı, rc};
+        return {Durum::SHY000, "Veritabanı hatası: " + ayrıntı, rc};
     }
 }
 
@@ -244,15 +224,15 @@ SQLRETURN SQL_API SQLGetDiagField(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kay
         const TanıKaydı& k = kayıtlar[static_cast<size_t>(kayıtNo - 1)];
         switch (alan) {
         case SQL_DIAG_SQLSTATE:
-            return metin(DurumKodu(k));
+            return metin(Bilgisi(k.durum).kod);
         case SQL_DIAG_NATIVE:
             return tamsayı(k.yerelKod);
         case SQL_DIAG_MESSAGE_TEXT:
             return metin(k.ileti);
         case SQL_DIAG_CLASS_ORIGIN:
-            return metin(Köken(k.durum, false));
+            return metin(SınıfKökeni(k.durum));
         case SQL_DIAG_SUBCLASS_ORIGIN:
-            return metin(Köken(k.durum, true));
+            return metin(AltSınıfKökeni(k.durum));
         case SQL_DIAG_CONNECTION_NAME: {
             Bağlantı* b = Çöz<Bağlantı>(t);
             if (Deyim* d = Çöz<Deyim>(t))
