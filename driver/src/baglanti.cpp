@@ -113,7 +113,7 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
 }
 
 SQLRETURN ÖznitelikVer(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer, SQLINTEGER boyut,
-                       SQLINTEGER* uzunluk) {
+                       SQLINTEGER* uzunluk, Birim birim = Birim::Dar) {
     SQLUINTEGER v = 0;
     switch (öznitelik) {
     case SQL_ATTR_AUTOCOMMIT:
@@ -150,7 +150,7 @@ SQLRETURN ÖznitelikVer(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer,
                 reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(b.sessizKip));
         return SQL_SUCCESS;
     case SQL_ATTR_CURRENT_CATALOG:
-        return MetinDöndür(b, "", değer, boyut, uzunluk);
+        return MetinDöndür(b, "", değer, boyut, uzunluk, birim);
     default:
         throw OdbcHatası(Durum::SHY092, {});
     }
@@ -293,35 +293,69 @@ void Bağlantı::ÖnbelleğiBoşalt() noexcept {
 
 // --- Entry points -------------------------------------------------------------------------
 
+namespace {
+
+SQLRETURN SürücüyleBağlan(Bağlantı& b, std::string_view girdi, SQLPOINTER çıktı,
+                         SQLSMALLINT çıktıBoyutu, SQLSMALLINT* çıktıUzunluğu, Birim birim) {
+    // There is no dialog: every completion mode connects with what the string holds.
+    Öznitelikler ö = BağlantıDizesiniOku(girdi);
+    const std::string dsn = ö.Bul("DSN") ? *ö.Bul("DSN") : std::string();
+    std::string dosya = ö.Bul("DBQ") ? *ö.Bul("DBQ") : KaynağınDosyası(dsn);
+    b.Bağlan(dosya, ö.parola.Görünüm(), dsn);
+    ö.parola.Sil();
+    if (!çıktı && !çıktıUzunluğu)
+        return SQL_SUCCESS;
+    return MetinDöndür(b, TamamlanmışDize(ö, dosya), çıktı, çıktıBoyutu, çıktıUzunluğu, birim);
+}
+
+void KaynakİleBağlan(Bağlantı& b, const std::string& dsn, std::string_view parola) {
+    const std::string dosya = KaynağınDosyası(dsn);
+    if (dosya.empty())
+        throw OdbcHatası(Durum::S08001, "\"" + dsn +
+                                            "\" veri kaynağında veritabanı dosyası (DBQ) "
+                                            "kayıtlı değil.");
+    b.Bağlan(dosya, parola, dsn);
+}
+
+} // namespace
+
 SQLRETURN SQL_API SQLDriverConnect(SQLHDBC bağlantı, SQLHWND, SQLCHAR* girdi,
                                    SQLSMALLINT girdiUzunluğu, SQLCHAR* çıktı,
                                    SQLSMALLINT çıktıBoyutu, SQLSMALLINT* çıktıUzunluğu,
                                    SQLUSMALLINT) {
-    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
-        // There is no dialog: every completion mode connects with what the string holds.
-        Öznitelikler ö = BağlantıDizesiniOku(Girdi(girdi, girdiUzunluğu));
-        const std::string dsn = ö.Bul("DSN") ? *ö.Bul("DSN") : std::string();
-        std::string dosya = ö.Bul("DBQ") ? *ö.Bul("DBQ") : KaynağınDosyası(dsn);
-        b.Bağlan(dosya, ö.parola.Görünüm(), dsn);
-        ö.parola.Sil();
-        if (!çıktı && !çıktıUzunluğu)
-            return SQL_SUCCESS;
-        return MetinDöndür(b, TamamlanmışDize(ö, dosya), çıktı, çıktıBoyutu, çıktıUzunluğu);
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return SürücüyleBağlan(b, Girdi(girdi, girdiUzunluğu), çıktı, çıktıBoyutu, çıktıUzunluğu,
+                               Birim::Dar);
+    });
+}
+
+SQLRETURN SQL_API SQLDriverConnectW(SQLHDBC bağlantı, SQLHWND, SQLWCHAR* girdi,
+                                    SQLSMALLINT girdiUzunluğu, SQLWCHAR* çıktı,
+                                    SQLSMALLINT çıktıBoyutu, SQLSMALLINT* çıktıUzunluğu,
+                                    SQLUSMALLINT) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        const GizliMetin dize = GizliGenişGirdi(girdi, girdiUzunluğu);
+        return SürücüyleBağlan(b, dize.Görünüm(), çıktı, çıktıBoyutu, çıktıUzunluğu,
+                               Birim::GenişKarakter);
     });
 }
 
 SQLRETURN SQL_API SQLConnect(SQLHDBC bağlantı, SQLCHAR* kaynak, SQLSMALLINT kaynakUzunluğu,
                              SQLCHAR*, SQLSMALLINT, SQLCHAR* parola, SQLSMALLINT parolaUzunluğu) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
-        const std::string dsn(Girdi(kaynak, kaynakUzunluğu));
         const std::string_view p = Girdi(parola, parolaUzunluğu);
         GizliMetin gizli(p.data(), p.size());
-        const std::string dosya = KaynağınDosyası(dsn);
-        if (dosya.empty())
-            throw OdbcHatası(Durum::S08001, "\"" + dsn +
-                                          "\" veri kaynağında veritabanı dosyası (DBQ) "
-                                          "kayıtlı değil.");
-        b.Bağlan(dosya, gizli.Görünüm(), dsn);
+        KaynakİleBağlan(b, std::string(Girdi(kaynak, kaynakUzunluğu)), gizli.Görünüm());
+        return SQL_SUCCESS;
+    });
+}
+
+SQLRETURN SQL_API SQLConnectW(SQLHDBC bağlantı, SQLWCHAR* kaynak, SQLSMALLINT kaynakUzunluğu,
+                              SQLWCHAR*, SQLSMALLINT, SQLWCHAR* parola,
+                              SQLSMALLINT parolaUzunluğu) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
+        const GizliMetin gizli = GizliGenişGirdi(parola, parolaUzunluğu);
+        KaynakİleBağlan(b, GenişGirdi(kaynak, kaynakUzunluğu, Durum::S08001), gizli.Görünüm());
         return SQL_SUCCESS;
     });
 }
@@ -343,10 +377,23 @@ SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC bağlantı, SQLINTEGER öznitelik, S
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) { return ÖznitelikKoy(b, öznitelik, değer); });
 }
 
+SQLRETURN SQL_API SQLSetConnectAttrW(SQLHDBC bağlantı, SQLINTEGER öznitelik, SQLPOINTER değer,
+                                     SQLINTEGER) {
+    // No attribute the driver keeps is a text.
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) { return ÖznitelikKoy(b, öznitelik, değer); });
+}
+
 SQLRETURN SQL_API SQLGetConnectAttr(SQLHDBC bağlantı, SQLINTEGER öznitelik, SQLPOINTER değer,
                                     SQLINTEGER boyut, SQLINTEGER* uzunluk) {
     return Gir<Bağlantı>(
         bağlantı, [&](Bağlantı& b) { return ÖznitelikVer(b, öznitelik, değer, boyut, uzunluk); });
+}
+
+SQLRETURN SQL_API SQLGetConnectAttrW(SQLHDBC bağlantı, SQLINTEGER öznitelik, SQLPOINTER değer,
+                                     SQLINTEGER boyut, SQLINTEGER* uzunluk) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return ÖznitelikVer(b, öznitelik, değer, boyut, uzunluk, Birim::GenişBayt);
+    });
 }
 
 SQLRETURN SQL_API SQLSetConnectOption(SQLHDBC bağlantı, SQLUSMALLINT seçenek, SQLULEN değer) {
@@ -406,12 +453,31 @@ SQLRETURN SQL_API SQLTransact(SQLHENV ortam, SQLHDBC bağlantı, SQLUSMALLINT t�
                     : SQLEndTran(SQL_HANDLE_ENV, ortam, static_cast<SQLSMALLINT>(tür));
 }
 
+namespace {
+
+SQLRETURN DoğalSql(Bağlantı& b, std::string_view girdi, SQLPOINTER çıktı, SQLINTEGER çıktıBoyutu,
+                   SQLINTEGER* çıktıUzunluğu, Birim birim) {
+    if (!b.Açık())
+        throw OdbcHatası(Durum::S08003, {});
+    const Çeviri ç = Çevir(girdi, b.katalog);
+    return MetinDöndür(b, ç.sql, çıktı, çıktıBoyutu, çıktıUzunluğu, birim);
+}
+
+} // namespace
+
 SQLRETURN SQL_API SQLNativeSql(SQLHDBC bağlantı, SQLCHAR* girdi, SQLINTEGER girdiUzunluğu,
                                SQLCHAR* çıktı, SQLINTEGER çıktıBoyutu, SQLINTEGER* çıktıUzunluğu) {
-    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
-        if (!b.Açık())
-            throw OdbcHatası(Durum::S08003, {});
-        const Çeviri ç = Çevir(Girdi(girdi, girdiUzunluğu), b.katalog);
-        return MetinDöndür(b, ç.sql, çıktı, çıktıBoyutu, çıktıUzunluğu);
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return DoğalSql(b, Girdi(girdi, girdiUzunluğu), çıktı, çıktıBoyutu, çıktıUzunluğu,
+                        Birim::Dar);
+    });
+}
+
+SQLRETURN SQL_API SQLNativeSqlW(SQLHDBC bağlantı, SQLWCHAR* girdi, SQLINTEGER girdiUzunluğu,
+                                SQLWCHAR* çıktı, SQLINTEGER çıktıBoyutu,
+                                SQLINTEGER* çıktıUzunluğu) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return DoğalSql(b, GenişGirdi(girdi, girdiUzunluğu), çıktı, çıktıBoyutu, çıktıUzunluğu,
+                        Birim::GenişKarakter);
     });
 }

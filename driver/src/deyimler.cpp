@@ -1,5 +1,5 @@
-// Statements: SQLPrepare, SQLExecute, SQLExecDirect, SQLRowCount, SQLTables and the
-// statement attributes. A statement of the program's dialect is translated into SQLite SQL
+// Statements: SQLPrepare, SQLExecute, SQLExecDirect, SQLRowCount and the statement
+// attributes. A statement of the program's dialect is translated into SQLite SQL
 // with bound values, prepared once and kept in the connection's cache.
 #include "surucu.h"
 
@@ -330,6 +330,15 @@ SQLRETURN SQL_API SQLPrepare(SQLHSTMT deyim, SQLCHAR* metin, SQLINTEGER uzunluk)
     });
 }
 
+SQLRETURN SQL_API SQLPrepareW(SQLHSTMT deyim, SQLWCHAR* metin, SQLINTEGER uzunluk) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (!metin)
+            throw OdbcHatası(Durum::SHY009, {});
+        d.Hazırla(GenişGirdi(metin, uzunluk));
+        return SQL_SUCCESS;
+    });
+}
+
 SQLRETURN SQL_API SQLExecute(SQLHSTMT deyim) {
     return Gir<Deyim>(deyim, [](Deyim& d) { return d.Çalıştır(); });
 }
@@ -339,6 +348,15 @@ SQLRETURN SQL_API SQLExecDirect(SQLHSTMT deyim, SQLCHAR* metin, SQLINTEGER uzunl
         if (!metin)
             throw OdbcHatası(Durum::SHY009, {});
         d.Hazırla(Girdi(metin, uzunluk));
+        return d.Çalıştır();
+    });
+}
+
+SQLRETURN SQL_API SQLExecDirectW(SQLHSTMT deyim, SQLWCHAR* metin, SQLINTEGER uzunluk) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (!metin)
+            throw OdbcHatası(Durum::SHY009, {});
+        d.Hazırla(GenişGirdi(metin, uzunluk));
         return d.Çalıştır();
     });
 }
@@ -356,49 +374,6 @@ SQLRETURN SQL_API SQLCancel(SQLHSTMT deyim) {
     return Gir<Deyim>(deyim, [](Deyim&) { return SQL_SUCCESS; });
 }
 
-SQLRETURN SQL_API SQLTables(SQLHSTMT deyim, SQLCHAR* katalog, SQLSMALLINT katalogUzunluğu,
-                            SQLCHAR* şema, SQLSMALLINT şemaUzunluğu, SQLCHAR* tablo,
-                            SQLSMALLINT tabloUzunluğu, SQLCHAR* türler,
-                            SQLSMALLINT türlerUzunluğu) {
-    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
-        const std::string_view k = Girdi(katalog, katalogUzunluğu);
-        const std::string_view ş = Girdi(şema, şemaUzunluğu);
-        const std::string_view t = Girdi(tablo, tabloUzunluğu);
-        const std::string_view tür = Girdi(türler, türlerUzunluğu);
-        Çeviri ç;
-        ç.tür = DeyimTürü::Seç;
-        for (const char* ad : {"TABLE_CAT", "TABLE_SCHEM", "TABLE_NAME", "TABLE_TYPE", "REMARKS"})
-            ç.sütunlar.push_back({ad, SütunTürü::Metin, "", "", true});
-        const char* kSeç = "SELECT NULL AS TABLE_CAT, NULL AS TABLE_SCHEM, ";
-        if (tür == "%" && k.empty() && ş.empty() && t.empty()) {
-            // The list of table types.
-            ç.sql = std::string(kSeç) + "NULL AS TABLE_NAME, 'TABLE' AS TABLE_TYPE, "
-                                        "NULL AS REMARKS";
-        } else {
-            ç.sql = std::string(kSeç) +
-                    "name AS TABLE_NAME, 'TABLE' AS TABLE_TYPE, NULL AS REMARKS "
-                    "FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                    "ESCAPE '\\'";
-            // There are no catalogs or schemas: asking for their list gives no rows.
-            const bool katalogListesi = k == "%" && ş.empty() && t.empty();
-            const bool şemaListesi = ş == "%" && k.empty() && t.empty();
-            const bool tabloTürüYok = !tür.empty() && tür.find("TABLE") == std::string_view::npos;
-            if (katalogListesi || şemaListesi || tabloTürüYok)
-                ç.sql += " AND 0";
-            if (!t.empty() && t != "%") {
-                ç.sql += " AND name LIKE ?1 ESCAPE '\\'";
-                Bağ b;
-                b.tür = Bağ::Tür::Metin;
-                b.metin = std::string(t);
-                ç.bağlar.push_back(std::move(b));
-            }
-            ç.sql += " ORDER BY name";
-        }
-        d.İçDeyimHazırla(std::move(ç));
-        return d.Çalıştır();
-    });
-}
-
 SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer,
                                  SQLINTEGER) {
     return Gir<Deyim>(deyim, [&](Deyim& d) { return ÖznitelikKoy(d, öznitelik, değer); });
@@ -407,4 +382,15 @@ SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINT
 SQLRETURN SQL_API SQLGetStmtAttr(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer, SQLINTEGER,
                                  SQLINTEGER* uzunluk) {
     return Gir<Deyim>(deyim, [&](Deyim& d) { return ÖznitelikVer(d, öznitelik, değer, uzunluk); });
+}
+
+// No statement attribute is a text: the wide forms are the same calls.
+SQLRETURN SQL_API SQLSetStmtAttrW(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer,
+                                  SQLINTEGER uzunluk) {
+    return SQLSetStmtAttr(deyim, öznitelik, değer, uzunluk);
+}
+
+SQLRETURN SQL_API SQLGetStmtAttrW(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer,
+                                  SQLINTEGER boyut, SQLINTEGER* uzunluk) {
+    return SQLGetStmtAttr(deyim, öznitelik, değer, boyut, uzunluk);
 }

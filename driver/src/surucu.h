@@ -9,6 +9,7 @@
 #include <sqlext.h>
 #pragma GCC visibility pop
 
+#include "gizli_metin.h"
 #include "lehce.h"
 #include "odbc_hatasi.h"
 #include "sayilar.h"
@@ -277,18 +278,44 @@ template <class T, class F> SQLRETURN Gir(SQLHANDLE h, F&& iş) noexcept {
     }
 }
 
+// --- Types ---------------------------------------------------------------------------------
+// How a column type of the driver looks to ODBC (result columns, parameters, the catalogue).
+struct TürBilgisi {
+    SQLSMALLINT tür;         // concise SQL type
+    SQLULEN boyut;           // column size
+    SQLLEN gösterimBoyu;     // display size
+    SQLLEN baytUzunluğu;     // octet length of the default C type
+    const char* ad;          // type name
+    SQLSMALLINT varsayılanC; // default C type
+};
+
+TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2);
+
 // --- Text in and out ------------------------------------------------------------------------
 // An input string with its ODBC length (SQL_NTS: NUL-terminated).
 std::string_view Girdi(const SQLCHAR* metin, SQLINTEGER uzunluk);
+// A wide input string (UTF-16) as UTF-8; 42000 (statements) or `durum` when it holds an
+// unpaired surrogate. The gizli form keeps the bytes in a buffer that wipes itself (for a
+// connection string that may carry a password).
+std::string GenişGirdi(const SQLWCHAR* metin, SQLINTEGER uzunluk, Durum durum = Durum::S42000);
+GizliMetin GizliGenişGirdi(const SQLWCHAR* metin, SQLINTEGER uzunluk);
 
-// Copies `m` into `tampon` of `boyut` bytes with a terminating NUL, cut at a character
-// boundary; `yazılan` gets the full length. Returns true when the text was cut.
-bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLSMALLINT* yazılan);
-bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLINTEGER* yazılan);
+// How a text goes out: UTF-8 with lengths in bytes (the ANSI calls), UTF-16 with lengths in
+// characters (most wide calls) or UTF-16 with lengths in bytes (the wide calls whose buffers
+// may hold other things too: SQLGetInfoW, SQLColAttributeW, SQLGetDiagFieldW, attributes).
+enum class Birim : uint8_t { Dar, GenişKarakter, GenişBayt };
+
+// Copies `m` into `tampon` of `boyut` units with a terminating NUL, cut at a character
+// boundary; `yazılan` gets the full length in the unit of `birim`. Returns true when cut.
+bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLSMALLINT* yazılan,
+              Birim birim = Birim::Dar);
+bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLINTEGER* yazılan,
+              Birim birim = Birim::Dar);
 // Same, then posts 01004 on `t` and returns SQL_SUCCESS_WITH_INFO when cut.
 template <class L>
-SQLRETURN MetinDöndür(Tutamaç& t, std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan) {
-    if (MetinKoy(m, tampon, boyut, yazılan)) {
+SQLRETURN MetinDöndür(Tutamaç& t, std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan,
+                      Birim birim = Birim::Dar) {
+    if (MetinKoy(m, tampon, boyut, yazılan, birim)) {
         t.tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
