@@ -208,6 +208,8 @@ SQLRETURN Deyim::Çalıştır() {
     if (durum == Evre::Boş || !st)
         throw OdbcHatası(Durum::SHY010, "Çalıştırılacak hazırlanmış bir deyim yok.");
     İmleciKapat();
+    if (SonradanGelenleriTopla())
+        return SQL_NEED_DATA;
     sqlite3* db = bağlantı->db;
     const size_t kümeler =
         çeviri.parametreler.empty() ? 1 : static_cast<size_t>(std::max<SQLULEN>(parametreKümesi, 1));

@@ -335,10 +335,11 @@ SQLRETURN İstatistikler(Deyim& d, std::string_view k, std::string_view ş, std:
         auto sorgu = [&](const std::string& sql, auto&& satır) {
             sqlite3_stmt* st = nullptr;
             int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-            while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
-                satır(st);
+            if (rc == SQLITE_OK)
+                while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                    satır(st);
             sqlite3_finalize(st);
-            if (rc != SQLITE_DONE && rc != SQLITE_OK)
+            if (rc != SQLITE_DONE)
                 throw SqliteHatası(db, rc);
         };
         auto tırnakla = [](const std::string& ad) {

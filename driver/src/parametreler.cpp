@@ -94,9 +94,17 @@ std::string Kısa(const std::string& m) {
     return m.substr(0, Utf::Utf8Kes(m, 40)) + "…";
 }
 
-Değer Oku(const ParametreBağı& p, size_t no, char* adres, SQLLEN* gösterge) {
+// A value of type T at `adres`: row-wise arrays (pyodbc's fast_executemany among them) pack
+// their fields without padding, so nothing is assumed about alignment.
+template <class T> T Yükle(const char* adres) {
+    T v;
+    std::memcpy(&v, adres, sizeof v);
+    return v;
+}
+
+Değer Oku(const ParametreBağı& p, size_t no, char* adres, const char* gösterge) {
     Değer d;
-    const SQLLEN uzunluk = gösterge ? *gösterge : SQL_NTS;
+    const SQLLEN uzunluk = gösterge ? Yükle<SQLLEN>(gösterge) : SQL_NTS;
     if (uzunluk == SQL_NULL_DATA || !adres)
         return d;
     if (uzunluk == SQL_DATA_AT_EXEC || uzunluk <= SQL_LEN_DATA_AT_EXEC_OFFSET)
@@ -131,19 +139,20 @@ Değer Oku(const ParametreBağı& p, size_t no, char* adres, SQLLEN* gösterge) 
         return d;
     }
     case SQL_C_WCHAR: {
-        const auto* w = reinterpret_cast<const char16_t*>(adres);
         size_t n;
         if (uzunluk == SQL_NTS) {
             n = 0;
-            while (w[n])
+            while (Yükle<char16_t>(adres + n * sizeof(char16_t)))
                 ++n;
         } else if (uzunluk < 0) {
             throw OdbcHatası(Durum::SHY090, NumaraMetni(no) + ": geçersiz uzunluk.");
         } else {
             n = static_cast<size_t>(uzunluk) / sizeof(char16_t);
         }
+        std::u16string w(n, u'\0');
+        std::memcpy(w.data(), adres, n * sizeof(char16_t));
         d.tür = Değer::Tür::Metin;
-        if (!Utf::Utf8(std::u16string_view(w, n), d.metin))
+        if (!Utf::Utf8(w, d.metin))
             throw OdbcHatası(Durum::S22018, NumaraMetni(no) +
                                                 " eşi olmayan bir UTF-16 vekil karakteri "
                                                 "içeriyor; değer yazılmadı.");
@@ -151,24 +160,24 @@ Değer Oku(const ParametreBağı& p, size_t no, char* adres, SQLLEN* gösterge) 
     }
     case SQL_C_SLONG:
     case SQL_C_LONG:
-        return tamsayı(*reinterpret_cast<SQLINTEGER*>(adres));
+        return tamsayı(Yükle<SQLINTEGER>(adres));
     case SQL_C_ULONG:
-        return tamsayı(*reinterpret_cast<SQLUINTEGER*>(adres));
+        return tamsayı(Yükle<SQLUINTEGER>(adres));
     case SQL_C_SSHORT:
     case SQL_C_SHORT:
-        return tamsayı(*reinterpret_cast<SQLSMALLINT*>(adres));
+        return tamsayı(Yükle<SQLSMALLINT>(adres));
     case SQL_C_USHORT:
-        return tamsayı(*reinterpret_cast<SQLUSMALLINT*>(adres));
+        return tamsayı(Yükle<SQLUSMALLINT>(adres));
     case SQL_C_STINYINT:
     case SQL_C_TINYINT:
-        return tamsayı(*reinterpret_cast<SQLSCHAR*>(adres));
+        return tamsayı(Yükle<SQLSCHAR>(adres));
     case SQL_C_UTINYINT:
     case SQL_C_BIT:
-        return tamsayı(*reinterpret_cast<SQLCHAR*>(adres));
+        return tamsayı(Yükle<SQLCHAR>(adres));
     case SQL_C_SBIGINT:
-        return tamsayı(*reinterpret_cast<SQLBIGINT*>(adres));
+        return tamsayı(Yükle<SQLBIGINT>(adres));
     case SQL_C_UBIGINT: {
-        const SQLUBIGINT v = *reinterpret_cast<SQLUBIGINT*>(adres);
+        const SQLUBIGINT v = Yükle<SQLUBIGINT>(adres);
         d.tür = Değer::Tür::Gerçel;
         d.gerçel = static_cast<double>(v);
         return d;
@@ -176,34 +185,34 @@ Değer Oku(const ParametreBağı& p, size_t no, char* adres, SQLLEN* gösterge) 
     case SQL_C_DOUBLE:
     case SQL_C_FLOAT:
         d.tür = Değer::Tür::Gerçel;
-        d.gerçel = c == SQL_C_DOUBLE ? *reinterpret_cast<double*>(adres)
-                                     : *reinterpret_cast<float*>(adres);
+        d.gerçel = c == SQL_C_DOUBLE ? Yükle<double>(adres)
+                                     : Yükle<float>(adres);
         if (!std::isfinite(d.gerçel))
             throw OdbcHatası(Durum::S22003, NumaraMetni(no) + " sonlu bir sayı değil.");
         return d;
     case SQL_C_NUMERIC: {
-        const auto* n = reinterpret_cast<SQL_NUMERIC_STRUCT*>(adres);
+        const auto n = Yükle<SQL_NUMERIC_STRUCT>(adres);
         double v = 0;
         for (int i = SQL_MAX_NUMERIC_LEN - 1; i >= 0; --i)
-            v = v * 256 + n->val[i];
-        v /= std::pow(10.0, n->scale);
+            v = v * 256 + n.val[i];
+        v /= std::pow(10.0, n.scale);
         d.tür = Değer::Tür::Gerçel;
-        d.gerçel = n->sign ? v : -v;
+        d.gerçel = n.sign ? v : -v;
         return d;
     }
     case SQL_C_TYPE_DATE:
     case SQL_C_DATE: {
-        const auto* t = reinterpret_cast<SQL_DATE_STRUCT*>(adres);
+        const auto t = Yükle<SQL_DATE_STRUCT>(adres);
         d.tür = Değer::Tür::Gün;
-        d.gün = Gün(t->year, t->month, t->day);
+        d.gün = Gün(t.year, t.month, t.day);
         return d;
     }
     case SQL_C_TYPE_TIMESTAMP:
     case SQL_C_TIMESTAMP: {
-        const auto* t = reinterpret_cast<SQL_TIMESTAMP_STRUCT*>(adres);
+        const auto t = Yükle<SQL_TIMESTAMP_STRUCT>(adres);
         d.tür = Değer::Tür::Gün;
-        d.gün = Gün(t->year, t->month, t->day);
-        d.saatVar = t->hour || t->minute || t->second || t->fraction;
+        d.gün = Gün(t.year, t.month, t.day);
+        d.saatVar = t.hour || t.minute || t.second || t.fraction;
         return d;
     }
     default:
@@ -323,9 +332,26 @@ void Bağla(sqlite3* db, sqlite3_stmt* st, int n, const Bağ& b) {
 
 } // namespace
 
+std::pair<char*, char*> Deyim::Adresler(const ParametreBağı& p, size_t küme) const {
+    // The bind offset is added to every address (pyodbc's fast_executemany binds offsets from
+    // zero and points the offset at its buffer).
+    const SQLULEN kaydırma = parametreKaydırma ? *parametreKaydırma : 0;
+    char* adres = static_cast<char*>(p.değer);
+    auto* gösterge = reinterpret_cast<char*>(p.gösterge);
+    const size_t adım = parametreBağTürü == SQL_PARAM_BIND_BY_COLUMN
+                            ? static_cast<size_t>(ÖğeBoyu(p.cTürü, p.tamponUzunluğu))
+                            : parametreBağTürü;
+    const size_t göstergeAdımı =
+        parametreBağTürü == SQL_PARAM_BIND_BY_COLUMN ? sizeof(SQLLEN) : parametreBağTürü;
+    if (adres || kaydırma)
+        adres += küme * adım + kaydırma;
+    if (gösterge || kaydırma)
+        gösterge += küme * göstergeAdımı + kaydırma;
+    return {adres, gösterge};
+}
+
 void Deyim::DeğerleriBağla(size_t küme) {
     sqlite3* db = bağlantı->db;
-    const SQLULEN kaydırma = parametreKaydırma ? *parametreKaydırma : 0;
     for (size_t i = 0; i < çeviri.bağlar.size(); ++i) {
         const Bağ& b = çeviri.bağlar[i];
         const int n = static_cast<int>(i + 1);
@@ -350,25 +376,113 @@ void Deyim::DeğerleriBağla(size_t küme) {
                                                 std::to_string(çeviri.parametreler.size()) +
                                                 " parametre işareti var.");
         const ParametreBağı& p = parametreler[no];
-        char* adres = static_cast<char*>(p.değer);
-        auto* gösterge = reinterpret_cast<char*>(p.gösterge);
-        if (parametreBağTürü == SQL_PARAM_BIND_BY_COLUMN) {
-            if (adres)
-                adres += küme * static_cast<size_t>(ÖğeBoyu(p.cTürü, p.tamponUzunluğu)) + kaydırma;
-            if (gösterge)
-                gösterge += küme * sizeof(SQLLEN) + kaydırma;
-        } else {
-            if (adres)
-                adres += küme * parametreBağTürü + kaydırma;
-            if (gösterge)
-                gösterge += küme * parametreBağTürü + kaydırma;
+        if (const SonradanGelen* s = SonradanGeleniBul(no)) {
+            std::string bayt = s->bayt;
+            // A short piece of a fixed-size type reads as zeros beyond what was given.
+            bayt.append(sizeof(SQL_TIMESTAMP_STRUCT), '\0');
+            const SQLLEN u = s->boş ? SQL_NULL_DATA : static_cast<SQLLEN>(s->bayt.size());
+            char gösterge[sizeof(SQLLEN)];
+            std::memcpy(gösterge, &u, sizeof u);
+            const Değer d = Oku(p, no, bayt.data(), gösterge);
+            Bağla(db, st, n, Dönüştür(d, çeviri.parametreler[no], p, no));
+            continue;
         }
-        const Değer d = Oku(p, no, adres, reinterpret_cast<SQLLEN*>(gösterge));
+        const auto [adres, gösterge] = Adresler(p, küme);
+        const Değer d = Oku(p, no, adres, gösterge);
         Bağla(db, st, n, Dönüştür(d, çeviri.parametreler[no], p, no));
     }
 }
 
+const Deyim::SonradanGelen* Deyim::SonradanGeleniBul(size_t no) const {
+    if (veriBekleniyor)
+        return nullptr;
+    for (const auto& s : sonradanGelenler)
+        if (s.no == no)
+            return &s;
+    return nullptr;
+}
+
+bool Deyim::SonradanGelenleriTopla() {
+    if (!sonradanGelenler.empty() || çeviri.parametreler.empty())
+        return false; // none, or they have been given already
+    for (const Bağ& b : çeviri.bağlar) {
+        if (b.tür != Bağ::Tür::Parametre || b.parametre >= parametreler.size())
+            continue;
+        const ParametreBağı& p = parametreler[b.parametre];
+        const char* gösterge = Adresler(p, 0).second;
+        if (!p.bağlı || !gösterge)
+            continue;
+        SQLLEN g;
+        std::memcpy(&g, gösterge, sizeof g);
+        if (g == SQL_DATA_AT_EXEC || g <= SQL_LEN_DATA_AT_EXEC_OFFSET)
+            sonradanGelenler.push_back({b.parametre, {}, false});
+    }
+    if (sonradanGelenler.empty())
+        return false;
+    if (parametreKümesi > 1) {
+        sonradanGelenler.clear();
+        throw OdbcHatası(Durum::SHYC00, "Çalıştırma anında verilen değerler (SQL_DATA_AT_EXEC) "
+                                        "birden çok parametre kümesiyle kullanılamaz.");
+    }
+    veriBekleniyor = true;
+    sıradakiSonradan = 0;
+    return true;
+}
+
 // --- Entry points -------------------------------------------------------------------------
+
+SQLRETURN SQL_API SQLParamData(SQLHSTMT deyim, SQLPOINTER* işaret) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (!d.veriBekleniyor)
+            throw OdbcHatası(Durum::SHY010, "Değeri beklenen bir parametre yok.");
+        if (d.sıradakiSonradan < d.sonradanGelenler.size()) {
+            const size_t no = d.sonradanGelenler[d.sıradakiSonradan++].no;
+            if (işaret)
+                *işaret = d.parametreler[no].değer;
+            return SQL_NEED_DATA;
+        }
+        // Every value is there: run the statement with them, then forget them.
+        d.veriBekleniyor = false;
+        struct Unut {
+            Deyim& d;
+            ~Unut() { d.sonradanGelenler.clear(); }
+        } unut{d};
+        return d.Çalıştır();
+    });
+}
+
+SQLRETURN SQL_API SQLPutData(SQLHSTMT deyim, SQLPOINTER veri, SQLLEN uzunluk) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (!d.veriBekleniyor || d.sıradakiSonradan == 0)
+            throw OdbcHatası(Durum::SHY010, "Önce SQLParamData ile sıradaki parametre alınmalı.");
+        Deyim::SonradanGelen& s = d.sonradanGelenler[d.sıradakiSonradan - 1];
+        if (uzunluk == SQL_NULL_DATA) {
+            s.boş = true;
+            return SQL_SUCCESS;
+        }
+        if (!veri && uzunluk != 0)
+            throw OdbcHatası(Durum::SHY009, {});
+        const SQLSMALLINT c = d.parametreler[s.no].cTürü;
+        size_t n;
+        if (uzunluk == SQL_NTS) {
+            if (c == SQL_C_WCHAR) {
+                const auto* w = static_cast<const char*>(veri);
+                n = 0;
+                char16_t k;
+                while (std::memcpy(&k, w + n, sizeof k), k != 0)
+                    n += sizeof k;
+            } else {
+                n = std::strlen(static_cast<const char*>(veri));
+            }
+        } else if (uzunluk < 0) {
+            throw OdbcHatası(Durum::SHY090, {});
+        } else {
+            n = static_cast<size_t>(uzunluk);
+        }
+        s.bayt.append(static_cast<const char*>(veri), n);
+        return SQL_SUCCESS;
+    });
+}
 
 SQLRETURN SQL_API SQLBindParameter(SQLHSTMT deyim, SQLUSMALLINT no, SQLSMALLINT yön,
                                    SQLSMALLINT cTürü, SQLSMALLINT sqlTürü, SQLULEN sütunBoyu,

@@ -183,6 +183,8 @@ struct Deyim : Tutamaç {
     // Binds the values of `çeviri` for parameter set `küme` (the application's ? values
     // converted for their places) to `st`.
     void DeğerleriBağla(size_t küme);
+    // Where parameter `p`'s value and length of set `küme` lie.
+    std::pair<char*, char*> Adresler(const ParametreBağı& p, size_t küme) const;
     SQLRETURN Getir();
     SQLRETURN VeriAl(SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef, SQLLEN uzunluk,
                      SQLLEN* gösterge);
@@ -217,6 +219,21 @@ struct Deyim : Tutamaç {
     SQLUSMALLINT* kümeDurumları = nullptr; // SQL_ATTR_PARAM_STATUS_PTR
     SQLULEN* işlenenKümeler = nullptr;     // SQL_ATTR_PARAMS_PROCESSED_PTR
     SQLUSMALLINT* kümeİşlemleri = nullptr; // SQL_ATTR_PARAM_OPERATION_PTR
+    // Values given at execution time (SQL_DATA_AT_EXEC): SQLExecute answers SQL_NEED_DATA,
+    // SQLParamData names each such parameter in turn, SQLPutData hands its value over in
+    // pieces, and the last SQLParamData runs the statement.
+    struct SonradanGelen {
+        size_t no;         // parameter number - 1
+        std::string bayt;  // the value as given, in the parameter's C type
+        bool boş = false;  // SQL_NULL_DATA was given
+    };
+    std::vector<SonradanGelen> sonradanGelenler;
+    size_t sıradakiSonradan = 0; // index into sonradanGelenler of the one being given + 1
+    bool veriBekleniyor = false;
+    // The value given for parameter `no` at execution time, if there is one.
+    const SonradanGelen* SonradanGeleniBul(size_t no) const;
+    // Before a run: true (and SQL_NEED_DATA is due) when some parameter is to be given now.
+    bool SonradanGelenleriTopla();
     // Statement attributes kept for SQLGetStmtAttr.
     SQLULEN sorguSüresi = 0;
     SQLULEN enFazlaSatır = 0;
