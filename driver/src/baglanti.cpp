@@ -13,6 +13,8 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 #include <optional>
 
 namespace {
@@ -199,8 +201,15 @@ void Bağlantı::Bağlan(const std::string& dosya_, std::string_view parola,
         sqlite3_close_v2(yeni);
         throw;
     }
+    // The file as opened, to tell later whether it is still the same one.
+    struct stat s {};
+    if (::stat(dosya_.c_str(), &s) == 0) {
+        dosyaAygıtı = static_cast<unsigned long long>(s.st_dev);
+        dosyaDüğümü = static_cast<unsigned long long>(s.st_ino);
+    }
     db = yeni;
     dosya = dosya_;
+    kilitBeklemeMs = kKilitBeklemeMs;
     veriKaynağı = kaynak;
     KipiUygula(*this);
 }
@@ -219,7 +228,7 @@ void Bağlantı::İşlemGerekirseBaşlat(bool değiştirir) {
     const int rc = sqlite3_exec(db, değiştirir ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED", nullptr,
                                 nullptr, nullptr);
     if (rc != SQLITE_OK)
-        throw SqliteHatası(db, rc);
+        throw SqliteHatası(db, rc, kilitBeklemeMs);
 }
 
 void Bağlantı::İşlemiBitir(bool onayla) {
@@ -228,7 +237,7 @@ void Bağlantı::İşlemiBitir(bool onayla) {
     if (onayla) {
         const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) // the transaction stays open: the caller may retry or roll back
-            throw SqliteHatası(db, rc);
+            throw SqliteHatası(db, rc, kilitBeklemeMs);
         return;
     }
     // A rollback closes the cursors of the connection (SQL_CB_CLOSE); statements stay prepared.
@@ -237,6 +246,25 @@ void Bağlantı::İşlemiBitir(bool onayla) {
     const int rc = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw SqliteHatası(db, rc);
+}
+
+void Bağlantı::KilitBeklemesiniAyarla(SQLULEN saniye) {
+    const int ms = saniye == 0 ? kKilitBeklemeMs
+                               : static_cast<int>(std::min<SQLULEN>(saniye, 86400) * 1000);
+    if (ms != kilitBeklemeMs && db) {
+        sqlite3_busy_timeout(db, ms);
+        kilitBeklemeMs = ms;
+    }
+}
+
+void Bağlantı::DosyaAynıMı() const {
+    struct stat s {};
+    if (::stat(dosya.c_str(), &s) != 0 || static_cast<unsigned long long>(s.st_dev) != dosyaAygıtı ||
+        static_cast<unsigned long long>(s.st_ino) != dosyaDüğümü)
+        throw OdbcHatası(Durum::S08S01,
+                         "Veritabanı dosyası bu bağlantı açıldıktan sonra değiştirildi (yerine "
+                         "başka bir dosya kondu ya da silindi); bağlantı kapatılıp yeniden "
+                         "açılmalı.");
 }
 
 void Bağlantı::BağlantıyıKes() {

@@ -196,10 +196,10 @@ void Deyim::İçDeyimHazırla(Çeviri yeni) {
 
 namespace {
 
-void Yürüt(sqlite3* db, const char* sql) {
+void Yürüt(sqlite3* db, const char* sql, int beklemeMs) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        throw SqliteHatası(db, rc);
+        throw SqliteHatası(db, rc, beklemeMs);
 }
 
 } // namespace
@@ -210,6 +210,8 @@ SQLRETURN Deyim::Çalıştır() {
     İmleciKapat();
     if (SonradanGelenleriTopla())
         return SQL_NEED_DATA;
+    bağlantı->DosyaAynıMı();
+    bağlantı->KilitBeklemesiniAyarla(sorguSüresi);
     sqlite3* db = bağlantı->db;
     const size_t kümeler =
         çeviri.parametreler.empty() ? 1 : static_cast<size_t>(std::max<SQLULEN>(parametreKümesi, 1));
@@ -227,7 +229,7 @@ SQLRETURN Deyim::Çalıştır() {
         if (işlenenKümeler)
             *işlenenKümeler = 1;
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            OdbcHatası h = SqliteHatası(db, rc);
+            OdbcHatası h = SqliteHatası(db, rc, bağlantı->kilitBeklemeMs);
             sqlite3_reset(st);
             if (kümeDurumları)
                 kümeDurumları[0] = SQL_PARAM_ERROR;
@@ -252,7 +254,7 @@ SQLRETURN Deyim::Çalıştır() {
     // An array of parameter sets is written whole or not at all: inside the open transaction
     // as a savepoint, else as a transaction of its own (one commit for all the sets).
     const bool içte = bağlantı->İşlemAçık();
-    Yürüt(db, içte ? "SAVEPOINT orvenda_kumeler" : "BEGIN IMMEDIATE");
+    Yürüt(db, içte ? "SAVEPOINT orvenda_kumeler" : "BEGIN IMMEDIATE", bağlantı->kilitBeklemeMs);
     SQLLEN toplam = 0;
     for (size_t k = 0; k < kümeler; ++k) {
         if (kümeİşlemleri && kümeİşlemleri[k] == SQL_PARAM_IGNORE) {
@@ -265,7 +267,7 @@ SQLRETURN Deyim::Çalıştır() {
             DeğerleriBağla(k);
             const int rc = sqlite3_step(st);
             if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-                throw SqliteHatası(db, rc);
+                throw SqliteHatası(db, rc, bağlantı->kilitBeklemeMs);
             toplam += sqlite3_changes(db);
             sqlite3_reset(st);
             if (kümeDurumları)
@@ -291,7 +293,7 @@ SQLRETURN Deyim::Çalıştır() {
     const int rc = sqlite3_exec(db, içte ? "RELEASE orvenda_kumeler" : "COMMIT", nullptr, nullptr,
                                 nullptr);
     if (rc != SQLITE_OK) {
-        OdbcHatası h = SqliteHatası(db, rc);
+        OdbcHatası h = SqliteHatası(db, rc, bağlantı->kilitBeklemeMs);
         sqlite3_exec(db, içte ? "ROLLBACK TO orvenda_kumeler; RELEASE orvenda_kumeler"
                               : "ROLLBACK",
                      nullptr, nullptr, nullptr);

@@ -366,7 +366,7 @@ void Deyim::DeğerleriBağla(size_t küme) {
             else
                 rc = sqlite3_bind_null(st, n);
             if (rc != SQLITE_OK)
-                throw SqliteHatası(db, rc);
+                throw SqliteHatası(db, rc, bağlantı->kilitBeklemeMs);
             continue;
         }
         const size_t no = b.parametre;

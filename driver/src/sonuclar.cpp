@@ -106,7 +106,7 @@ SQLRETURN Deyim::Getir() {
             return SQL_NO_DATA;
         }
         if (rc != SQLITE_ROW) {
-            OdbcHatası h = SqliteHatası(bağlantı->db, rc);
+            OdbcHatası h = SqliteHatası(bağlantı->db, rc, bağlantı->kilitBeklemeMs);
             sonaGeldi = true;
             sqlite3_reset(st);
             throw h;

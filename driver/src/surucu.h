@@ -10,6 +10,7 @@
 #pragma GCC visibility pop
 
 #include "gizli_metin.h"
+#include "sifreli_dosya.h"
 #include "lehce.h"
 #include "odbc_hatasi.h"
 #include "sayilar.h"
@@ -132,6 +133,12 @@ struct Bağlantı : Tutamaç {
     // Called before a statement runs: begins the transaction it needs, if any.
     void İşlemGerekirseBaşlat(bool değiştirir);
     void İşlemiBitir(bool onayla);
+    // How long the next statement waits for another connection's lock: its query timeout
+    // (SQL_ATTR_QUERY_TIMEOUT, seconds), or the driver's usual wait when it has none.
+    void KilitBeklemesiniAyarla(SQLULEN saniye);
+    // Refuses (08S01) when the file at `dosya` is no longer the one this connection opened
+    // (replaced by a restore, removed): a connection never reads a stale copy as current.
+    void DosyaAynıMı() const;
 
     Ortam* ortam;
     KısaKilit kilit;
@@ -147,6 +154,8 @@ struct Bağlantı : Tutamaç {
     SQLUINTEGER erişimKipi = SQL_MODE_READ_WRITE;
     SQLUINTEGER sessizKip = 0;
     bool otomatikOnay = true;
+    int kilitBeklemeMs = kKilitBeklemeMs;
+    unsigned long long dosyaAygıtı = 0, dosyaDüğümü = 0; // the opened file (st_dev, st_ino)
     SQLUINTEGER yalıtım = SQL_TXN_READ_COMMITTED;
 };
 
@@ -340,4 +349,5 @@ SQLRETURN MetinDöndür(Tutamaç& t, std::string_view m, SQLPOINTER tampon, SQLL
 }
 
 // A SQLite failure as an ODBC error.
-OdbcHatası SqliteHatası(sqlite3* db, int rc);
+// A SQLite failure as an ODBC error; a lock wait names the `beklemeMs` it waited.
+OdbcHatası SqliteHatası(sqlite3* db, int rc, int beklemeMs = kKilitBeklemeMs);

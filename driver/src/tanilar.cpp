@@ -210,15 +210,16 @@ GizliMetin GizliGenişGirdi(const SQLWCHAR* metin, SQLINTEGER uzunluk) {
     return g;
 }
 
-OdbcHatası SqliteHatası(sqlite3* db, int rc) {
+OdbcHatası SqliteHatası(sqlite3* db, int rc, int beklemeMs) {
     const std::string ayrıntı = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return {Durum::SHYT00,
                 "Veritabanı başka bir bağlantı tarafından kilitli; " +
-                    std::to_string(kKilitBeklemeMs / 1000) +
-                    " saniye beklendi, kilit açılmadı. Biraz sonra yeniden deneyin.",
+                    (beklemeMs % 1000 ? std::to_string(beklemeMs) + " milisaniye"
+                                      : std::to_string(beklemeMs / 1000) + " saniye") +
+                    " beklendi, kilit açılmadı. Biraz sonra yeniden deneyin.",
                 rc};
     case SQLITE_CONSTRAINT:
         return {Durum::S23000, "Bütünlük kısıtlaması ihlali: " + ayrıntı, rc};
