@@ -247,6 +247,11 @@ SQLRETURN SQL_API SQLDriverConnect(SQLHDBC bağlantı, SQLHWND, SQLCHAR* girdi,
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
         // There is no dialog: every completion mode connects with what the string holds.
         Öznitelikler ö = BağlantıDizesiniOku(Girdi(girdi, girdiUzunluğu));
+        if (ö.bozuk)
+            throw OdbcHatası("08001",
+                             "Bağlantı dizesi okunamadı: bir süslü parantez kapanmamış ya da bir "
+                             "değerden sonra ';' eksik. Değerler {...} içine yazılır, içlerindeki "
+                             "'}' iki kez yazılır.");
         const std::string dsn = ö.Bul("DSN") ? *ö.Bul("DSN") : std::string();
         std::string dosya = ö.Bul("DBQ") ? *ö.Bul("DBQ") : KaynağınDosyası(dsn);
         b.Bağlan(dosya, ö.parola.Görünüm(), dsn);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,20 +18,36 @@
 namespace {
 
 std::string SistemHatası() {
-    return std::strerror(errno);
+    return SistemNedeni(errno);
 }
 
 bool Çalıştır(sqlite3* db, const std::string& sql, std::string* hata) {
-    char* ileti = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &ileti);
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         if (hata)
-            *hata = ileti ? ileti : sqlite3_errstr(rc);
-        sqlite3_free(ileti);
+            *hata = SqliteNedeni(rc);
         return false;
     }
     return true;
 }
+
+// A test build stops the process dead at a named point of the file steps when
+// ORVENDA_KESME_NOKTASI names it, as a power cut or a kill would.
+#ifdef ORVENDA_HATA_ENJEKSIYONU
+void KesmeNoktası(const char* ad) {
+    const char* istenen = std::getenv("ORVENDA_KESME_NOKTASI");
+    if (istenen && std::strcmp(istenen, ad) == 0)
+        ::kill(::getpid(), SIGKILL);
+}
+int AktarımdaKes(void*) {
+    static int sayaç = 0;
+    if (++sayaç == 20)
+        KesmeNoktası("sikistirma-aktarim");
+    return 0;
+}
+#else
+void KesmeNoktası(const char*) {}
+#endif
 
 // First column of the first row as an integer; false when the query fails.
 bool TamsayıOku(sqlite3* db, const char* sql, long long* değer, int* sonKod) {
@@ -163,11 +180,11 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
         return nullptr;
     };
     if (rc != SQLITE_OK)
-        return başarısız(AçmaDurumu::Hata, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        return başarısız(AçmaDurumu::Hata, SqliteNedeni(rc));
     sqlite3_extended_result_codes(db, 0);
     rc = sqlite3_key(db, parola.data(), static_cast<int>(parola.size()));
     if (rc != SQLITE_OK)
-        return başarısız(AçmaDurumu::Hata, sqlite3_errmsg(db));
+        return başarısız(AçmaDurumu::Hata, SqliteNedeni(rc));
     std::string hata;
     if (!ŞifreAyarlarınıUygula(db, "main", &hata))
         return başarısız(AçmaDurumu::Hata, hata);
@@ -180,12 +197,12 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
             return başarısız(AçmaDurumu::ParolaYanlış, {});
         if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED)
             return başarısız(AçmaDurumu::Kilitli, {});
-        return başarısız(AçmaDurumu::Hata, sqlite3_errmsg(db));
+        return başarısız(AçmaDurumu::Hata, SqliteNedeni(kod));
     }
     long long kimlik = 0, sürüm = 0;
-    if (!TamsayıOku(db, "PRAGMA application_id", &kimlik, nullptr) ||
-        !TamsayıOku(db, "PRAGMA user_version", &sürüm, nullptr))
-        return başarısız(AçmaDurumu::Hata, sqlite3_errmsg(db));
+    if (!TamsayıOku(db, "PRAGMA application_id", &kimlik, &kod) ||
+        !TamsayıOku(db, "PRAGMA user_version", &sürüm, &kod))
+        return başarısız(AçmaDurumu::Hata, SqliteNedeni(kod));
     if (kimlik != kOrvendaUygulamaKimliği || sürüm < 1 || sürüm > kOrvendaŞemaSürümü)
         return başarısız(AçmaDurumu::OrvendaDeğil, {});
 
@@ -228,9 +245,11 @@ std::string GeçiciDosyaAyır(const std::string& hedef, std::string* hata) {
         std::string ad = ön;
         for (int i = 0; i < 8; ++i)
             ad += kHarfler[rastgele() % (sizeof kHarfler - 1)];
-        // Created like any new file (the umask decides its mode), and only if the name is free.
-        const int fd = ::open(ad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Owner-only from the first moment (the key may be a default that ships with the
+        // program), and only if the name is free.
+        const int fd = ::open(ad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
+            ::fchmod(fd, 0600);
             // No descriptor stays open: closing any descriptor of a file drops SQLite's
             // locks on it.
             ::close(fd);
@@ -260,6 +279,7 @@ void GeçiciDosyayıSil(const std::string& geçici) {
 bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hedef,
                             std::string* hata) {
     std::string neden;
+    KesmeNoktası("kopya-yerine-konmadan");
     if (!Eşitle(geçici, false, &neden)) {
         GeçiciDosyayıSil(geçici);
         if (hata)
@@ -280,7 +300,8 @@ bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hed
 }
 
 bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
-                           std::string_view parola, std::string* hata) {
+                           std::string_view parola, std::string* hata,
+                           AçmaDurumu* kaynakDurumu) {
     auto hataVer = [&](std::string metin) {
         if (hata)
             *hata = std::move(metin);
@@ -292,10 +313,10 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
 
     AçmaSonucu sonuç;
     sqlite3* db = OrvendaDosyasınıAç(kaynak, parola, &sonuç);
+    if (kaynakDurumu)
+        *kaynakDurumu = sonuç.durum;
     if (!db)
         return hataVer(AçmaHatasıMetni(kaynak, sonuç));
-    struct stat kaynakBilgisi {};
-    ::stat(kaynak.c_str(), &kaynakBilgisi);
 
     std::string neden;
     const std::string geçici = GeçiciDosyaAyır(hedef, &neden);
@@ -303,7 +324,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
         sqlite3_close_v2(db);
         return hataVer(neden);
     }
-    ::chmod(geçici.c_str(), kaynakBilgisi.st_mode & 0777);
+    KesmeNoktası("sikistirma-gecici");
 
     bool tamam = true;
     // The copy is attached with the same key as a bound value; the key never enters SQL text.
@@ -311,22 +332,28 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
     if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS kopya KEY ?2", -1, &ekle, nullptr) !=
         SQLITE_OK) {
         tamam = false;
-        neden = sqlite3_errmsg(db);
+        neden = SqliteNedeni(sqlite3_errcode(db));
     } else {
         sqlite3_bind_text(ekle, 1, geçici.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_blob(ekle, 2, parola.data(), static_cast<int>(parola.size()), SQLITE_STATIC);
-        if (sqlite3_step(ekle) != SQLITE_DONE) {
+        const int rc = sqlite3_step(ekle);
+        if (rc != SQLITE_DONE) {
             tamam = false;
-            neden = sqlite3_errmsg(db);
+            neden = SqliteNedeni(rc);
         }
     }
     sqlite3_finalize(ekle);
     bool bağlı = tamam;
+#ifdef ORVENDA_HATA_ENJEKSIYONU
+    sqlite3_progress_handler(db, 100, AktarımdaKes, nullptr);
+#endif
     if (tamam)
         tamam = ŞifreAyarlarınıUygula(db, "kopya", &neden) &&
                 Çalıştır(db,
-                         "PRAGMA kopya.journal_mode = DELETE;"
-                         "PRAGMA kopya.synchronous = FULL;"
+                         // The copy is thrown away whole on any failure, so it needs no
+                         // journal: a kill leaves one file behind, never two.
+                         "PRAGMA kopya.journal_mode = OFF;"
+                         "PRAGMA kopya.synchronous = OFF;"
                          "SELECT sqlcipher_export('kopya');"
                          "PRAGMA kopya.application_id = " +
                              std::to_string(kOrvendaUygulamaKimliği) +
@@ -334,6 +361,9 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
                              "PRAGMA kopya.user_version = " +
                              std::to_string(kOrvendaŞemaSürümü) + ";",
                          &neden);
+#ifdef ORVENDA_HATA_ENJEKSIYONU
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+#endif
     if (tamam) {
         sqlite3_stmt* denetim = nullptr;
         tamam =
@@ -342,7 +372,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
             sqlite3_step(denetim) == SQLITE_ROW &&
             std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(denetim, 0)), "ok") == 0;
         if (!tamam)
-            neden = "kopya denetimden geçmedi";
+            neden = "kopya bütünlük denetiminden geçmedi; kaynak veritabanı bozuk olabilir";
         sqlite3_finalize(denetim);
     }
     if (bağlı && !Çalıştır(db, "DETACH DATABASE kopya", tamam ? &neden : nullptr))
@@ -353,4 +383,73 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
         return hataVer("\"" + hedef + "\" sıkıştırılmış kopyası yazılamadı: " + neden + ".");
     }
     return GeçiciDosyayıYerineKoy(geçici, hedef, hata);
+}
+
+std::string SqliteNedeni(int kod) {
+    switch (kod & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "veritabanı dosyası bozuk; son sağlam yedeğinden geri yüklenmesi gerekir";
+    case SQLITE_CANTOPEN:
+        return "veritabanı dosyası açılamıyor; dosyanın ve klasörünün bu kullanıcı için okuma ve "
+               "yazma izni olduğunu denetleyin";
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "bu işleme izin verilmiyor; dosyanın izinlerini denetleyin";
+    case SQLITE_READONLY:
+        return "veritabanı dosyası salt okunur; dosyanın yazma iznini denetleyin";
+    case SQLITE_FULL:
+        return "disk dolu; diskte yer açıp yeniden deneyin";
+    case SQLITE_IOERR:
+        return "diske okuma ya da yazma sırasında giriş/çıkış hatası; diski denetleyin";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "veritabanı başka bir bağlantı tarafından kilitli; biraz sonra yeniden deneyin";
+    case SQLITE_NOMEM:
+        return "bellek yetersiz; başka programları kapatıp yeniden deneyin";
+    case SQLITE_INTERRUPT:
+        return "işlem yarıda kesildi";
+    case SQLITE_TOOBIG:
+        return "değer veritabanının kabul ettiğinden büyük";
+    case SQLITE_PROTOCOL:
+        return "dosya kilidi alınamadı; biraz sonra yeniden deneyin";
+    default:
+        return "veritabanı hatası (kod " + std::to_string(kod & 0xff) + ")";
+    }
+}
+
+std::string SistemNedeni(int hata) {
+    switch (hata) {
+    case ENOSPC:
+    case EDQUOT:
+        return "disk dolu; diskte yer açıp yeniden deneyin";
+    case EACCES:
+    case EPERM:
+        return "erişim izni yok; dosyanın ve klasörünün izinlerini denetleyin";
+    case EROFS:
+        return "disk salt okunur bağlanmış";
+    case ENOENT:
+        return "dosya ya da klasör yok";
+    case ENOTDIR:
+        return "yolun bir parçası klasör değil";
+    case EISDIR:
+        return "yol bir klasörü gösteriyor";
+    case EEXIST:
+        return "dosya zaten var";
+    case EIO:
+        return "diske okuma ya da yazma sırasında giriş/çıkış hatası; diski denetleyin";
+    case ENAMETOOLONG:
+        return "dosya yolu çok uzun";
+    case EMFILE:
+    case ENFILE:
+        return "açık dosya sayısı sınırına ulaşıldı";
+    case ENOMEM:
+        return "bellek yetersiz";
+    case EFBIG:
+        return "dosya çok büyük";
+    case EBUSY:
+        return "dosya kullanımda";
+    default:
+        return "sistem hatası (kod " + std::to_string(hata) + ")";
+    }
 }

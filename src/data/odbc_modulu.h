@@ -2,6 +2,7 @@
 // connection and one statement handle live in DeğişkenModülü for the whole run.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -38,3 +39,8 @@ bool SatırGetir();
 const QString& SütunOku(int sıra);
 // SQLFreeStmt(DeyimTutamacı, SQL_DROP) and DeyimTutamacı := null.
 void DeyimiBırak();
+
+// Overwrites a text that held the password and empties it. A buffer still shared with another
+// copy is only let go (its last owner wipes it).
+void GizliMetniSil(QByteArray& gizli);
+void GizliMetniSil(QString& gizli);

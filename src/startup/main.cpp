@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -36,6 +37,10 @@ protected:
 } // namespace
 
 int main(int argc, char** argv) {
+    // The database password lives in this process's memory while it connects: no core dump
+    // may carry it to the disk. (A debugger attached by the user is not affected.)
+    const rlimit çekirdekYok{0, 0};
+    ::setrlimit(RLIMIT_CORE, &çekirdekYok);
     QApplication uygulama(argc, argv);
     ProgramBilgisiniAyarla();
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
