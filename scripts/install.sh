@@ -13,7 +13,7 @@ DRIVER_NAME="Orvenda VTB Driver"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
-  unixodbc unixodbc-dev odbcinst
+  unixodbc unixodbc-dev odbcinst python3-pyodbc
   libsqlcipher-dev libicu-dev
   fonts-dejavu-core
 )

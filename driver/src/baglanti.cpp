@@ -1,5 +1,5 @@
 // Connections: SQLConnect, SQLDriverConnect, SQLDisconnect, the connection attributes and the
-// transaction calls (every statement commits on its own).
+// transaction calls (autocommit by default; manual commit with SQLEndTran).
 #include "oznitelikler.h"
 #include "sifreli_dosya.h"
 #include "surucu.h"
@@ -12,6 +12,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -41,10 +42,31 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
     const auto v = static_cast<SQLULEN>(reinterpret_cast<uintptr_t>(değer));
     switch (öznitelik) {
     case SQL_ATTR_AUTOCOMMIT:
-        if (v != SQL_AUTOCOMMIT_ON)
-            throw OdbcHatası("HYC00", "Elle işlem denetimi desteklenmiyor: her deyim kendi "
-                                      "başına kaydedilir (autocommit).");
+        if (v != SQL_AUTOCOMMIT_ON && v != SQL_AUTOCOMMIT_OFF)
+            throw OdbcHatası("HY024", {});
+        // Switching autocommit on commits the open transaction.
+        if (v == SQL_AUTOCOMMIT_ON && b.İşlemAçık())
+            b.İşlemiBitir(true);
+        b.otomatikOnay = v == SQL_AUTOCOMMIT_ON;
         return SQL_SUCCESS;
+    case SQL_ATTR_TXN_ISOLATION:
+        if (b.İşlemAçık())
+            throw OdbcHatası("HY011", "Yalıtım düzeyi bir işlem açıkken değiştirilemez.");
+        switch (v) {
+        case SQL_TXN_READ_COMMITTED:
+        case SQL_TXN_SERIALIZABLE:
+            b.yalıtım = static_cast<SQLUINTEGER>(v);
+            return SQL_SUCCESS;
+        case SQL_TXN_READ_UNCOMMITTED:
+        case SQL_TXN_REPEATABLE_READ:
+            // The next stronger level that exists.
+            b.yalıtım = v == SQL_TXN_READ_UNCOMMITTED ? SQL_TXN_READ_COMMITTED
+                                                      : SQL_TXN_SERIALIZABLE;
+            b.tanılar.Ekle("01S02", "Yalıtım düzeyi bir üst düzeye yükseltildi.");
+            return SQL_SUCCESS_WITH_INFO;
+        default:
+            throw OdbcHatası("HY024", {});
+        }
     case SQL_ATTR_LOGIN_TIMEOUT:
         b.girişSüresi = static_cast<SQLUINTEGER>(v);
         return SQL_SUCCESS;
@@ -63,7 +85,6 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
         if (v != SQL_ASYNC_ENABLE_OFF)
             throw OdbcHatası("HYC00", "Eşzamansız çalışma desteklenmiyor.");
         return SQL_SUCCESS;
-    case SQL_ATTR_TXN_ISOLATION:
     case SQL_ATTR_PACKET_SIZE:
     case SQL_ATTR_METADATA_ID:
     case SQL_ATTR_ODBC_CURSORS:
@@ -95,7 +116,7 @@ SQLRETURN ÖznitelikVer(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer,
     SQLUINTEGER v = 0;
     switch (öznitelik) {
     case SQL_ATTR_AUTOCOMMIT:
-        v = SQL_AUTOCOMMIT_ON;
+        v = b.otomatikOnay ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
         break;
     case SQL_ATTR_LOGIN_TIMEOUT:
         v = b.girişSüresi;
@@ -107,7 +128,7 @@ SQLRETURN ÖznitelikVer(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer,
         v = b.erişimKipi;
         break;
     case SQL_ATTR_TXN_ISOLATION:
-        v = SQL_TXN_SERIALIZABLE;
+        v = b.yalıtım;
         break;
     case SQL_ATTR_CONNECTION_DEAD:
         v = b.Açık() ? SQL_CD_FALSE : SQL_CD_TRUE;
@@ -184,6 +205,40 @@ void Bağlantı::Bağlan(const std::string& dosya_, std::string_view parola,
     dosya = dosya_;
     veriKaynağı = kaynak;
     KipiUygula(*this);
+}
+
+bool Bağlantı::İşlemAçık() const {
+    return db && !sqlite3_get_autocommit(db);
+}
+
+void Bağlantı::İşlemGerekirseBaşlat(bool değiştirir) {
+    if (otomatikOnay || İşlemAçık())
+        return;
+    if (!değiştirir && yalıtım != SQL_TXN_SERIALIZABLE)
+        return; // a read before the first change sees what is committed
+    // A transaction that changes takes the write lock at once (waiting for it like any write),
+    // so that it never fails half-way on a lock another connection took meanwhile.
+    const int rc = sqlite3_exec(db, değiştirir ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED", nullptr,
+                                nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqliteHatası(db, rc);
+}
+
+void Bağlantı::İşlemiBitir(bool onayla) {
+    if (!İşlemAçık())
+        return;
+    if (onayla) {
+        const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) // the transaction stays open: the caller may retry or roll back
+            throw SqliteHatası(db, rc);
+        return;
+    }
+    // A rollback closes the cursors of the connection (SQL_CB_CLOSE); statements stay prepared.
+    for (Deyim* d : deyimler)
+        d->İmleciKapat();
+    const int rc = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqliteHatası(db, rc);
 }
 
 void Bağlantı::BağlantıyıKes() {
@@ -282,6 +337,9 @@ SQLRETURN SQL_API SQLDisconnect(SQLHDBC bağlantı) {
     return Gir<Bağlantı>(bağlantı, [](Bağlantı& b) -> SQLRETURN {
         if (!b.Açık())
             throw OdbcHatası("08003", {});
+        if (b.İşlemAçık())
+            throw OdbcHatası("25000", "Bağlantıda onaylanmamış bir işlem var; önce SQLEndTran "
+                                      "ile onaylanmalı ya da geri alınmalı.");
         b.BağlantıyıKes();
         return SQL_SUCCESS;
     });
@@ -310,12 +368,43 @@ SQLRETURN SQL_API SQLGetConnectOption(SQLHDBC bağlantı, SQLUSMALLINT seçenek,
     });
 }
 
-SQLRETURN SQL_API SQLEndTran(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT) {
-    // Every statement has already been committed on its own.
+namespace {
+
+void İşlemTürünüDenetle(SQLSMALLINT iş) {
+    if (iş != SQL_COMMIT && iş != SQL_ROLLBACK)
+        throw OdbcHatası("HY012", {});
+}
+
+} // namespace
+
+SQLRETURN SQL_API SQLEndTran(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT iş) {
     if (tür == SQL_HANDLE_ENV)
-        return Gir<Ortam>(h, [](Ortam&) { return SQL_SUCCESS; });
+        return Gir<Ortam>(h, [&](Ortam& o) -> SQLRETURN {
+            İşlemTürünüDenetle(iş);
+            // Every connection of the environment; the first failure is reported, the others
+            // are still ended.
+            std::optional<OdbcHatası> ilkHata;
+            for (Bağlantı* b : o.bağlantılar) {
+                auto kilit = b->Kilitle();
+                try {
+                    b->İşlemiBitir(iş == SQL_COMMIT);
+                } catch (const OdbcHatası& hata) {
+                    if (!ilkHata)
+                        ilkHata = hata;
+                }
+            }
+            if (ilkHata)
+                throw *ilkHata;
+            return SQL_SUCCESS;
+        });
     if (tür == SQL_HANDLE_DBC)
-        return Gir<Bağlantı>(h, [](Bağlantı&) { return SQL_SUCCESS; });
+        return Gir<Bağlantı>(h, [&](Bağlantı& b) -> SQLRETURN {
+            İşlemTürünüDenetle(iş);
+            if (!b.Açık())
+                throw OdbcHatası("08003", {});
+            b.İşlemiBitir(iş == SQL_COMMIT);
+            return SQL_SUCCESS;
+        });
     return SQL_INVALID_HANDLE;
 }
 

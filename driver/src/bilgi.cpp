@@ -112,15 +112,19 @@ Yanıt Bilgi(Bağlantı& b, SQLUSMALLINT tür) {
         return Uzun(SQL_SC_SQL92_ENTRY);
     case SQL_STANDARD_CLI_CONFORMANCE:
         return Uzun(SQL_SCC_ISO92_CLI);
-    // Transactions: every statement commits on its own.
+    // Transactions: autocommit by default, manual commit on request. The driver only runs
+    // data statements, so a transaction holds nothing else. A commit keeps open cursors, a
+    // rollback closes them (their statements stay prepared).
     case SQL_TXN_CAPABLE:
-        return Kısa(SQL_TC_NONE);
+        return Kısa(SQL_TC_DML);
     case SQL_CURSOR_COMMIT_BEHAVIOR:
-    case SQL_CURSOR_ROLLBACK_BEHAVIOR:
         return Kısa(SQL_CB_PRESERVE);
+    case SQL_CURSOR_ROLLBACK_BEHAVIOR:
+        return Kısa(SQL_CB_CLOSE);
     case SQL_DEFAULT_TXN_ISOLATION:
+        return Uzun(SQL_TXN_READ_COMMITTED);
     case SQL_TXN_ISOLATION_OPTION:
-        return Uzun(SQL_TXN_SERIALIZABLE);
+        return Uzun(SQL_TXN_READ_COMMITTED | SQL_TXN_SERIALIZABLE);
     case SQL_MULTIPLE_ACTIVE_TXN:
         return Metin("Y");
     case SQL_MULT_RESULT_SETS:

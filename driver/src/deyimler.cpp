@@ -187,6 +187,7 @@ SQLRETURN Deyim::Çalıştır() {
         throw OdbcHatası("HY010", "Çalıştırılacak hazırlanmış bir deyim yok.");
     İmleciKapat();
     sqlite3* db = bağlantı->db;
+    bağlantı->İşlemGerekirseBaşlat(çeviri.tür != DeyimTürü::Seç);
     sqlite3_clear_bindings(st);
     DeğerleriBağla(db, st, çeviri.bağlar);
     satırSayısı = -1;

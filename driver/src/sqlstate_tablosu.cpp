@@ -33,6 +33,8 @@ const SqlDurumu kDurumlar[] = {
     {"HY008", "İşlem iptal edildi."},
     {"HY009", "Geçersiz boş işaretçi kullanımı."},
     {"HY010", "İşlev sırası hatası."},
+    {"HY011", "Öznitelik şu anda değiştirilemez."},
+    {"HY012", "Geçersiz işlem türü: yalnızca SQL_COMMIT ya da SQL_ROLLBACK."},
     {"HY024", "Geçersiz öznitelik değeri."},
     {"HY090", "Geçersiz metin ya da tampon uzunluğu."},
     {"HY091", "Geçersiz tanımlayıcı alanı."},

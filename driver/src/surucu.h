@@ -124,6 +124,14 @@ struct Bağlantı : Tutamaç {
     void DeyimiGeriVer(const std::string& sql, sqlite3_stmt* st) noexcept;
     void ÖnbelleğiBoşalt() noexcept;
 
+    // Manual-commit transactions. With autocommit off a transaction begins by itself before
+    // the first statement that changes data (under SQL_TXN_SERIALIZABLE: before the first
+    // statement of any kind) and lasts until SQLEndTran.
+    bool İşlemAçık() const;
+    // Called before a statement runs: begins the transaction it needs, if any.
+    void İşlemGerekirseBaşlat(bool değiştirir);
+    void İşlemiBitir(bool onayla);
+
     Ortam* ortam;
     KısaKilit kilit;
     sqlite3* db = nullptr;
@@ -137,6 +145,8 @@ struct Bağlantı : Tutamaç {
     SQLUINTEGER bağlantıSüresi = 0;
     SQLUINTEGER erişimKipi = SQL_MODE_READ_WRITE;
     SQLUINTEGER sessizKip = 0;
+    bool otomatikOnay = true;
+    SQLUINTEGER yalıtım = SQL_TXN_READ_COMMITTED;
 };
 
 struct SütunBağı {

@@ -1,5 +1,6 @@
 #include "sifreli_dosya.h"
 
+#include "anahtar_turetme.h"
 #include "turkce_siralama.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -129,6 +130,40 @@ int YerineTaşı(const std::string& eski, const std::string& yeni) {
     return 0;
 }
 
+// SQLCipher's raw-key form of the key `parola` derives for `dosya`: "x'" and 64 hex digits
+// and "'". Empty when the file's salt cannot be read.
+std::string HamAnahtarMetni(const std::string& dosya, std::string_view parola) {
+    constexpr std::size_t kTuzUzunluğu = 16;
+    std::uint8_t tuz[kTuzUzunluğu];
+    const int fd = ::open(dosya.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::size_t okunan = 0;
+    while (okunan < kTuzUzunluğu) {
+        const ssize_t n = ::read(fd, tuz + okunan, kTuzUzunluğu - okunan);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        okunan += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (okunan != kTuzUzunluğu)
+        return {};
+    std::uint8_t anahtar[32];
+    Pbkdf2HmacSha1(parola, tuz, kTuzUzunluğu, kAnahtarTüretmeTuru, anahtar, sizeof anahtar);
+    static constexpr char kOnaltılık[] = "0123456789ABCDEF";
+    std::string metin = "x'";
+    metin.reserve(2 + 64 + 1);
+    for (std::uint8_t b : anahtar) {
+        metin.push_back(kOnaltılık[b >> 4]);
+        metin.push_back(kOnaltılık[b & 15]);
+    }
+    metin.push_back('\'');
+    BelleğiSil(anahtar, sizeof anahtar);
+    return metin;
+}
+
 } // namespace
 
 bool ŞifreAyarlarınıUygula(sqlite3* db, const char* şema, std::string* hata) {
@@ -182,7 +217,15 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
     if (rc != SQLITE_OK)
         return başarısız(AçmaDurumu::Hata, SqliteNedeni(rc));
     sqlite3_extended_result_codes(db, 0);
-    rc = sqlite3_key(db, parola.data(), static_cast<int>(parola.size()));
+    // The cipher key is derived here from the file's salt (its first 16 bytes) and handed to
+    // SQLCipher raw, as x'...'; the passphrase is used only when the salt cannot be read.
+    std::string hamAnahtar = HamAnahtarMetni(dosya, parola);
+    if (!hamAnahtar.empty()) {
+        rc = sqlite3_key(db, hamAnahtar.data(), static_cast<int>(hamAnahtar.size()));
+        BelleğiSil(hamAnahtar.data(), hamAnahtar.size());
+    } else {
+        rc = sqlite3_key(db, parola.data(), static_cast<int>(parola.size()));
+    }
     if (rc != SQLITE_OK)
         return başarısız(AçmaDurumu::Hata, SqliteNedeni(rc));
     std::string hata;
