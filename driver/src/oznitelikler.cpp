@@ -39,11 +39,14 @@ void Koy(Öznitelikler& ö, std::string_view anahtar, std::string_view değer) {
     ö.değerler.emplace_back(std::string(anahtar), std::string(Kırp(değer)));
 }
 
-// True when `değer` holds "PWD" followed by blanks and '=' (any case): a keyword that lost
-// its ';'.
+// True when `değer` holds "PWD" followed by blanks and '=' (any case) at its start or after a
+// blank or ';': a keyword that lost its ';' or was swallowed by an open brace. ("/x/PWD=y" in a
+// path is left alone.)
 bool ParolaAnahtarıVar(std::string_view değer) {
     for (size_t i = 0; i + 3 <= değer.size(); ++i) {
         if (!AsciiEşit(değer.substr(i, 3), "PWD"))
+            continue;
+        if (i > 0 && değer[i - 1] != ' ' && değer[i - 1] != '\t' && değer[i - 1] != ';')
             continue;
         size_t j = i + 3;
         while (j < değer.size() && (değer[j] == ' ' || değer[j] == '\t'))
@@ -118,6 +121,13 @@ const std::string* Öznitelikler::Bul(std::string_view anahtar) const {
             if (parola) {
                 ö.parola = std::move(gizli);
                 ö.parolaVar = true;
+            } else if (ParolaAnahtarıVar(düz)) {
+                // "DBQ={x;PWD={secret}": a brace that was never meant to hold the rest.
+                volatile char* p = düz.data();
+                for (size_t k = 0; k < düz.size(); ++k)
+                    p[k] = 0;
+                ö.bozuk = true;
+                break;
             } else {
                 Koy(ö, anahtar, düz);
             }

@@ -22,11 +22,30 @@ std::string SistemHatası() {
     return SistemNedeni(errno);
 }
 
+// The code behind a failure: SQL functions such as sqlcipher_export report the store's own
+// failure only in words, under SQLITE_ERROR.
+int AsılKod(sqlite3* db, int rc) {
+    if ((rc & 0xff) != SQLITE_ERROR || !db)
+        return rc;
+    const std::string ileti = sqlite3_errmsg(db);
+    const struct {
+        const char* söz;
+        int kod;
+    } sözler[] = {{"malformed", SQLITE_CORRUPT},  {"not a database", SQLITE_NOTADB},
+                  {"disk is full", SQLITE_FULL},  {"unable to open", SQLITE_CANTOPEN},
+                  {"disk I/O", SQLITE_IOERR},     {"readonly", SQLITE_READONLY},
+                  {"locked", SQLITE_BUSY},        {"out of memory", SQLITE_NOMEM}};
+    for (const auto& s : sözler)
+        if (ileti.find(s.söz) != std::string::npos)
+            return s.kod;
+    return rc;
+}
+
 bool Çalıştır(sqlite3* db, const std::string& sql, std::string* hata) {
     const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         if (hata)
-            *hata = SqliteNedeni(rc);
+            *hata = SqliteNedeni(AsılKod(db, rc));
         return false;
     }
     return true;
@@ -40,9 +59,9 @@ void KesmeNoktası(const char* ad) {
     if (istenen && std::strcmp(istenen, ad) == 0)
         ::kill(::getpid(), SIGKILL);
 }
+int aktarımAdımı = 0;
 int AktarımdaKes(void*) {
-    static int sayaç = 0;
-    if (++sayaç == 20)
+    if (++aktarımAdımı == 20)
         KesmeNoktası("sikistirma-aktarim");
     return 0;
 }
@@ -388,6 +407,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
     sqlite3_finalize(ekle);
     bool bağlı = tamam;
 #ifdef ORVENDA_HATA_ENJEKSIYONU
+    aktarımAdımı = 0;
     sqlite3_progress_handler(db, 100, AktarımdaKes, nullptr);
 #endif
     if (tamam)

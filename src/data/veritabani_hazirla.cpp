@@ -276,7 +276,7 @@ void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
     ::futimens(çıkış, zamanlar);
     ::close(çıkış);
     çıkış = -1;
-    KesmeNoktası("kopya-yerine-konmadan");
+    KesmeNoktası("geri-kopya-yerine-konmadan");
     if (::rename(Yerel(geçici).constData(), Yerel(hedef).constData()) != 0)
         DosyaHatası(hedef);
     tamam = true;
