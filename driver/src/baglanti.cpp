@@ -12,6 +12,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -25,6 +26,21 @@ std::string KaynağınDosyası(const std::string& dsn) {
     char tampon[4096] = {};
     SQLGetPrivateProfileString(dsn.c_str(), "DBQ", "", tampon, sizeof tampon, "odbc.ini");
     return tampon;
+}
+
+// The PWD of a registered data source, for a caller that gives none: a private DSN file
+// (mode 600) keeps the password off every command line. The buffer is wiped after the copy.
+void KaynağınParolası(const std::string& dsn, GizliMetin* parola) {
+    if (dsn.empty())
+        return;
+    char tampon[1024] = {};
+    const int n = SQLGetPrivateProfileString(dsn.c_str(), "PWD", "", tampon, sizeof tampon,
+                                             "odbc.ini");
+    if (n > 0)
+        parola->Ata(tampon, std::strlen(tampon));
+    volatile char* p = tampon;
+    for (size_t i = 0; i < sizeof tampon; ++i)
+        p[i] = 0;
 }
 
 SQLRETURN KipiUygula(Bağlantı& b) {
@@ -309,6 +325,8 @@ SQLRETURN SQL_API SQLDriverConnect(SQLHDBC bağlantı, SQLHWND, SQLCHAR* girdi,
                              "'}' iki kez yazılır.");
         const std::string dsn = ö.Bul("DSN") ? *ö.Bul("DSN") : std::string();
         std::string dosya = ö.Bul("DBQ") ? *ö.Bul("DBQ") : KaynağınDosyası(dsn);
+        if (!ö.parolaVar)
+            KaynağınParolası(dsn, &ö.parola);
         b.Bağlan(dosya, ö.parola.Görünüm(), dsn);
         ö.parola.Sil();
         if (!çıktı && !çıktıUzunluğu)
@@ -323,6 +341,8 @@ SQLRETURN SQL_API SQLConnect(SQLHDBC bağlantı, SQLCHAR* kaynak, SQLSMALLINT ka
         const std::string dsn(Girdi(kaynak, kaynakUzunluğu));
         const std::string_view p = Girdi(parola, parolaUzunluğu);
         GizliMetin gizli(p.data(), p.size());
+        if (gizli.Boş())
+            KaynağınParolası(dsn, &gizli);
         const std::string dosya = KaynağınDosyası(dsn);
         if (dosya.empty())
             throw OdbcHatası("08001", "\"" + dsn +

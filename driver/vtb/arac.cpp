@@ -2,6 +2,8 @@
 //   orvenda-vtb create [--demo] [--password-file F] FILE
 //   orvenda-vtb check [--password-file F] FILE
 //   orvenda-vtb compact [--password-file F] SOURCE DESTINATION
+//   orvenda-vtb setting SECTION KEY   (an installation setting as the program reads it; never
+//                                      the password)
 // The password is the installation's: section [Veritabani], key Parola of kurulum.ini beside
 // this program, "Dolunaylar" when the file or the key is missing. It is never taken from the
 // command line and never printed.
@@ -65,6 +67,7 @@ int Kullanım() {
                  "  orvenda-vtb create [--demo] [--password-file DOSYA] VERİTABANI\n"
                  "  orvenda-vtb check [--password-file DOSYA] VERİTABANI\n"
                  "  orvenda-vtb compact [--password-file DOSYA] KAYNAK HEDEF\n"
+                 "  orvenda-vtb setting BÖLÜM ANAHTAR\n"
                  "Parola, programın klasöründeki kurulum.ini dosyasının [Veritabani] bölümündeki\n"
                  "Parola anahtarından okunur (yoksa kurulumun varsayılan parolası).\n");
     return 2;
@@ -76,6 +79,25 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return Kullanım();
     const std::string komut = argv[1];
+    if (komut == "setting") {
+        if (argc != 4)
+            return Kullanım();
+        const std::string bölüm = argv[2], anahtar = argv[3];
+        auto küçük = [](std::string m) {
+            for (char& c : m)
+                c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            return m;
+        };
+        if (küçük(bölüm) == "veritabani" && küçük(anahtar) == "parola") {
+            std::fprintf(stderr, "orvenda-vtb: parola gösterilmez.\n");
+            return 2;
+        }
+        GizliMetin değer;
+        if (!KurulumAyarınıOku(ProgramKlasörü() + "/kurulum.ini", bölüm, anahtar, &değer))
+            return 1;
+        std::printf("%.*s\n", static_cast<int>(değer.Uzunluk()), değer.Veri());
+        return 0;
+    }
     bool demo = false;
     std::string parolaDosyası;
     std::vector<std::string> dosyalar;

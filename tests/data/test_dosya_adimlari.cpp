@@ -437,6 +437,17 @@ void TestDosyaAdimlari::kurulumDegerleriHarfiHarfine() {
     süreç.start(araç, {"check", program + "/Orvenda.vtb"});
     QVERIFY(süreç.waitForFinished(60000));
     QCOMPARE(süreç.exitCode(), 0);
+
+    // The set-up asks the tool for the backup folder; the password it never prints.
+    süreç.start(araç, {"setting", "Klasorler", "ProgramDosyalari"});
+    QVERIFY(süreç.waitForFinished(60000));
+    QCOMPARE(süreç.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(süreç.readAllStandardOutput()), veri + u'\n');
+    süreç.start(araç, {"setting", "veritabani", "PAROLA"});
+    QVERIFY(süreç.waitForFinished(60000));
+    QCOMPARE(süreç.exitCode(), 2);
+    QVERIFY(!(süreç.readAllStandardOutput() + süreç.readAllStandardError())
+                 .contains(parola.toUtf8()));
 }
 
 QTEST_MAIN(TestDosyaAdimlari)

@@ -7,10 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <odbcinst.h>
 #include <sys/stat.h>
 
@@ -37,6 +41,30 @@ QString Sürücü() {
     return QStringLiteral("DRIVER={") + TestVeritabanı::SürücüAdı() + u'}';
 }
 
+// The sanitizer runtimes this test runs with, for a client program that loads the driver of a
+// sanitized build (they must come first in its library list).
+QString SanitizerÖnYüklemesi() {
+    // /proc files report no size: read them as a stream.
+    std::ifstream haritalar("/proc/self/maps");
+    QStringList yollar;
+    std::string satır;
+    while (std::getline(haritalar, satır)) {
+        const size_t bölü = satır.find('/');
+        if (bölü == std::string::npos)
+            continue;
+        const QString yol = QString::fromStdString(satır.substr(bölü));
+        if ((yol.contains(QStringLiteral("/libasan.so")) ||
+             yol.contains(QStringLiteral("/libubsan.so"))) &&
+            !yollar.contains(yol))
+            yollar << yol;
+    }
+    // ASan's runtime first.
+    std::sort(yollar.begin(), yollar.end(), [](const QString& a, const QString& b) {
+        return a.contains(QStringLiteral("asan")) && !b.contains(QStringLiteral("asan"));
+    });
+    return yollar.join(u' ');
+}
+
 } // namespace
 
 class SurucuParolaTesti : public QObject {
@@ -55,6 +83,7 @@ private Q_SLOTS:
     void nedenlerTurkce();
     void bozukDosyaTurkceBildirilir();
     void dosyalarSahibineOzel();
+    void ozelDsnDosyasiylaIsql();
 };
 
 void SurucuParolaTesti::initTestCase() {
@@ -195,6 +224,46 @@ void SurucuParolaTesti::dosyalarSahibineOzel() {
     QVERIFY(SQLConfigDataSource(nullptr, ODBC_ADD_DSN, ORVENDA_DRIVER_NAME,
                                 öznitelikler.constData()));
     QCOMPARE(Kip(kopya), 0600);
+}
+
+// The README's way to reach the database with isql: a private DSN file (mode 600) holding
+// DBQ and PWD, so that no password appears on a command line.
+void SurucuParolaTesti::ozelDsnDosyasiylaIsql() {
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql"));
+    if (isql.isEmpty())
+        QSKIP("isql kurulu değil");
+    const QString dsnDosyası = klasör_.filePath(QStringLiteral("isql.ini"));
+    {
+        QFile f(dsnDosyası);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        f.write("[OrvendaIsql]\nDriver = " + TestVeritabanı::SürücüAdı().toUtf8() +
+                "\nDBQ = " + dosya_.toUtf8() + "\nUID = Admin\nPWD = " + kParola.toUtf8() +
+                "\n");
+    }
+    for (const QStringList& argümanlar :
+         {QStringList{"-b", "OrvendaIsql"}, QStringList{"-b", "-k", "DSN=OrvendaIsql"}}) {
+        QProcess süreç;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("ODBCSYSINI"), klasör_.path());
+        ortam.insert(QStringLiteral("ODBCINI"), dsnDosyası);
+        const QString önYükleme = SanitizerÖnYüklemesi();
+        if (!önYükleme.isEmpty()) {
+            ortam.insert(QStringLiteral("LD_PRELOAD"), önYükleme);
+            ortam.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        }
+        süreç.setProcessEnvironment(ortam);
+        süreç.start(isql, argümanlar);
+        QVERIFY(süreç.waitForStarted());
+        süreç.write("SELECT COUNT(*) FROM MalzemeTablosu\n");
+        süreç.closeWriteChannel();
+        QVERIFY(süreç.waitForFinished(60000));
+        const QString çıktı = QString::fromUtf8(süreç.readAllStandardOutput() +
+                                                süreç.readAllStandardError());
+        QVERIFY2(süreç.exitCode() == 0 && çıktı.contains(QStringLiteral("| 40")),
+                 qPrintable(argümanlar.join(u' ') + u'\n' + çıktı));
+        QVERIFY2(!çıktı.contains(kParola), qPrintable(çıktı));
+    }
 }
 
 QTEST_MAIN(SurucuParolaTesti)
