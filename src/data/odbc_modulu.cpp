@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <vector>
 #include <odbcinst.h>
 #include <sqlext.h>
 
@@ -27,6 +28,33 @@ constexpr qsizetype EnUzunDeğer = 254;
 constexpr int EnÇokHataKaydı = 64;
 
 char SütunTamponu[SütunTamponuBaytı];
+
+// The columns of the open statement's rows, bound once when it runs, so that a fetch fills
+// every value of a row in one call (one SQLGetData per value costs as much as the row
+// itself over a whole list). A column that could not be bound is read with SQLGetData.
+struct BağlıSütun {
+    char tampon[SütunTamponuBaytı];
+    SQLLEN gösterge = 0;
+    bool bağlı = false;
+};
+std::vector<BağlıSütun> bağlıSütunlar;
+SQLSMALLINT bağlıSütunSayısı = 0;
+
+void SütunlarıBağla() {
+    bağlıSütunSayısı = 0;
+    SQLSMALLINT sayı = 0;
+    if (!SQL_SUCCEEDED(SQLNumResultCols(DeyimTutamacı, &sayı)) || sayı <= 0)
+        return;
+    if (bağlıSütunlar.size() < size_t(sayı))
+        bağlıSütunlar.resize(size_t(sayı));
+    for (SQLSMALLINT i = 0; i < sayı; ++i) {
+        BağlıSütun& b = bağlıSütunlar[size_t(i)];
+        b.gösterge = 0;
+        b.bağlı = SQL_SUCCEEDED(SQLBindCol(DeyimTutamacı, SQLUSMALLINT(i + 1), SQL_C_CHAR,
+                                           b.tampon, SütunTamponuBaytı, &b.gösterge));
+    }
+    bağlıSütunSayısı = sayı;
+}
 
 // Length of the longest prefix of `bayt` that does not end inside a UTF-8 sequence.
 qsizetype TamKarakterlerinUzunluğu(const char* bayt, qsizetype uzunluk) {
@@ -203,8 +231,10 @@ bool SorguÇalıştır() {
         // An UPDATE or DELETE that matched no row has run all the same.
         if (SonuçKodu == SQL_NO_DATA)
             SonuçKodu = SQL_SUCCESS;
-        if (SonuçKodu == SQL_SUCCESS)
+        if (SonuçKodu == SQL_SUCCESS) {
+            SütunlarıBağla();
             return true;
+        }
     }
     BaşarısızlığıGöster();
     DeyimiBırak();
@@ -268,8 +298,17 @@ bool SatırGetir() {
 
 const QString& SütunOku(int sıra) {
     SQLLEN gösterge = 0;
-    SonuçKodu = SQLGetData(DeyimTutamacı, SQLUSMALLINT(sıra), SQL_C_CHAR, SütunTamponu,
-                           SütunTamponuBaytı, &gösterge);
+    const char* tampon = SütunTamponu;
+    if (sıra >= 1 && sıra <= bağlıSütunSayısı && bağlıSütunlar[size_t(sıra - 1)].bağlı) {
+        // Filled by the fetch of this row.
+        const BağlıSütun& b = bağlıSütunlar[size_t(sıra - 1)];
+        tampon = b.tampon;
+        gösterge = b.gösterge;
+        SonuçKodu = SQL_SUCCESS;
+    } else {
+        SonuçKodu = SQLGetData(DeyimTutamacı, SQLUSMALLINT(sıra), SQL_C_CHAR, SütunTamponu,
+                               SütunTamponuBaytı, &gösterge);
+    }
     if (SonuçKodu != SQL_SUCCESS && SonuçKodu != SQL_SUCCESS_WITH_INFO) {
         VeriTamponu.clear();
         VeriUzunluğu = 0;
@@ -286,10 +325,10 @@ const QString& SütunOku(int sıra) {
     } else {
         // Cut by the driver (or of unknown length): whatever it wrote, up to the terminator,
         // without a letter whose last bytes did not fit.
-        bayt = qsizetype(strnlen(SütunTamponu, size_t(SütunTamponuBaytı - 1)));
-        bayt = TamKarakterlerinUzunluğu(SütunTamponu, bayt);
+        bayt = qsizetype(strnlen(tampon, size_t(SütunTamponuBaytı - 1)));
+        bayt = TamKarakterlerinUzunluğu(tampon, bayt);
     }
-    VeriTamponu = QString::fromUtf8(SütunTamponu, bayt);
+    VeriTamponu = QString::fromUtf8(tampon, bayt);
     if (VeriTamponu.size() > EnUzunDeğer) {
         qsizetype kes = EnUzunDeğer;
         if (VeriTamponu.at(kes - 1).isHighSurrogate())
@@ -301,8 +340,41 @@ const QString& SütunOku(int sıra) {
 }
 
 void DeyimiBırak() {
+    bağlıSütunSayısı = 0;
     if (DeyimTutamacı != SQL_NULL_HSTMT) {
         SQLFreeStmt(DeyimTutamacı, SQL_DROP);
         DeyimTutamacı = SQL_NULL_HSTMT;
     }
+}
+
+Deyim::Deyim(const QString& metin) {
+    SorguMetni = metin;
+    if (SorguÇalıştır())
+        tutamaç_ = DeyimTutamacı;
+}
+
+Deyim::~Deyim() {
+    if (Bizim())
+        DeyimiBırak();
+}
+
+bool Deyim::Çalıştı() const {
+    return tutamaç_ != SQL_NULL_HSTMT;
+}
+
+bool Deyim::Bizim() const {
+    return tutamaç_ != SQL_NULL_HSTMT && DeyimTutamacı == tutamaç_;
+}
+
+bool Deyim::SatırGetir() {
+    return Bizim() && ::SatırGetir();
+}
+
+const QString& Deyim::Sütun(int sıra) {
+    if (!Bizim()) {
+        VeriTamponu.clear();
+        VeriUzunluğu = 0;
+        return VeriTamponu;
+    }
+    return SütunOku(sıra);
 }

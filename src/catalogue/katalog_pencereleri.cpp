@@ -1,0 +1,5 @@
+#include "katalog_pencereleri.h"
+
+#include "pencere_acici.h"
+
+void KatalogPencereleriniKaydet() {}
