@@ -16,6 +16,7 @@ PACKAGES=(
   unixodbc unixodbc-dev odbcinst python3-pyodbc
   libsqlcipher-dev libicu-dev
   fonts-dejavu-core
+  desktop-file-utils
 )
 
 say() { printf 'orvenda: %s\n' "$*"; }
@@ -71,6 +72,21 @@ if [ ! -f "$FOLDER/kurulum.ini" ]; then
   (umask 077 && printf '[Veritabani]\nParola=Dolunaylar\n' >"$FOLDER/kurulum.ini")
 fi
 chmod 600 "$FOLDER/kurulum.ini"
+
+# Orvenda in this user's application menu: the desktop entry and the icons that
+# `cmake --install` put into FOLDER, copied into the user's own data folders.
+APPS_DATA=${XDG_DATA_HOME:-"$HOME/.local/share"}
+if [ -f "$FOLDER/orvenda.desktop" ]; then
+  mkdir -p "$APPS_DATA/applications" "$APPS_DATA/icons"
+  cp -f "$FOLDER/orvenda.desktop" "$APPS_DATA/applications/orvenda.desktop"
+  cp -Rf "$FOLDER/share/icons/hicolor" "$APPS_DATA/icons/"
+  if command -v update-desktop-database >/dev/null 2>&1; then
+    update-desktop-database -q "$APPS_DATA/applications" || true
+  fi
+  say "menu entry $APPS_DATA/applications/orvenda.desktop"
+else
+  say "no desktop entry in $FOLDER: the application menu is left as it was"
+fi
 
 # The database: created only when neither it nor its backup exists (a backup is restored
 # by the program itself at its next start). The backup folder comes from kurulum.ini through

@@ -3,6 +3,7 @@
 #include "apiler_modulu.h"
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
+#include "liste_ciktilari.h"
 #include "maliyet_kurallari.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
@@ -10,6 +11,7 @@
 #include "rapor_listesi.h"
 #include "sorgular.h"
 #include "tarih_degistir_formu.h"
+#include "yazdirma.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -112,4 +114,8 @@ void MalzemeHareketleriFormu::TarihDeğiştirButonu_Click() {
     });
 }
 
-void MalzemeHareketleriFormu::YazdırButonu_Click() {}
+void MalzemeHareketleriFormu::YazdırButonu_Click() {
+    ÇıktıAl(YazdırButonu, [this](Yazıcı& yazıcı) {
+        MalzemeHareketleriniYazdır(yazıcı, ÇerçeveBaşlığı(), MalzemeHareketleriListesi->Satırlar());
+    });
+}

@@ -2,11 +2,13 @@
 
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
+#include "liste_ciktilari.h"
 #include "metin_yordamlari.h"
 #include "odbc_modulu.h"
 #include "rapor_listesi.h"
 #include "sayi_bicimi.h"
 #include "sorgular.h"
+#include "yazdirma.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -38,4 +40,8 @@ void MalzemeListesiFormu::Form_Load() {
                   });
 }
 
-void MalzemeListesiFormu::YazdırButonu_Click() {}
+void MalzemeListesiFormu::YazdırButonu_Click() {
+    ÇıktıAl(YazdırButonu, [this](Yazıcı& yazıcı) {
+        MalzemeListesiniYazdır(yazıcı, windowTitle(), MalzemeListesi->Satırlar());
+    });
+}

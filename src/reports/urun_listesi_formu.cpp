@@ -2,9 +2,11 @@
 
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
+#include "liste_ciktilari.h"
 #include "odbc_modulu.h"
 #include "rapor_listesi.h"
 #include "sorgular.h"
+#include "yazdirma.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -41,4 +43,8 @@ void ÜrünListesiFormu::Form_Load() {
                   });
 }
 
-void ÜrünListesiFormu::YazdırButonu_Click() {}
+void ÜrünListesiFormu::YazdırButonu_Click() {
+    ÇıktıAl(YazdırButonu, [this](Yazıcı& yazıcı) {
+        ÜrünListesiniYazdır(yazıcı, windowTitle(), ÜrünListesi->Satırlar());
+    });
+}
