@@ -97,6 +97,7 @@ private Q_SLOTS:
     void veriKaynagiKurulumda();
     void kurulumDegerleriHarfiHarfine_data();
     void kurulumDegerleriHarfiHarfine();
+    void hataMetinleriParoladanBagimsiz();
 
 private:
     bool Başlat();
@@ -448,6 +449,35 @@ void TestDosyaAdimlari::kurulumDegerleriHarfiHarfine() {
     QCOMPARE(süreç.exitCode(), 2);
     QVERIFY(!(süreç.readAllStandardOutput() + süreç.readAllStandardError())
                  .contains(parola.toUtf8()));
+}
+
+// The messages a refused connection shows are the driver's own, unaltered, and the same
+// whatever the password: the password enters no diagnostic, so nothing is masked (a password
+// such as "a" or "Orvenda" mangles no text).
+void TestDosyaAdimlari::hataMetinleriParoladanBagimsiz() {
+    Oluştur(Veritabanı(), "Başka parolalı", 0, QStringLiteral("Bambaşka-Anahtar"));
+    QStringList ilk;
+    for (const QString& parola : {QStringLiteral("a"), QStringLiteral("Orvenda"),
+                                  QStringLiteral("Dolunaylar"), QStringLiteral("}{;=,\\\"")}) {
+        {
+            QFile f(programKlasörü_ + "/kurulum.ini");
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[Veritabani]\nParola=" + parola.toUtf8() + "\n");
+        }
+        TestMesajları mesajlar;
+        QVERIFY_THROWS_EXCEPTION(Ortam::ProgramSonlandı, VeritabanınıHazırla());
+        QStringList metinler;
+        for (const Mesaj& m : mesajlar.mesajlar())
+            metinler << m.metin;
+        QVERIFY(!metinler.isEmpty());
+        QVERIFY2(metinler.join(u'|').contains(QStringLiteral("[Orvenda VTB Driver]")),
+                 qPrintable(metinler.join(u'|')));
+        QVERIFY2(!metinler.join(u'|').contains(QStringLiteral("****")),
+                 qPrintable(metinler.join(u'|')));
+        if (ilk.isEmpty())
+            ilk = metinler;
+        QCOMPARE(metinler, ilk);
+    }
 }
 
 QTEST_MAIN(TestDosyaAdimlari)
