@@ -73,20 +73,8 @@ if [ ! -f "$FOLDER/kurulum.ini" ]; then
 fi
 chmod 600 "$FOLDER/kurulum.ini"
 
-# Orvenda in this user's application menu: the desktop entry and the icons that
-# `cmake --install` put into FOLDER, copied into the user's own data folders.
-APPS_DATA=${XDG_DATA_HOME:-"$HOME/.local/share"}
-if [ -f "$FOLDER/orvenda.desktop" ]; then
-  mkdir -p "$APPS_DATA/applications" "$APPS_DATA/icons"
-  cp -f "$FOLDER/orvenda.desktop" "$APPS_DATA/applications/orvenda.desktop"
-  cp -Rf "$FOLDER/share/icons/hicolor" "$APPS_DATA/icons/"
-  if command -v update-desktop-database >/dev/null 2>&1; then
-    update-desktop-database -q "$APPS_DATA/applications" || true
-  fi
-  say "menu entry $APPS_DATA/applications/orvenda.desktop"
-else
-  say "no desktop entry in $FOLDER: the application menu is left as it was"
-fi
+# Orvenda in this user's application menu (the desktop entry and the icons).
+"$ROOT/scripts/menu-entry.sh" "$FOLDER"
 
 # The database: created only when neither it nor its backup exists (a backup is restored
 # by the program itself at its next start). The backup folder comes from kurulum.ini through

@@ -1,6 +1,7 @@
 // Orvenda in the application menu: the install component "masaustu" writes the desktop entry
-// and the icons into a temporary installation folder (also one whose name needs quoting); the
-// entry passes desktop-file-validate, and its Exec and TryExec lead back to the program.
+// and the icons into a temporary installation folder (also one whose name needs quoting), and
+// scripts/menu-entry.sh copies them into a temporary user's data folder; the entry passes
+// desktop-file-validate, and its Exec and TryExec lead back to the program.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -116,14 +117,32 @@ void MasaustuGirdisiTesti::kurulum() {
     QVERIFY(kurulum.waitForFinished(60000));
     QVERIFY2(kurulum.exitCode() == 0, kurulum.readAll().constData());
 
-    // The icons, in the hicolor theme layout.
-    for (int boyut : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QImage simge(QStringLiteral("%1/share/icons/hicolor/%2x%2/apps/orvenda.png").arg(önek).arg(boyut));
-        QCOMPARE(simge.size(), QSize(boyut, boyut));
-    }
-    QVERIFY(QFile::exists(önek + QStringLiteral("/share/icons/hicolor/scalable/apps/orvenda.svg")));
+    // The set-up's step for the user: XDG_DATA_HOME and HOME point into the temporary folder.
+    const QString veri = geçici.filePath(QStringLiteral("kullanici/veri"));
+    QProcess menü;
+    QProcessEnvironment kullanıcı = ortam;
+    kullanıcı.insert(QStringLiteral("XDG_DATA_HOME"), veri);
+    kullanıcı.insert(QStringLiteral("HOME"), geçici.filePath(QStringLiteral("kullanici")));
+    menü.setProcessEnvironment(kullanıcı);
+    menü.setProcessChannelMode(QProcess::MergedChannels);
+    menü.start(QStringLiteral(ORVENDA_SOURCE_DIR "/scripts/menu-entry.sh"), {önek});
+    QVERIFY(menü.waitForFinished(60000));
+    QVERIFY2(menü.exitCode() == 0, menü.readAll().constData());
 
-    const QString girdi = önek + QStringLiteral("/orvenda.desktop");
+    // The icons, in the hicolor theme layout, in the installation and the user's folder.
+    for (const QString& kök : {önek + QStringLiteral("/share"), veri}) {
+        for (int boyut : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QImage simge(QStringLiteral("%1/icons/hicolor/%2x%2/apps/orvenda.png").arg(kök).arg(boyut));
+            QCOMPARE(simge.size(), QSize(boyut, boyut));
+        }
+        QVERIFY(QFile::exists(kök + QStringLiteral("/icons/hicolor/scalable/apps/orvenda.svg")));
+    }
+
+    const QString girdi = veri + QStringLiteral("/applications/orvenda.desktop");
+    QFile kurulan(önek + QStringLiteral("/orvenda.desktop"));
+    QFile kopyası(girdi);
+    QVERIFY(kurulan.open(QIODevice::ReadOnly) && kopyası.open(QIODevice::ReadOnly));
+    QCOMPARE(kopyası.readAll(), kurulan.readAll());
     QProcess doğrulama;
     doğrulama.setProcessChannelMode(QProcess::MergedChannels);
     doğrulama.start(QStringLiteral("desktop-file-validate"), {girdi});
