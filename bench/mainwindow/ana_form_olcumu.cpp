@@ -11,6 +11,7 @@
 // Usage: bench_ana_form [runs]   (default 5; the median of the runs is reported)
 
 #include "ana_form.h"
+#include "ana_form_denetimleri.h"
 #include "degisken_modulu.h"
 #include "katalog_yukleyicileri.h"
 #include "kullanilan_malzeme_listesi.h"
@@ -168,7 +169,7 @@ int AğaçHamOku() {
 // The user's rename: F2 on the group node and the new name typed over the old one; the time
 // runs from the Enter that ends the edit until the reloaded tree shows the new name.
 double YenidenAdlandır(AnaForm& form, const QString& eski, const QString& yeni) {
-    QTreeWidget* ağaç = form.ÜrünListesi;
+    QTreeWidget* ağaç = Denetimler(form).ÜrünListesi;
     QTreeWidgetItem* düğüm = GrupDüğümü(ağaç, eski);
     if (!düğüm)
         Dur(QStringLiteral("group %1 not in the tree").arg(eski));
@@ -246,7 +247,7 @@ int main(int argc, char** argv) {
                 static_cast<double>(kurulum.elapsed()));
 
     // 1. The heavy product.
-    QTreeWidgetItem* grup = GrupDüğümü(form.ÜrünListesi, AğırGrup);
+    QTreeWidgetItem* grup = GrupDüğümü(Denetimler(form).ÜrünListesi, AğırGrup);
     QTreeWidgetItem* ürün = nullptr;
     for (int i = 0; grup && i < grup->childCount(); ++i) {
         if (grup->child(i)->text(0) == AğırÜrün)
@@ -254,19 +255,19 @@ int main(int argc, char** argv) {
     }
     if (!ürün)
         Dur(QStringLiteral("the product with 2 000 rows is not in the tree"));
-    form.ÜrünListesi->setCurrentItem(ürün);
+    Denetimler(form).ÜrünListesi->setCurrentItem(ürün);
     std::vector<double> yükleme, ham;
     for (int i = 0; i < tekrar + 1; ++i) {
         int satır = 0;
         const double h = Ölç([&] { satır = HamOku(); });
         const double y = Ölç([&] { form.ÜrünListesiTıkla(); });
         if (satır != AğırÜrünSatırları ||
-            form.KullanılanMalzemeListesi->SatırSayısı() != AğırÜrünSatırları)
+            Denetimler(form).KullanılanMalzemeListesi->SatırSayısı() != AğırÜrünSatırları)
             Dur(QStringLiteral("expected %1 rows, fetched %2, listed %3")
                     .arg(AğırÜrünSatırları)
                     .arg(satır)
-                    .arg(form.KullanılanMalzemeListesi->SatırSayısı()));
-        if (form.ToplamMaliyetKutusu->text().isEmpty())
+                    .arg(Denetimler(form).KullanılanMalzemeListesi->SatırSayısı()));
+        if (Denetimler(form).ToplamMaliyetKutusu->text().isEmpty())
             Dur(QStringLiteral("no total cost after loading the product"));
         if (i > 0) { // the first run warms the caches
             ham.push_back(h);
@@ -275,7 +276,8 @@ int main(int argc, char** argv) {
     }
     const double yüklemeMs = Ortanca(yükleme), hamMs = Ortanca(ham);
     std::printf("\nproduct with %d material rows (total cost %s), median of %d runs\n",
-                AğırÜrünSatırları, qPrintable(form.ToplamMaliyetKutusu->text()), tekrar);
+                AğırÜrünSatırları, qPrintable(Denetimler(form).ToplamMaliyetKutusu->text()),
+                tekrar);
     std::printf("  raw fetch through the driver   %9.2f ms\n", hamMs);
     std::printf("  ÜrünListesiTıkla               %9.2f ms\n", yüklemeMs);
     std::printf("  ratio %.2f (target <= 2.00): %s\n", yüklemeMs / hamMs,
@@ -283,11 +285,12 @@ int main(int argc, char** argv) {
 
     // 2. Renaming the group of 1 000 products, back and forth.
     std::vector<double> ağaçYükleme, adDeğiştirme;
+    QTreeWidget* const ürünAğacı = Denetimler(form).ÜrünListesi;
     const QString yeniAd = QStringLiteral("Grup 001 Yeni");
     for (int i = 0; i < tekrar + 1; ++i) {
-        const double a = Ölç([&] { ÜrünListesiYükle(form.ÜrünListesi); });
+        const double a = Ölç([&] { ÜrünListesiYükle(ürünAğacı); });
         int düğümler = 0;
-        for (QTreeWidgetItemIterator d(form.ÜrünListesi); *d; ++d)
+        for (QTreeWidgetItemIterator d(ürünAğacı); *d; ++d)
             ++düğümler;
         if (düğümler != ÜrünSayısı + GrupSayısı)
             Dur(QStringLiteral("the tree holds %1 nodes, expected %2")
@@ -317,7 +320,7 @@ int main(int argc, char** argv) {
         const double h = Ölç([&] { satır = AğaçHamOku(); });
         QTreeWidget boş;
         const double y = Ölç([&] { ÜrünListesiYükle(&boş); });
-        const double r = Ölç([&] { ÜrünListesiYükle(form.ÜrünListesi); });
+        const double r = Ölç([&] { ÜrünListesiYükle(ürünAğacı); });
         if (satır != ÜrünSayısı || boş.topLevelItemCount() != GrupSayısı)
             Dur(QStringLiteral("the tree load read %1 rows").arg(satır));
         if (i > 0) {
