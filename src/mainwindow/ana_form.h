@@ -20,8 +20,8 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 class KullanılanMalzemeGörünümü;
 
 class AnaForm final : public QMainWindow, public AnaFormArayüzü {
@@ -66,9 +66,11 @@ public:
 
     // Nodes by their position in the tree, counted from 0 in the order the tree shows them
     // (each group followed by its products), as SeçiliDüğümSırası keeps it: -1 for no node,
-    // null for a position that does not exist.
-    int DüğümSırası(const QTreeWidgetItem* düğüm) const;
-    QTreeWidgetItem* SıradakiDüğüm(int sıra) const;
+    // an invalid index for a position that does not exist.
+    int DüğümSırası(const QModelIndex& düğüm) const;
+    QModelIndex SıradakiDüğüm(int sıra) const;
+    // The product of the selected node (group and name); none for a group or no node.
+    std::optional<SeçiliÜrün> SeçiliDüğümÜrünü() const;
 
     // One tick of Sınırla: pulls the window back onto its screen (normal state only).
     void Sınırla_Timer();
@@ -88,7 +90,7 @@ private:
     std::array<QGroupBox*, 5> Çerçeve{};
     std::array<QWidget*, 5> Altlık{};
 
-    QTreeWidget* ÜrünListesi = nullptr;
+    QTreeView* ÜrünListesi = nullptr;
     // Report-style list: columns quantity with unit, name, unit price, amount.
     KullanılanMalzemeGörünümü* KullanılanMalzemeListesi = nullptr;
     QPushButton* ListeyeMalzemeEkleButonu = nullptr;
@@ -154,8 +156,8 @@ private:
     // Product tree.
     void ÜrünListesi_NodeClick();
     void ÜrünListesi_Click();
-    void ÜrünListesi_Collapse(QTreeWidgetItem* düğüm);
-    void ÜrünListesi_AfterLabelEdit(QTreeWidgetItem* düğüm, const QString& yeniAd);
+    void ÜrünListesi_Collapse(const QModelIndex& düğüm);
+    void ÜrünListesi_AfterLabelEdit(const QModelIndex& düğüm, const QString& yeniAd);
     void MiktarGösterimKuralı();
     void ÜrünEklemeyiÖner();
 

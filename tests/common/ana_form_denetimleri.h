@@ -15,7 +15,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <QWidget>
 
 #include <array>
@@ -38,7 +37,7 @@ public:
     std::array<QGroupBox*, 5> Çerçeve{};
     std::array<QWidget*, 5> Altlık{};
 
-    QTreeWidget* ÜrünListesi = Bul<QTreeWidget>("ÜrünListesi");
+    QTreeView* ÜrünListesi = Bul<QTreeView>("ÜrünListesi");
     // The view has no meta-object of its own: found as the tree view it is.
     KullanılanMalzemeGörünümü* KullanılanMalzemeListesi =
         static_cast<KullanılanMalzemeGörünümü*>(Bul<QTreeView>("KullanılanMalzemeListesi"));

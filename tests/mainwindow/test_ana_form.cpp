@@ -33,7 +33,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 #include <optional>
@@ -144,16 +144,22 @@ void KatalogKur() {
 }
 
 // The tree as shown: "Group[product,product] Group[...]".
-QString AğaçMetni(const QTreeWidget* ağaç) {
+QString AğaçMetni(const QTreeView* ağaç) {
+    const QAbstractItemModel* model = ağaç->model();
     QStringList gruplar;
-    for (int i = 0; i < ağaç->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* grup = ağaç->topLevelItem(i);
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex grup = model->index(i, 0);
         QStringList ürünler;
-        for (int j = 0; j < grup->childCount(); ++j)
-            ürünler << grup->child(j)->text(0);
-        gruplar << grup->text(0) + u'[' + ürünler.join(u',') + u']';
+        for (int j = 0; j < model->rowCount(grup); ++j)
+            ürünler << model->index(j, 0, grup).data().toString();
+        gruplar << grup.data().toString() + u'[' + ürünler.join(u',') + u']';
     }
     return gruplar.join(u' ');
+}
+
+// The first node of the tree.
+QModelIndex İlkDüğüm(const QTreeView* ağaç) {
+    return ağaç->model()->index(0, 0);
 }
 
 // Types text as a keyboard with any letters does (QTest::keyClicks knows only Latin-1).
@@ -220,6 +226,7 @@ private Q_SLOTS:
     void tiklamaDurumlari_data();
     void tiklamaDurumlari();
     void daraltma();
+    void bosAlanaTiklama();
     void arayuz();
     void bosAgac();
     void yenidenAdlandirma_data();
@@ -242,7 +249,7 @@ private:
     void Aç();
     // A left click on the node "Group" or "Group/Product", its group expanded first.
     void Tıkla(const QString& yol);
-    QTreeWidgetItem* Düğüm(const QString& yol) const;
+    QModelIndex Düğüm(const QString& yol) const;
     // Clicks into a box (which selects its text) and types.
     void KutuyaYaz(QLineEdit* kutu, const QString& metin);
     // Starts an in-place edit of the node with a second, slow click, as the platform does.
@@ -299,25 +306,29 @@ void AnaFormTesti::Aç() {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
-QTreeWidgetItem* AnaFormTesti::Düğüm(const QString& yol) const {
+QModelIndex AnaFormTesti::Düğüm(const QString& yol) const {
     const QStringList parça = yol.split(u'/');
-    const auto bulunan =
-        d().ÜrünListesi->findItems(parça.last(), Qt::MatchExactly | Qt::MatchRecursive);
-    for (QTreeWidgetItem* düğüm : bulunan) {
-        const QString grup = düğüm->parent() ? düğüm->parent()->text(0) : QString();
-        if ((parça.size() == 1 && !düğüm->parent()) || (parça.size() == 2 && grup == parça[0]))
-            return düğüm;
+    const QAbstractItemModel* model = d().ÜrünListesi->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex grup = model->index(i, 0);
+        if (grup.data().toString() != parça[0])
+            continue;
+        if (parça.size() == 1)
+            return grup;
+        for (int j = 0; j < model->rowCount(grup); ++j)
+            if (model->index(j, 0, grup).data().toString() == parça[1])
+                return model->index(j, 0, grup);
     }
-    return nullptr;
+    return {};
 }
 
 void AnaFormTesti::Tıkla(const QString& yol) {
-    QTreeWidgetItem* düğüm = Düğüm(yol);
-    QVERIFY2(düğüm, qPrintable(yol));
-    if (düğüm->parent())
-        düğüm->parent()->setExpanded(true);
-    QTreeWidget* ağaç = d().ÜrünListesi;
-    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualItemRect(düğüm).center());
+    const QModelIndex düğüm = Düğüm(yol);
+    QVERIFY2(düğüm.isValid(), qPrintable(yol));
+    QTreeView* ağaç = d().ÜrünListesi;
+    if (düğüm.parent().isValid())
+        ağaç->expand(düğüm.parent());
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualRect(düğüm).center());
 }
 
 void AnaFormTesti::KutuyaYaz(QLineEdit* kutu, const QString& metin) {
@@ -427,7 +438,7 @@ void AnaFormTesti::baslangicDurumu() {
     QCOMPARE(fd.Etiket[0]->buddy(), fd.ÜrünListesi);
 
     // Nothing chosen yet: the first group is selected, the tree has the focus.
-    QCOMPARE(fd.ÜrünListesi->currentItem(), fd.ÜrünListesi->topLevelItem(0));
+    QCOMPARE(fd.ÜrünListesi->currentIndex(), İlkDüğüm(fd.ÜrünListesi));
     QCOMPARE(QApplication::focusWidget(), fd.ÜrünListesi);
     QCOMPARE(AğaçMetni(fd.ÜrünListesi),
              QStringLiteral("Bahçe[Bank] Mobilya[Masa,Sandalye] Ofis[Dolap]"));
@@ -779,7 +790,7 @@ void AnaFormTesti::tiklamaDurumlari() {
     // From a shown product, so that a group click has something to empty.
     Tıkla(QStringLiteral("Bahçe/Bank"));
     Tıkla(düğüm);
-    QCOMPARE(fd.ÜrünListesi->currentItem(), Düğüm(düğüm));
+    QCOMPARE(fd.ÜrünListesi->currentIndex(), Düğüm(düğüm));
     QWidget* const denetimler[] = {fd.ListeyeMalzemeEkleButonu,
                                    fd.ListedenMalzemeSilButonu,
                                    fd.YazdırButonu,
@@ -811,16 +822,33 @@ void AnaFormTesti::daraltma() {
     Aç();
     Tıkla(QStringLiteral("Mobilya/Masa"));
     QCOMPARE(d().KullanılanMalzemeListesi->SatırSayısı(), 2);
-    d().ÜrünListesi->collapseItem(Düğüm(QStringLiteral("Mobilya")));
-    QCOMPARE(d().ÜrünListesi->currentItem(), Düğüm(QStringLiteral("Mobilya")));
+    d().ÜrünListesi->collapse(Düğüm(QStringLiteral("Mobilya")));
+    QCOMPARE(d().ÜrünListesi->currentIndex(), Düğüm(QStringLiteral("Mobilya")));
     QCOMPARE(d().KullanılanMalzemeListesi->SatırSayısı(), 0);
     QVERIFY(!d().Çerçeve[3]->isEnabled());
     // The keyboard chooses as a click does.
     Tıkla(QStringLiteral("Bahçe"));
-    Düğüm(QStringLiteral("Bahçe"))->setExpanded(true);
+    d().ÜrünListesi->expand(Düğüm(QStringLiteral("Bahçe")));
     QTest::keyClick(d().ÜrünListesi, Qt::Key_Down);
-    QCOMPARE(d().ÜrünListesi->currentItem(), Düğüm(QStringLiteral("Bahçe/Bank")));
+    QCOMPARE(d().ÜrünListesi->currentIndex(), Düğüm(QStringLiteral("Bahçe/Bank")));
     QCOMPARE(d().MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("5,00"));
+}
+
+// A click on blank space below the nodes leaves the chosen product selected and shown.
+void AnaFormTesti::bosAlanaTiklama() {
+    KatalogKur();
+    Aç();
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    const QModelIndex masa = Düğüm(QStringLiteral("Mobilya/Masa"));
+    QTreeView* ağaç = d().ÜrünListesi;
+    const QPoint boş(10, ağaç->viewport()->height() - 5);
+    QVERIFY(!ağaç->indexAt(boş).isValid());
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, boş);
+    QTest::mouseDClick(ağaç->viewport(), Qt::LeftButton, {}, boş);
+    QCOMPARE(ağaç->currentIndex(), masa);
+    QVERIFY(ağaç->selectionModel()->isSelected(masa));
+    QCOMPARE(d().KullanılanMalzemeListesi->SatırSayısı(), 2);
+    QCOMPARE(AnaFormArayüzü::Örnek()->SeçiliDüğümSırası(), 3);
 }
 
 // An empty product table: the question comes once the window is visible, and again on every
@@ -836,7 +864,7 @@ void AnaFormTesti::arayuz() {
     QVERIFY(!ana->GösterilenÜrün());
 
     ana->DüğümüSeç(3); // Bahçe, Bank, Mobilya, Masa
-    QCOMPARE(d().ÜrünListesi->currentItem(), Düğüm(QStringLiteral("Mobilya/Masa")));
+    QCOMPARE(d().ÜrünListesi->currentIndex(), Düğüm(QStringLiteral("Mobilya/Masa")));
     QCOMPARE(ana->SeçiliDüğümSırası(), 3);
     ana->DüğümüSeç(99); // no such node: the selection stays
     QCOMPARE(ana->SeçiliDüğümSırası(), 3);
@@ -896,11 +924,11 @@ void AnaFormTesti::bosAgac() {
     });
     Aç();
     QCOMPARE(görünürdü, QList<bool>{true});
-    QTreeWidget* ağaç = d().ÜrünListesi;
+    QTreeView* ağaç = d().ÜrünListesi;
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(40, 60));
     QCOMPARE(görünürdü, QList<bool>({true, true, true}));
-    QCOMPARE(ağaç->topLevelItemCount(), 0);
+    QCOMPARE(ağaç->model()->rowCount(), 0);
     QVERIFY(form_->isVisible());
 }
 
@@ -996,7 +1024,7 @@ void AnaFormTesti::yenidenAdlandirma() {
     QCOMPARE(MalzemeSatırları(), malzemeler);
     QCOMPARE(AğaçMetni(d().ÜrünListesi), ağaç);
     // A refusal or a cancel leaves the edited node selected.
-    QCOMPARE(d().ÜrünListesi->currentItem() == d().ÜrünListesi->topLevelItem(0), yenilenir);
+    QCOMPARE(d().ÜrünListesi->currentIndex() == İlkDüğüm(d().ÜrünListesi), yenilenir);
     // A renamed product still finds its materials.
     if (yenilenir && düğüm == QLatin1String("Mobilya/Masa") && !yeniAd.isEmpty()) {
         Tıkla("Mobilya/" + yeniAd);
@@ -1202,7 +1230,7 @@ void AnaFormTesti::hataliMiktar() {
                  QStringLiteral("iki Kilogram|A|10"))
         .Yaz();
     Aç();
-    d().ÜrünListesi->setCurrentItem(Düğüm(QStringLiteral("Deneme/Ürün")));
+    d().ÜrünListesi->setCurrentIndex(Düğüm(QStringLiteral("Deneme/Ürün")));
     QVERIFY_THROWS_EXCEPTION(Ortam::ProgramSonlandı, form_->ÜrünListesiTıkla());
     QCOMPARE(mesajlar_->sayı(), 1);
     QCOMPARE(mesajlar_->son().simge, MesajSimgesi::Kritik);

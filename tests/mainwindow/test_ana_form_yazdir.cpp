@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <optional>
 
@@ -109,12 +109,13 @@ void AnaFormYazdirTesti::MasayıAç() {
     form_->Form_Load();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    const auto bulunan = Denetimler(*form_).ÜrünListesi->findItems(QStringLiteral("Masa"),
-                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    QTreeView* ağaç = Denetimler(*form_).ÜrünListesi;
+    const QModelIndexList bulunan =
+        ağaç->model()->match(ağaç->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Masa"),
+                             1, Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(bulunan.size(), 1);
-    bulunan[0]->parent()->setExpanded(true);
-    QTreeWidget* ağaç = Denetimler(*form_).ÜrünListesi;
-    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualItemRect(bulunan[0]).center());
+    ağaç->expand(bulunan[0].parent());
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualRect(bulunan[0]).center());
     QTRY_VERIFY(Denetimler(*form_).YazdırButonu->isEnabled());
 }
 
