@@ -3,6 +3,8 @@
 // draws the separator under the menu, and small helpers.
 #pragma once
 
+#include "calisma_hatasi.h"
+
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -86,12 +88,14 @@ protected:
 // from its exact digits; none when the text is not a number.
 std::optional<QString> MetniBiçimle(const QString& metin, int n);
 
-// Runs `iş`; an error in it is ignored and the caller goes on. Ending the program
-// (Ortam::ProgramSonlandı) is not an error and passes.
+// Runs `iş`; a run-time error of the program (ÇalışmaHatası) in it is ignored and the caller
+// goes on. Anything else passes on to the caller's trap: running out of memory
+// (std::bad_alloc) or another fault is never taken for a bad value, and ending the program
+// (Ortam::ProgramSonlandı) is not an error.
 template <typename F> void HatayıYokSay(F&& iş) {
     try {
         iş();
-    } catch (const std::exception&) {
+    } catch (const ÇalışmaHatası&) {
     }
 }
 
