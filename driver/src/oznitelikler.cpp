@@ -33,7 +33,7 @@ void Koy(Öznitelikler& ö, std::string_view anahtar, std::string_view değer) {
 // path is left alone.)
 bool ParolaAnahtarıVar(std::string_view değer) {
     for (size_t i = 0; i + 3 <= değer.size(); ++i) {
-        if (!AsciiEşit(değer.substr(i, 3), "PWD"))
+        if (!EşitHarfDuyarsız(değer.substr(i, 3), "PWD"))
             continue;
         if (i > 0 && değer[i - 1] != ' ' && değer[i - 1] != '\t' && değer[i - 1] != ';')
             continue;

@@ -1,5 +1,7 @@
 #include "kurulum_dosyasi.h"
 
+#include "ascii_karsilastirma.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,17 +18,6 @@ std::string_view Kırp(std::string_view m) {
     while (!m.empty() && Boşluk(m.back()))
         m.remove_suffix(1);
     return m;
-}
-
-bool AsciiEşit(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto büyük = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-        if (büyük(a[i]) != büyük(b[i]))
-            return false;
-    }
-    return true;
 }
 
 // The whole file into `içerik`, which wipes itself.
@@ -78,13 +69,13 @@ bool KurulumAyarınıOku(const std::string& dosya, std::string_view bölüm, std
             continue;
         if (satır.front() == '[' && satır.back() == ']') {
             geçerliBölüm = Kırp(satır.substr(1, satır.size() - 2));
-            bölümde = AsciiEşit(geçerliBölüm, bölüm);
+            bölümde = Ascii::EşitHarfDuyarsız(geçerliBölüm, bölüm);
             continue;
         }
         if (!bölümde)
             continue;
         const size_t eşit = satır.find('=');
-        if (eşit == std::string_view::npos || !AsciiEşit(Kırp(satır.substr(0, eşit)), anahtar))
+        if (eşit == std::string_view::npos || !Ascii::EşitHarfDuyarsız(Kırp(satır.substr(0, eşit)), anahtar))
             continue;
         const std::string_view d = Kırp(satır.substr(eşit + 1));
         değer->Ata(d.data(), d.size());
