@@ -251,6 +251,14 @@ void Bağlantı::İşlemiBitir(bool onayla) {
     if (!İşlemAçık())
         return;
     if (onayla) {
+        try {
+            DosyaAynıMı(); // a commit into a file that is no longer there would be lost
+        } catch (...) {
+            for (Deyim* d : deyimler)
+                d->İmleciKapat();
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
         const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) // the transaction stays open: the caller may retry or roll back
             throw SqliteHatası(db, rc, kilitBeklemeMs);
