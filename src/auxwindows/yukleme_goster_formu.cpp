@@ -1,7 +1,6 @@
 #include "yukleme_goster_formu.h"
 
 #include "apiler_modulu.h"
-#include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
 
 #include <QApplication>
@@ -12,16 +11,12 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <map>
+
+#include <utility>
 
 namespace {
 
 QPointer<YüklemeGösterFormu> örnek;
-
-std::map<quint8, std::function<void()>>& Hedefler() {
-    static std::map<quint8, std::function<void()>> hedefler;
-    return hedefler;
-}
 
 // The main window, when it exists: the one QMainWindow among the top-level windows.
 QWidget* AnaPencere() {
@@ -98,11 +93,10 @@ bool YüklemeGösterFormu::YüklüMü() {
     return !örnek.isNull();
 }
 
-void YüklemeGösterFormu::HedefKaydet(quint8 kod, std::function<void()> yükleyici) {
-    if (yükleyici)
-        Hedefler()[kod] = std::move(yükleyici);
-    else
-        Hedefler().erase(kod);
+void YüklemeGösterFormu::Göster(std::function<void()> iş) {
+    YüklemeGösterFormu* form = Örnek();
+    form->iş_ = std::move(iş);
+    form->exec();
 }
 
 bool YüklemeGösterFormu::event(QEvent* olay) {
@@ -138,16 +132,14 @@ bool YüklemeGösterFormu::event(QEvent* olay) {
 void YüklemeGösterFormu::Form_Activate() {
     if (örnek != this || !isVisible())
         return;
-    HataTuzağıyla([] {
+    // Taken: one job per showing.
+    const std::function<void()> iş = std::exchange(iş_, {});
+    HataTuzağıyla([&iş] {
         QCoreApplication::processEvents();
-        const auto hedef = Hedefler().find(DeğişkenModülü::YüklenecekPencere);
-        if (hedef != Hedefler().end()) {
-            // Copied: a loader may register or replace targets while it runs.
-            const std::function<void()> yükleyici = hedef->second;
-            yükleyici();
-        }
-        // A loader that stopped early (a list statement failed) leaves the window open; it
-        // must never stay up modally with nothing left to do.
-        Kapat();
+        if (iş)
+            iş();
     });
+    // A load that stopped early (a list statement failed) leaves the window open; it must
+    // never stay up modally with nothing left to do.
+    Kapat();
 }

@@ -1,6 +1,6 @@
 // The loading-progress window: shown modally while a window that reads a whole catalogue is
-// being loaded. On activation it loads the window named by YüklenecekPencere, whose loading
-// moves the bar and closes this window.
+// being loaded. Only the window opener (pencere_acici.h) shows it: once it is up it runs the
+// opener's load job, whose loading moves the bar and closes this window.
 #pragma once
 
 #include <QDialog>
@@ -17,8 +17,10 @@ public:
     // Unloads the window if it is loaded (ends its modal display).
     static void Kapat();
     static bool YüklüMü();
-    // The loader of target window `kod` (1 to 5); a window registers itself when it exists.
-    static void HedefKaydet(quint8 kod, std::function<void()> yükleyici);
+    // Shows the window modally; once it is up `iş` runs (it moves the bar and may close the
+    // window itself). The window is closed when `iş` ends, however it ends; a run-time error
+    // in it goes to BeklenmeyenHatayıGöster.
+    static void Göster(std::function<void()> iş);
 
     QLabel* Etiket;
     QProgressBar* İlerlemeÇubuğu;
@@ -31,4 +33,5 @@ private:
     bool event(QEvent* olay) override;
     void Form_Activate();
     bool yüklendi_ = false;
+    std::function<void()> iş_;
 };

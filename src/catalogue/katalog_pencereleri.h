@@ -3,8 +3,9 @@
 
 class QDialog;
 
-// Registers this folder's target windows with the opener: 1 the product and group window,
-// 2 the material and price window. Called by the main window's constructor.
+// Registers the catalogue windows with PencereAçıcı (1 the product and group window,
+// 2 the material and price window, 3 the material list builder); the main window's
+// constructor calls it.
 void KatalogPencereleriniKaydet();
 
 // The preparations that open a loaded maintenance window in its adding state (its add

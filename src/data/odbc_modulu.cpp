@@ -308,3 +308,35 @@ void DeyimiBırak() {
         DeyimTutamacı = SQL_NULL_HSTMT;
     }
 }
+
+Deyim::Deyim(const QString& metin) {
+    SorguMetni = metin;
+    if (SorguÇalıştır())
+        tutamaç_ = DeyimTutamacı;
+}
+
+Deyim::~Deyim() {
+    if (Bizim())
+        DeyimiBırak();
+}
+
+bool Deyim::Çalıştı() const {
+    return tutamaç_ != SQL_NULL_HSTMT;
+}
+
+bool Deyim::Bizim() const {
+    return tutamaç_ != SQL_NULL_HSTMT && DeyimTutamacı == tutamaç_;
+}
+
+bool Deyim::SatırGetir() {
+    return Bizim() && ::SatırGetir();
+}
+
+const QString& Deyim::Sütun(int sıra) {
+    if (!Bizim()) {
+        VeriTamponu.clear();
+        VeriUzunluğu = 0;
+        return VeriTamponu;
+    }
+    return SütunOku(sıra);
+}

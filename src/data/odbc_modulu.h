@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <sql.h>
 
 // File steps (restore, daily compaction into the backup) and then the connection.
 // True when connected; false when the environment or connection cannot be allocated; ends
@@ -38,3 +39,28 @@ bool SatırGetir();
 const QString& SütunOku(int sıra);
 // SQLFreeStmt(DeyimTutamacı, SQL_DROP) and DeyimTutamacı := null.
 void DeyimiBırak();
+
+// The statement idiom in one object: sets SorguMetni to `metin` and runs it (SorguÇalıştır),
+// and releases the statement however the scope ends. The program-wide values (SorguMetni,
+// DeyimTutamacı, SonuçKodu, VeriTamponu, VeriUzunluğu) are filled as by the plain calls.
+// There is one statement handle: a Deyim opened while another is open ends the other one,
+// which then reads no more rows (and its end leaves the newer one alone).
+class Deyim {
+public:
+    explicit Deyim(const QString& metin);
+    ~Deyim();
+    Deyim(const Deyim&) = delete;
+    Deyim& operator=(const Deyim&) = delete;
+
+    // The statement ran; false when it could not (the errors have been shown).
+    bool Çalıştı() const;
+    // The next row (SatırGetir); false at the end, on an error, or when the statement did not
+    // run or was ended by a newer one.
+    bool SatırGetir();
+    // Column `sıra` (1-based) of the current row (SütunOku).
+    const QString& Sütun(int sıra);
+
+private:
+    bool Bizim() const;
+    SQLHSTMT tutamaç_ = SQL_NULL_HSTMT;
+};

@@ -8,13 +8,15 @@
 #include "dizgi_tablosu.h"
 #include "giris_alani.h"
 #include "karsilama_formu.h"
+#include "katalog_pencereleri.h"
 #include "katalog_yukleyicileri.h"
 #include "kullanilan_malzeme_listesi.h"
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
 #include "sayi_bicimi.h"
-#include "yukleme_goster_formu.h"
+#include "pencere_acici.h"
+#include "rapor_pencereleri.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +101,7 @@ QScreen* Ekran(const QWidget* pencere) {
 
 AnaForm::AnaForm() {
     örnek = this;
+    ÖrnekAyarla(this);
     setObjectName(QStringLiteral("AnaForm"));
     setWindowIcon(QApplication::windowIcon());
     // Fixed single border: a minimise button, no maximise button.
@@ -121,12 +124,18 @@ AnaForm::AnaForm() {
 
     // Key preview: the function keys work whichever control has the focus.
     qApp->installEventFilter(this);
+
+    // The windows this one opens.
+    KatalogPencereleriniKaydet();
+    RaporPencereleriniKaydet();
 }
 
 AnaForm::~AnaForm() {
     qApp->removeEventFilter(this);
     if (örnek == this)
         örnek = nullptr;
+    if (AnaFormArayüzü::Örnek() == this)
+        ÖrnekAyarla(nullptr);
 }
 
 AnaForm* AnaForm::Örnek() {
@@ -496,7 +505,7 @@ void AnaForm::Form_Load() {
                              QStringLiteral("   "));
         BaşlıklarıYaz();
         SütunlarıOluştur();
-        ÜrünListesiniYenile();
+        ÜrünAğacınıYenile();
         DışBoyutuAyarla();
         KonumuYükle();
         // A value outside the list (only a damaged setting can give one) is brought into it,
@@ -539,20 +548,15 @@ void AnaForm::showEvent(QShowEvent* olay) {
 
 // --- Windows opened from here ---------------------------------------------------------------
 
-void AnaForm::YüklemeyleAç(quint8 kod) {
-    YüklenecekPencere = kod;
-    // The progress window loads the target (when one is registered) and closes itself.
-    YüklemeGösterFormu::Örnek()->exec();
-}
-
+// The catalogue and report windows open through PencereAçıcı under their codes.
 void AnaForm::ÜrünEkleSilMenüsü_Click() {
-    HataTuzağıyla([this] { YüklemeyleAç(1); });
+    HataTuzağıyla([] { PencereAçıcı::YüklemeyleAç(1); });
 }
 
 void AnaForm::MalzemeEkleSilMenüsü_Click() {
     HataTuzağıyla([this] {
-        SeçiliDüğümSırası = static_cast<qint16>(DüğümSırası(ÜrünListesi->currentItem()));
-        YüklemeyleAç(2);
+        DeğişkenModülü::SeçiliDüğümSırası = static_cast<qint16>(SeçiliDüğümSırası());
+        PencereAçıcı::YüklemeyleAç(2);
     });
 }
 
@@ -564,11 +568,11 @@ void AnaForm::HakkındaMenüsü_Click() {}
 void AnaForm::GünlükMalzemeHareketleriGösterButonu_Click() {}
 
 void AnaForm::MalzemeListesiGösterButonu_Click() {
-    HataTuzağıyla([this] { YüklemeyleAç(4); });
+    HataTuzağıyla([] { PencereAçıcı::YüklemeyleAç(4); });
 }
 
 void AnaForm::ÜrünListesiGösterButonu_Click() {
-    HataTuzağıyla([this] { YüklemeyleAç(5); });
+    HataTuzağıyla([] { PencereAçıcı::YüklemeyleAç(5); });
 }
 
 // --- Keys -----------------------------------------------------------------------------------

@@ -2,9 +2,12 @@
 // cost. Every other window is opened from here.
 #pragma once
 
+#include "ana_form_arayuzu.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -20,7 +23,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class KullanılanMalzemeGörünümü;
 
-class AnaForm final : public QMainWindow {
+class AnaForm final : public QMainWindow, public AnaFormArayüzü {
 public:
     AnaForm();
     ~AnaForm() override;
@@ -31,12 +34,22 @@ public:
     // The load sequence: fills the tree, closes the splash, shows the window.
     void Form_Load();
 
-    // --- Operations other windows call ---------------------------------------------------------
-    // Sets the window up for the selected node: a group empties and disables everything
-    // product-related, a product is loaded (MalzemeTablosuYükle). The save button ends disabled.
-    void ÜrünListesiTıkla();
+    // --- Operations other windows call (AnaFormArayüzü) ----------------------------------------
+    QWidget* Pencere() override;
+    int SeçiliDüğümSırası() const override;
+    void DüğümüSeç(int sıra) override;
+    // Sets the window up for the selected node: a group (or no node) is the no-product state,
+    // a product is loaded (MalzemeTablosuYükle). The save button ends disabled.
+    void ÜrünListesiTıkla() override;
     // Loads the selected product's material rows and percentages and computes the total cost.
-    void MalzemeTablosuYükle();
+    void MalzemeTablosuYükle() override;
+    void ÜrünAğacınıYenile() override;
+    void İlkDüğümüSeç() override;
+    // Also disables the quantity option and button: nothing product-related is shown.
+    void ÜrünYokDurumu() override;
+    std::optional<SeçiliÜrün> GösterilenÜrün() const override;
+    QVector<KullanılanMalzemeSatırı> KullanılanMalzemeler() const override;
+
     // The total cost from the material total and the four percentage boxes; an unreadable
     // material total leaves the total cost box as it is.
     void ToplamMaliyetHesapla();
@@ -131,15 +144,12 @@ private:
     void ÜrünListesiGösterButonu_Click();
     void ÇıkışMenüsü_Click();
     void ÇıkışButonu_Click();
-    // Loads catalogue window `kod` through the loading-progress window.
-    void YüklemeyleAç(quint8 kod);
 
     // Product tree.
     void ÜrünListesi_NodeClick();
     void ÜrünListesi_Click();
     void ÜrünListesi_Collapse(QTreeWidgetItem* düğüm);
     void ÜrünListesi_AfterLabelEdit(QTreeWidgetItem* düğüm, const QString& yeniAd);
-    void ÜrünListesiniYenile();
     void MiktarGösterimKuralı();
     void ÜrünEklemeyiÖner();
 
@@ -155,6 +165,7 @@ private:
     void MiktarlarıGösterDüğmesi_Click();
 
     bool kapanıyor_ = false; // the close was confirmed: no second question
+    std::optional<SeçiliÜrün> gösterilen_; // the product MalzemeTablosuYükle last loaded
     // Re-entrancy guards of the change behaviours that write boxes.
     bool mBiçimleniyor_ = false;
     bool tYenileniyor_ = false;

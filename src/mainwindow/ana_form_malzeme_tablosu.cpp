@@ -33,6 +33,7 @@ void AnaForm::MalzemeTablosuYükle() {
             return; // only a product has materials
         const QString ürün = düğüm->text(0);
         const QString grup = düğüm->parent()->text(0);
+        gösterilen_ = SeçiliÜrün{grup, ürün};
         const int n = OndalıkBasamakSayısı;
         KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi;
 

@@ -34,6 +34,22 @@ void DeyimiÇalıştır(const QString& deyim) {
 
 } // namespace
 
+void AnaForm::ÜrünYokDurumu() {
+    gösterilen_.reset();
+    ToplamMalzemeMiktarıKutusu->clear();
+    ÜrünBirimMaliyetiKutusu->clear();
+    ToplamMiktar = 0;
+    Çerçeve[3]->setEnabled(false);
+    for (QPushButton* düğme : {ListeyeMalzemeEkleButonu, ListedenMalzemeSilButonu, YazdırButonu})
+        düğme->setEnabled(false);
+    MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setEnabled(false);
+    MiktarlarıGösterDüğmesi->setEnabled(false);
+    for (QLineEdit* kutu : {MalzemeMaliyetiToplamıKutusu, İşçilikYüzdesiKutusu, KarYüzdesiKutusu,
+                            DiğerMaliyetYüzdesiKutusu, VadeFarkıYüzdesiKutusu, ToplamMaliyetKutusu})
+        kutu->clear();
+    KullanılanMalzemeListesi->Temizle();
+}
+
 void AnaForm::ÜrünListesiTıkla() {
     HataTuzağıyla([this] {
         ToplamMalzemeMiktarıKutusu->clear();
@@ -43,17 +59,7 @@ void AnaForm::ÜrünListesiTıkla() {
         const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
         if (!düğüm || !düğüm->parent()) {
             // A group (or no node at all): nothing product-related is shown.
-            Çerçeve[3]->setEnabled(false);
-            for (QPushButton* düğme :
-                 {ListeyeMalzemeEkleButonu, ListedenMalzemeSilButonu, YazdırButonu})
-                düğme->setEnabled(false);
-            MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setEnabled(false);
-            MiktarlarıGösterDüğmesi->setEnabled(false);
-            for (QLineEdit* kutu :
-                 {MalzemeMaliyetiToplamıKutusu, İşçilikYüzdesiKutusu, KarYüzdesiKutusu,
-                  DiğerMaliyetYüzdesiKutusu, VadeFarkıYüzdesiKutusu, ToplamMaliyetKutusu})
-                kutu->clear();
-            KullanılanMalzemeListesi->Temizle();
+            ÜrünYokDurumu();
             return;
         }
 
@@ -151,16 +157,50 @@ void AnaForm::ÜrünListesi_AfterLabelEdit(QTreeWidgetItem* düğüm, const QStr
         DeyimiÇalıştır(grup ? Sorgular::KullanılanGrupAdıDeğiştir(eskiAd, yeniAd)
                             : Sorgular::KullanılanÜrünAdıDeğiştir(grupAdı, eskiAd, yeniAd));
     });
-    ÜrünListesiniYenile();
+    ÜrünAğacınıYenile();
 }
 
 // Fills the tree from the products, with the first node selected (the tree itself makes a
 // label editable when its edit starts). The right-hand side stays as it is until the next node
 // click.
-void AnaForm::ÜrünListesiniYenile() {
+void AnaForm::ÜrünAğacınıYenile() {
     ÜrünListesiYükle(ÜrünListesi);
     if (ÜrünListesi->topLevelItemCount() > 0)
         ÜrünListesi->setCurrentItem(ÜrünListesi->topLevelItem(0));
+}
+
+void AnaForm::İlkDüğümüSeç() {
+    if (ÜrünListesi->topLevelItemCount() > 0)
+        ÜrünListesi->setCurrentItem(ÜrünListesi->topLevelItem(0));
+    ÜrünListesiTıkla();
+}
+
+QWidget* AnaForm::Pencere() {
+    return this;
+}
+
+int AnaForm::SeçiliDüğümSırası() const {
+    return DüğümSırası(ÜrünListesi->currentItem());
+}
+
+void AnaForm::DüğümüSeç(int sıra) {
+    if (QTreeWidgetItem* düğüm = SıradakiDüğüm(sıra)) {
+        ÜrünListesi->setCurrentItem(düğüm);
+        ÜrünListesi->scrollToItem(düğüm);
+    }
+}
+
+std::optional<SeçiliÜrün> AnaForm::GösterilenÜrün() const {
+    return gösterilen_;
+}
+
+QVector<KullanılanMalzemeSatırı> AnaForm::KullanılanMalzemeler() const {
+    QVector<KullanılanMalzemeSatırı> satırlar;
+    const std::vector<MalzemeSatırı>& model = KullanılanMalzemeListesi->Model().Satırlar();
+    satırlar.reserve(qsizetype(model.size()));
+    for (const MalzemeSatırı& satır : model)
+        satırlar.append({satır[0], satır[1], satır[2], satır[3]});
+    return satırlar;
 }
 
 int AnaForm::DüğümSırası(const QTreeWidgetItem* düğüm) const {

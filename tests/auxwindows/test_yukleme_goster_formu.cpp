@@ -1,6 +1,5 @@
-// The loading-progress window: its controls, and that showing it loads the registered target
-// window and always ends with the window closed.
-#include "degisken_modulu.h"
+// The loading-progress window: its controls, and that showing it runs its load job once it is
+// up and always ends with the window closed.
 #include "dizgi_tablosu.h"
 #include "test_mesajlar.h"
 #include "yukleme_goster_formu.h"
@@ -16,9 +15,9 @@
 
 namespace {
 
-// Shows the window modally as the callers do; a stuck window is closed after a while so
-// that the test fails instead of hanging. True when the window closed by itself.
-bool ModalGöster() {
+// Shows the window modally with `iş` as the opener does; a stuck window is closed after a
+// while so that the test fails instead of hanging. True when the window closed by itself.
+bool ModalGöster(std::function<void()> iş) {
     bool takıldı = false;
     QTimer güvenlik;
     güvenlik.setSingleShot(true);
@@ -27,7 +26,7 @@ bool ModalGöster() {
         YüklemeGösterFormu::Kapat();
     });
     güvenlik.start(5000);
-    YüklemeGösterFormu::Örnek()->exec();
+    YüklemeGösterFormu::Göster(std::move(iş));
     return !takıldı;
 }
 
@@ -39,8 +38,8 @@ class YuklemeGosterFormuTesti final : public QObject {
 private Q_SLOTS:
     void cleanup();
     void denetimler();
-    void hedefeDagitir_data();
-    void hedefeDagitir();
+    void isiCalistirir_data();
+    void isiCalistirir();
     void sahibininOrtasinda();
 
 private:
@@ -48,11 +47,9 @@ private:
 };
 
 void YuklemeGosterFormuTesti::cleanup() {
-    for (quint8 kod = 0; kod <= 9; ++kod)
-        YüklemeGösterFormu::HedefKaydet(kod, {});
     YüklemeGösterFormu::Kapat();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DeğişkenModülü::YüklenecekPencere = 0;
+    mesajlar_.temizle();
 }
 
 void YuklemeGosterFormuTesti::denetimler() {
@@ -78,47 +75,37 @@ void YuklemeGosterFormuTesti::denetimler() {
 
     // While it is loading: fixed size, and neither Esc nor a close request closes it.
     bool sabit = false, kapanmadı = false;
-    YüklemeGösterFormu::HedefKaydet(5, [&] {
+    QVERIFY(ModalGöster([&] {
         YüklemeGösterFormu* açık = YüklemeGösterFormu::Örnek();
         sabit = açık->minimumSize() == açık->maximumSize();
         QTest::keyClick(açık, Qt::Key_Escape);
         kapanmadı = !açık->close() && açık->isVisible() && YüklemeGösterFormu::YüklüMü();
-    });
-    DeğişkenModülü::YüklenecekPencere = 5;
-    QVERIFY(ModalGöster());
+    }));
     QVERIFY(sabit);
     QVERIFY(kapanmadı);
 }
 
-void YuklemeGosterFormuTesti::hedefeDagitir_data() {
-    QTest::addColumn<int>("kod");
-    QTest::addColumn<bool>("kendisiKapatır");
+void YuklemeGosterFormuTesti::isiCalistirir_data() {
+    QTest::addColumn<QString>("iş");
     QTest::addColumn<int>("beklenenÇağrı");
-    QTest::newRow("4, the loader closes the window") << 4 << true << 1;
-    QTest::newRow("2, the loader returns early") << 2 << false << 1;
-    QTest::newRow("0, no window to load") << 0 << false << 0;
-    QTest::newRow("9, no window to load") << 9 << false << 0;
+    QTest::newRow("the job closes the window") << "kapatır" << 1;
+    QTest::newRow("the job returns early") << "döner" << 1;
+    QTest::newRow("no job") << "yok" << 0;
 }
 
-void YuklemeGosterFormuTesti::hedefeDagitir() {
-    QFETCH(int, kod);
-    QFETCH(bool, kendisiKapatır);
+void YuklemeGosterFormuTesti::isiCalistirir() {
+    QFETCH(QString, iş);
     QFETCH(int, beklenenÇağrı);
 
     int çağrı = 0;
-    int başkaÇağrı = 0;
     bool görünürdü = false;
     int çubukDeğeri = -1;
-    // Loaders for codes 2 and 4; 1 must never run for these codes.
-    YüklemeGösterFormu::HedefKaydet(1, [&] { ++başkaÇağrı; });
-    for (quint8 hedef : {quint8(2), quint8(4)}) {
-        YüklemeGösterFormu::HedefKaydet(hedef, [&, hedef] {
-            if (hedef != kod) {
-                ++başkaÇağrı;
-                return;
-            }
+    std::function<void()> yükle;
+    if (iş != QLatin1String("yok")) {
+        yükle = [&] {
             ++çağrı;
-            görünürdü = YüklemeGösterFormu::Örnek()->isVisible();
+            görünürdü = YüklemeGösterFormu::Örnek()->isVisible() &&
+                        QApplication::activeModalWidget() == YüklemeGösterFormu::Örnek();
             QProgressBar* çubuk = YüklemeGösterFormu::Örnek()->İlerlemeÇubuğu;
             çubuk->setMaximum(3);
             for (int i = 1; i <= 3; ++i) {
@@ -126,16 +113,14 @@ void YuklemeGosterFormuTesti::hedefeDagitir() {
                 QCoreApplication::processEvents(); // as the catalogue loaders do
             }
             çubukDeğeri = çubuk->value();
-            if (kendisiKapatır)
+            if (iş == QLatin1String("kapatır"))
                 YüklemeGösterFormu::Kapat();
-        });
+        };
     }
 
-    DeğişkenModülü::YüklenecekPencere = static_cast<quint8>(kod);
     QPointer<YüklemeGösterFormu> form = YüklemeGösterFormu::Örnek();
-    QVERIFY2(ModalGöster(), "the progress window stayed open");
+    QVERIFY2(ModalGöster(yükle), "the progress window stayed open");
     QCOMPARE(çağrı, beklenenÇağrı);
-    QCOMPARE(başkaÇağrı, 0);
     if (beklenenÇağrı > 0) {
         QVERIFY(görünürdü);
         QCOMPARE(çubukDeğeri, 3);
@@ -145,9 +130,9 @@ void YuklemeGosterFormuTesti::hedefeDagitir() {
     QVERIFY(form.isNull());
     QCOMPARE(mesajlar_.sayı(), 0);
 
-    // Shown again, it loads again (once per showing).
+    // Shown again, it runs the new job (one job per showing).
     if (beklenenÇağrı > 0) {
-        QVERIFY2(ModalGöster(), "the progress window stayed open the second time");
+        QVERIFY2(ModalGöster(yükle), "the progress window stayed open the second time");
         QCOMPARE(çağrı, 2 * beklenenÇağrı);
     }
 }
@@ -160,14 +145,12 @@ void YuklemeGosterFormuTesti::sahibininOrtasinda() {
     QVERIFY(QTest::qWaitForWindowExposed(&sahip));
 
     QPoint ortası;
-    YüklemeGösterFormu::HedefKaydet(3, [&] {
-        ortası = YüklemeGösterFormu::Örnek()->frameGeometry().center();
-        YüklemeGösterFormu::Kapat();
-    });
-    DeğişkenModülü::YüklenecekPencere = 3;
     QCOMPARE(YüklemeGösterFormu::Örnek()->parentWidget(), &sahip);
     QVERIFY(YüklemeGösterFormu::Örnek()->isModal());
-    QVERIFY(ModalGöster());
+    QVERIFY(ModalGöster([&] {
+        ortası = YüklemeGösterFormu::Örnek()->frameGeometry().center();
+        YüklemeGösterFormu::Kapat();
+    }));
     const QPoint fark = ortası - sahip.frameGeometry().center();
     QVERIFY2(fark.manhattanLength() <= 2,
              qPrintable(QStringLiteral("off by %1,%2").arg(fark.x()).arg(fark.y())));

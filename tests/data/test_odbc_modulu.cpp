@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <memory>
+
 using namespace DeğişkenModülü;
 using namespace VeriOrtamı;
 
@@ -62,7 +64,9 @@ private Q_SLOTS:
     void sutunOku();
     void tirnakliAdlar_data();
     void tirnakliAdlar();
-    void bozulanOkuma();
+    void deyimNesnesi();
+    void deyimHerYoldaBirakilir();
+    void bozulanOkuma(); // last: it leaves the connection closed
 
 private:
     QTemporaryDir kök_;
@@ -253,6 +257,73 @@ void TestOdbcModulu::bozulanOkuma() {
     QVERIFY(satır < 20000);
     QVERIFY(mesajlar.sayı() >= 1);
     QCOMPARE(mesajlar.son().başlık, QStringLiteral("ODBC Hatası"));
+}
+
+// The scoped statement: runs its text, reads rows and columns, fills the program-wide values
+// and releases the handle at the end of its scope.
+void TestOdbcModulu::deyimNesnesi() {
+    TestMesajları mesajlar;
+    QVERIFY(Çalıştır(Sorgular::ÜrünEkle(u"MASA", u"Yemek Masası")));
+    QVERIFY(Çalıştır(Sorgular::ÜrünEkle(u"MASA", u"Çay Masası")));
+    const QString metin = Sorgular::ÜrünAğacı();
+    {
+        Deyim deyim(metin);
+        QVERIFY(deyim.Çalıştı());
+        QCOMPARE(SorguMetni, metin);
+        QVERIFY(DeyimTutamacı != SQL_NULL_HSTMT);
+        QStringList adlar;
+        while (deyim.SatırGetir()) {
+            QCOMPARE(deyim.Sütun(1), QStringLiteral("MASA"));
+            adlar << deyim.Sütun(2);
+            QCOMPARE(VeriTamponu, adlar.last());
+            QCOMPARE(VeriUzunluğu, qint32(adlar.last().size()));
+        }
+        QCOMPARE(SonuçKodu, qint16(SQL_NO_DATA));
+        adlar.sort();
+        QCOMPARE(adlar, QStringList({"Yemek Masası", "Çay Masası"}));
+        QVERIFY(!deyim.SatırGetir());
+    }
+    QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
+    QCOMPARE(mesajlar.sayı(), 0);
+
+    // A statement the store refuses: shown, nothing to read, nothing left open.
+    {
+        Deyim deyim(QStringLiteral("SELECT Ad FROM OlmayanTablo"));
+        QVERIFY(!deyim.Çalıştı());
+        QVERIFY(!deyim.SatırGetir());
+        QVERIFY(deyim.Sütun(1).isEmpty());
+        QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
+    }
+    QVERIFY(mesajlar.sayı() >= 1);
+    QCOMPARE(mesajlar.son().başlık, QStringLiteral("ODBC Hatası"));
+}
+
+// Released when its scope is left by an error; a newer statement ends an older one, whose end
+// then leaves the newer one alone.
+void TestOdbcModulu::deyimHerYoldaBirakilir() {
+    TestMesajları mesajlar;
+    QVERIFY(Çalıştır(Sorgular::ÜrünEkle(u"MASA", u"Yemek Masası")));
+    try {
+        Deyim deyim(Sorgular::ÜrünAğacı());
+        QVERIFY(deyim.SatırGetir());
+        throw ÇalışmaHatası::TürUyuşmazlığı();
+    } catch (const ÇalışmaHatası&) {
+    }
+    QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
+
+    {
+        auto eski = std::make_unique<Deyim>(Sorgular::ÜrünAğacı());
+        QVERIFY(eski->Çalıştı());
+        Deyim yeni(Sorgular::ÜrünAğacı());
+        QVERIFY(yeni.Çalıştı());
+        QVERIFY(!eski->SatırGetir());
+        eski.reset();
+        QVERIFY(DeyimTutamacı != SQL_NULL_HSTMT);
+        QVERIFY(yeni.SatırGetir());
+        QCOMPARE(yeni.Sütun(2), QStringLiteral("Yemek Masası"));
+    }
+    QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
+    QCOMPARE(mesajlar.sayı(), 0);
 }
 
 QTEST_MAIN(TestOdbcModulu)

@@ -1,6 +1,7 @@
 // The main window, driven as a person does (clicks, keys, typing, answers to the message boxes)
 // on a real encrypted database reached through the driver manager and our driver.
 #include "ana_form.h"
+#include "ana_form_arayuzu.h"
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
 #include "kullanilan_malzeme_listesi.h"
@@ -192,6 +193,7 @@ private Q_SLOTS:
     void tiklamaDurumlari_data();
     void tiklamaDurumlari();
     void daraltma();
+    void arayuz();
     void bosAgac();
     void yenidenAdlandirma_data();
     void yenidenAdlandirma();
@@ -772,6 +774,62 @@ void AnaFormTesti::daraltma() {
 
 // An empty product table: the question comes once the window is visible, and again on every
 // click in the tree.
+// What other windows reach of the main window, through its interface only.
+void AnaFormTesti::arayuz() {
+    KatalogKur();
+    Aç();
+    AnaFormArayüzü* ana = AnaFormArayüzü::Örnek();
+    QVERIFY(ana == static_cast<AnaFormArayüzü*>(form_.get()));
+    QCOMPARE(ana->Pencere(), static_cast<QWidget*>(form_.get()));
+    QCOMPARE(ana->SeçiliDüğümSırası(), 0);
+    QVERIFY(!ana->GösterilenÜrün());
+
+    ana->DüğümüSeç(3); // Bahçe, Bank, Mobilya, Masa
+    QCOMPARE(form_->ÜrünListesi->currentItem(), Düğüm(QStringLiteral("Mobilya/Masa")));
+    QCOMPARE(ana->SeçiliDüğümSırası(), 3);
+    ana->DüğümüSeç(99); // no such node: the selection stays
+    QCOMPARE(ana->SeçiliDüğümSırası(), 3);
+    ana->ÜrünListesiTıkla();
+    const std::optional<SeçiliÜrün> ürün = ana->GösterilenÜrün();
+    QVERIFY(ürün);
+    QCOMPARE(ürün->Grup, QStringLiteral("Mobilya"));
+    QCOMPARE(ürün->Ad, QStringLiteral("Masa"));
+    const QVector<KullanılanMalzemeSatırı> satırlar = ana->KullanılanMalzemeler();
+    const KullanılanMalzemeGörünümü* liste = form_->KullanılanMalzemeListesi;
+    QCOMPARE(satırlar.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(satırlar[i].Miktar, liste->Metin(i, 0));
+        QCOMPARE(satırlar[i].Ad, liste->Metin(i, 1));
+        QCOMPARE(satırlar[i].Fiyat, liste->Metin(i, 2));
+        QCOMPARE(satırlar[i].Tutar, liste->Metin(i, 3));
+    }
+    QVERIFY(form_->YazdırButonu->isEnabled());
+
+    ana->ÜrünYokDurumu();
+    QVERIFY(!ana->GösterilenÜrün());
+    QVERIFY(ana->KullanılanMalzemeler().isEmpty());
+    QVERIFY(!form_->Çerçeve[3]->isEnabled());
+    for (const QPushButton* düğme :
+         {form_->ListeyeMalzemeEkleButonu, form_->ListedenMalzemeSilButonu, form_->YazdırButonu})
+        QVERIFY(!düğme->isEnabled());
+    for (const QLineEdit* kutu : {form_->MalzemeMaliyetiToplamıKutusu,
+                                  form_->İşçilikYüzdesiKutusu, form_->ToplamMaliyetKutusu})
+        QVERIFY(kutu->text().isEmpty());
+
+    Tohum().Ürün(QStringLiteral("Ahşap"), QStringLiteral("Tabure"), QStringLiteral("1, 1, 1, 1"))
+        .Ürün(QStringLiteral("Mobilya"), QStringLiteral("Masa"), QStringLiteral("1, 1, 1, 1"))
+        .Yaz();
+    ana->ÜrünAğacınıYenile();
+    QCOMPARE(AğaçMetni(form_->ÜrünListesi), QStringLiteral("Ahşap[Tabure] Mobilya[Masa]"));
+    ana->DüğümüSeç(3);
+    ana->İlkDüğümüSeç();
+    QCOMPARE(ana->SeçiliDüğümSırası(), 0);
+    QVERIFY(!ana->GösterilenÜrün()); // a group
+
+    form_.reset();
+    QVERIFY(!AnaFormArayüzü::Örnek());
+}
+
 void AnaFormTesti::bosAgac() {
     QList<bool> görünürdü;
     MesajYanıtlayıcıAyarla([&](const Mesaj& m) {

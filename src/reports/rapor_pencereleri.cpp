@@ -1,0 +1,5 @@
+#include "rapor_pencereleri.h"
+
+#include "pencere_acici.h"
+
+void RaporPencereleriniKaydet() {}
