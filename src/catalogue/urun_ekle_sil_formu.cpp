@@ -181,8 +181,12 @@ void ÜrünEkleSilFormu::DenetimleriOluştur() {
             &ÜrünEkleSilFormu::KapatİptalButonu_Click);
     QLineEdit* grupKutusu = ÜrünGrubuListesi->lineEdit();
     connect(grupKutusu, &QLineEdit::textEdited, this, &ÜrünEkleSilFormu::ÜrünGrubuListesi_Edited);
-    connect(grupKutusu, &QLineEdit::textChanged, this,
-            [this](const QString& metin) { grupMetni_ = metin; });
+    // The text before the next edit. An edit reports itself before its change of the text; a
+    // change that reports a text the box no longer holds was converted meanwhile.
+    connect(grupKutusu, &QLineEdit::textChanged, this, [this, grupKutusu](const QString& metin) {
+        if (metin == grupKutusu->text())
+            grupMetni_ = metin;
+    });
 }
 
 void ÜrünEkleSilFormu::Form_Load() {
@@ -362,7 +366,7 @@ void ÜrünEkleSilFormu::GezinmeyeDön() {
 void ÜrünEkleSilFormu::ÜrünGrubuListesi_Edited(const QString& metin) {
     // Only what was just typed or pasted is converted: the part the edit left alone keeps its
     // letters (a group chosen from the list stays as stored).
-    const QString& önceki = grupMetni_;
+    const QString önceki = grupMetni_;
     qsizetype baş = 0;
     while (baş < önceki.size() && baş < metin.size() && önceki[baş] == metin[baş])
         ++baş;
@@ -372,10 +376,8 @@ void ÜrünEkleSilFormu::ÜrünGrubuListesi_Edited(const QString& metin) {
         ++son;
     const QString eklenen = metin.mid(baş, metin.size() - baş - son);
     const QString büyük = TürkçeBüyük(eklenen);
-    if (büyük == eklenen) {
-        grupMetni_ = metin;
+    if (büyük == eklenen)
         return;
-    }
     QLineEdit* kutu = ÜrünGrubuListesi->lineEdit();
     const int imleç = kutu->cursorPosition() + int(büyük.size() - eklenen.size());
     kutu->setText(metin.left(baş) + büyük + metin.right(son));

@@ -61,5 +61,5 @@ private:
     QPushButton* ÜrünEkleKaydetButonu = nullptr;
     QPushButton* KapatİptalButonu = nullptr;
 
-    QString grupMetni_; // the group text before the edit being handled
+    QString grupMetni_; // the group box's text before the edit being handled
 };

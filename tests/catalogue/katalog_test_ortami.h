@@ -98,7 +98,11 @@ inline std::unique_ptr<AnaForm> AnaFormuAç() {
 inline bool Göster(QWidget* pencere) {
     pencere->show();
     pencere->activateWindow();
-    return QTest::qWaitForWindowActive(pencere);
+    if (QTest::qWaitFor([pencere] { return QApplication::activeWindow() == pencere; }, 500))
+        return true;
+    // The offscreen platform does not always hand the activation over to a second window.
+    QApplication::setActiveWindow(pencere);
+    return QTest::qWaitFor([pencere] { return QApplication::activeWindow() == pencere; });
 }
 
 // Runs `iş` once on the first modal window of type T that comes up while the caller waits in

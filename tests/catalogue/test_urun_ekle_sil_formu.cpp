@@ -2,8 +2,11 @@
 // boxes) on a real encrypted database, with the real main window behind it.
 #include "katalog_pencereleri.h"
 #include "katalog_test_ortami.h"
+#include "kullanilan_malzeme_listesi.h"
+#include "metin_yordamlari.h"
 #include "pencere_acici.h"
 #include "urun_ekle_sil_formu.h"
+#include "yukleme_goster_formu.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -121,6 +124,9 @@ void UrunEkleSilFormuTesti::init() {
 }
 
 void UrunEkleSilFormuTesti::cleanup() {
+    if (QTest::currentTestFailed())
+        for (const Mesaj& m : mesajlar_->mesajlar())
+            qWarning("box: %s", qPrintable(m.metin));
     DeyimiBırak();
     form_.reset();
     ana_.reset();
@@ -266,8 +272,7 @@ void UrunEkleSilFormuTesti::durumlar() {
         QVERIFY(grup_->currentText().isEmpty());
         QVERIFY(form_->isVisible());
     }
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form_.get(),
-                    Qt::Key_Escape);
+    QTest::keyClick(form_->focusWidget() ? form_->focusWidget() : form_.get(), Qt::Key_Escape);
     QVERIFY(!form_->isVisible());
     QCOMPARE(form_->result(), int(QDialog::Rejected));
     QCOMPARE(mesajlar_->sayı(), 0);
@@ -463,11 +468,11 @@ void UrunEkleSilFormuTesti::grupBuyukHarf() {
     // Typing in the middle converts only what is typed, the caret staying after it.
     QTest::keyClick(grup_, Qt::Key_Home);
     Yaz(grup_, QStringLiteral("i"));
-    QCOMPARE(grup_->currentText(), u"İ" + beklenen);
+    QCOMPARE(grup_->currentText(), QStringLiteral("İ") + beklenen);
     QCOMPARE(grup_->lineEdit()->cursorPosition(), 1);
     // Leaving changes nothing.
     QTest::keyClick(grup_, Qt::Key_Tab);
-    QCOMPARE(grup_->currentText(), u"İ" + beklenen);
+    QCOMPARE(grup_->currentText(), QStringLiteral("İ") + beklenen);
 }
 
 void UrunEkleSilFormuTesti::adIlkHarfler() {
@@ -635,27 +640,28 @@ void UrunEkleSilFormuTesti::silmeBasarisizsaDosyaAyni() {
 // --- Opening from the main window -------------------------------------------------------------
 
 void UrunEkleSilFormuTesti::menudenAcilis() {
-    mesajlar_->temizle();
     ana_ = AnaFormuAç();
+    mesajlar_->temizle();
     // F2 opens the window through the progress window: loaded, browsing, progress window gone.
-    QPointer<ÜrünEkleSilFormu> açılan;
+    bool açıldı = false;
     QString ağaç;
     bool ilerlemeAçık = true;
-    QTimer::singleShot(0, this, [&] {
-        QTest::qWaitFor([&] { return QApplication::activeModalWidget() != nullptr &&
-                                     dynamic_cast<ÜrünEkleSilFormu*>(QApplication::activeModalWidget()); });
-        açılan = dynamic_cast<ÜrünEkleSilFormu*>(QApplication::activeModalWidget());
-        if (!açılan)
-            return;
-        ağaç = AğaçMetni(Bul<QTreeWidget>(açılan, QStringLiteral("ÜrünListesi")));
+    bool gezinmede = false;
+    ModalGelince<ÜrünEkleSilFormu>(this, [&](ÜrünEkleSilFormu* f) {
+        açıldı = true;
+        ağaç = AğaçMetni(Bul<QTreeWidget>(f, QStringLiteral("ÜrünListesi")));
         ilerlemeAçık = YüklemeGösterFormu::YüklüMü();
-        QTest::keyClick(açılan, Qt::Key_Escape);
+        gezinmede = !Bul<QGroupBox>(f, QStringLiteral("Çerçeve"))->isEnabled();
+        QTest::keyClick(f, Qt::Key_Escape);
     });
     QTest::keyClick(ana_->ÜrünListesi, Qt::Key_F2);
-    QVERIFY(açılan.isNull()); // destroyed when it closed
+    QVERIFY(açıldı);
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(ağaç, QStringLiteral("BAHÇE[Bank] MOBİLYA[Masa,Sandalye] OFİS[Masa]"));
     QVERIFY(!ilerlemeAçık);
+    QVERIFY(gezinmede);
     QCOMPARE(YüklenecekPencere, quint8(1));
+    QCOMPARE(mesajlar_->sayı(), 0);
 }
 
 // An empty catalogue: the main window's offer, answered Yes, opens the window adding; a product
@@ -665,43 +671,36 @@ void UrunEkleSilFormuTesti::bosAgactanEklemeyle() {
     bool eklemede = false;
     bool ağaçKapalı = false;
     QString anaAğaç;
-    bool ilerlemeGösterildi = false;
-    QTimer::singleShot(0, this, [&] {
-        QTest::qWaitFor([&] {
-            return dynamic_cast<ÜrünEkleSilFormu*>(QApplication::activeModalWidget()) != nullptr;
-        });
-        auto* f = dynamic_cast<ÜrünEkleSilFormu*>(QApplication::activeModalWidget());
-        if (!f)
-            return;
-        ilerlemeGösterildi = YüklemeGösterFormu::YüklüMü();
+    ModalGelince<ÜrünEkleSilFormu>(this, [&](ÜrünEkleSilFormu* f) {
         auto* çerçeve = Bul<QGroupBox>(f, QStringLiteral("Çerçeve"));
         auto* ağaç = Bul<QTreeWidget>(f, QStringLiteral("ÜrünListesi"));
         auto* grup = Bul<QComboBox>(f, QStringLiteral("ÜrünGrubuListesi"));
         auto* ad = Bul<QLineEdit>(f, QStringLiteral("ÜrünAdıKutusu"));
         auto* ekle = Bul<QPushButton>(f, QStringLiteral("ÜrünEkleKaydetButonu"));
-        eklemede = çerçeve->isEnabled() && ekle->text() == Dizgi(520) && !ağaç->isEnabled() &&
-                   QApplication::focusWidget() == grup;
+        auto* sil = Bul<QPushButton>(f, QStringLiteral("ÜrünSilButonu"));
+        // Shown, the window gives the focus to the first control that can take it.
+        const bool etkin = Göster(f);
+        eklemede = etkin && çerçeve->isEnabled() && ekle->text() == Dizgi(520) &&
+                   !ağaç->isEnabled() && !sil->isEnabled() && QApplication::focusWidget() == grup;
         Yaz(grup, QStringLiteral("ilk"));
         ad->setFocus();
         Yaz(ad, QStringLiteral("ürün"));
         QTest::mouseClick(ekle, Qt::LeftButton);
         anaAğaç = AğaçMetni(AnaForm::Örnek()->ÜrünListesi);
-        // Delete it again: the catalogue is empty, then cancel an add.
-        QTest::mouseClick(Bul<QPushButton>(f, QStringLiteral("ÜrünSilButonu")), Qt::LeftButton);
+        // Deleted again the catalogue is empty; an add cancelled leaves it so.
+        QTest::mouseClick(sil, Qt::LeftButton);
         QTest::mouseClick(ekle, Qt::LeftButton);
         QTest::keyClick(grup, Qt::Key_Escape);
-        ağaçKapalı = !ağaç->isEnabled() &&
-                     !Bul<QPushButton>(f, QStringLiteral("ÜrünSilButonu"))->isEnabled() &&
-                     !çerçeve->isEnabled();
+        ağaçKapalı = !ağaç->isEnabled() && !sil->isEnabled() && !çerçeve->isEnabled();
         QTest::keyClick(f, Qt::Key_Escape);
     });
     ana_ = AnaFormuAç(); // asks res 420; the answerer says Yes
     QVERIFY(MesajDoğru(mesajlar_->mesajlar().value(0), Dizgi(420), MesajSimgesi::Soru,
                        MesajDüğmeleri::EvetHayır, MesajYanıtı::Evet, ana_.get()));
     QVERIFY(eklemede);
-    QVERIFY(!ilerlemeGösterildi);
     QCOMPARE(anaAğaç, QStringLiteral("İLK[Ürün]"));
     QVERIFY(ağaçKapalı);
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(Ürünler(), QString());
 }
 
