@@ -16,6 +16,7 @@ PACKAGES=(
   unixodbc unixodbc-dev odbcinst python3-pyodbc
   libsqlcipher-dev libicu-dev
   fonts-dejavu-core
+  desktop-file-utils
 )
 
 say() { printf 'orvenda: %s\n' "$*"; }
@@ -68,6 +69,9 @@ if [ ! -f "$FOLDER/kurulum.ini" ]; then
   (umask 077 && printf '[Veritabani]\nParola=Dolunaylar\n' >"$FOLDER/kurulum.ini")
 fi
 chmod 600 "$FOLDER/kurulum.ini"
+
+# Orvenda in this user's application menu (the desktop entry and the icons).
+"$ROOT/scripts/menu-entry.sh" "$FOLDER"
 
 # The database: created only when neither it nor its backup exists (a backup is restored
 # by the program itself at its next start).

@@ -175,6 +175,28 @@ long OdbcOku(SQLHDBC bağlantı, const Sorgu& s, long* bayt) {
     return satır;
 }
 
+// The same run the way the program reads whole lists: the columns bound once, one SQLFetch per
+// row fills them.
+long OdbcBağlıOku(SQLHDBC bağlantı, const Sorgu& s, long* bayt) {
+    SQLHSTMT st = SQL_NULL_HSTMT;
+    SQLAllocStmt(bağlantı, &st);
+    if (SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.lehçe.c_str())),
+                      static_cast<SQLINTEGER>(s.lehçe.size())) != SQL_SUCCESS)
+        Dur(std::string("SQLExecDirect: ") + s.ad);
+    char tampon[8][256];
+    SQLLEN uzunluk[8] = {};
+    for (SQLUSMALLINT i = 1; i <= s.sütun && i <= 8; ++i)
+        SQLBindCol(st, i, SQL_C_CHAR, tampon[i - 1], sizeof tampon[0], &uzunluk[i - 1]);
+    long satır = 0;
+    while (SQLFetch(st) == SQL_SUCCESS) {
+        for (int i = 0; i < s.sütun && i < 8; ++i)
+            *bayt += uzunluk[i] > 0 ? uzunluk[i] : 0;
+        ++satır;
+    }
+    SQLFreeStmt(st, SQL_DROP);
+    return satır;
+}
+
 // The same work straight on SQLCipher: prepare, step, copy each column as text.
 long DoğrudanOku(sqlite3* db, const Sorgu& s, long* bayt) {
     sqlite3_stmt* st = nullptr;
@@ -281,7 +303,7 @@ int main(int argc, char** argv) {
         long satırO = 0, satırD = 0, bayt = 0;
         std::printf("Deyim %s:\n", s.ad);
         for (const bool soğuk : {false, true}) {
-            std::vector<double> odbc, doğrudan;
+            std::vector<double> odbc, bağlı, doğrudan;
             // Alternating, so that both see the same state of the machine; the first warm run
             // only fills the caches.
             for (int t = soğuk ? 1 : 0; t <= tur; ++t) {
@@ -295,21 +317,30 @@ int main(int argc, char** argv) {
                 baş = Saat::now();
                 satırD = DoğrudanOku(db, s, &bayt);
                 const double d = Ms(baş);
+                if (soğuk)
+                    dosyayıDeğiştir();
+                baş = Saat::now();
+                const long satırB = OdbcBağlıOku(bağlantı, s, &bayt);
+                const double b = Ms(baş);
+                if (satırB != satırO)
+                    Dur(std::string("bağlı sütunlarla farklı sayıda satır: ") + s.ad);
                 if (t > 0) {
                     odbc.push_back(o);
+                    bağlı.push_back(b);
                     doğrudan.push_back(d);
                 }
             }
             // The driver writes 7 where SQLite's own text is 7.0: compare rows, not bytes.
             if (satırO != satırD)
                 Dur(std::string("iki yol farklı sayıda satır verdi: ") + s.ad);
-            const double mo = Ortanca(odbc), md = Ortanca(doğrudan);
-            const double oran = mo / md;
+            const double mo = Ortanca(odbc), mb = Ortanca(bağlı), md = Ortanca(doğrudan);
+            const double oran = mb / md;
             hedefte = hedefte && oran <= 1.3;
             std::printf(
-                "  %s önbellek, %ld satır, ortanca (%d tur): ODBC %.1f ms, doğrudan %.1f ms, "
-                "oran %.2f (hedef <= 1.30)\n",
-                soğuk ? "soğuk" : "sıcak", satırO, tur, mo, md, oran);
+                "  %s önbellek, %ld satır, ortanca (%d tur): doğrudan %.1f ms; ODBC bağlı "
+                "sütunlarla (programın okuması) %.1f ms, oran %.2f (hedef <= 1.30); ODBC "
+                "SQLGetData ile %.1f ms, oran %.2f\n",
+                soğuk ? "soğuk" : "sıcak", satırO, tur, md, mb, oran, mo, mo / md);
         }
     }
     sqlite3_close(değiştirici);

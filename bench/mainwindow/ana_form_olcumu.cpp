@@ -144,6 +144,27 @@ int HamOku() {
     return satır;
 }
 
+// The product tree's rows through the driver alone: statement 3, both columns read as text.
+int AğaçHamOku() {
+    const QByteArray metin = Sorgular::ÜrünAğacı().toUtf8();
+    SQLHSTMT deyim = SQL_NULL_HSTMT;
+    if (SQLAllocHandle(SQL_HANDLE_STMT, BağlantıTutamacı, &deyim) != SQL_SUCCESS)
+        Dur(QStringLiteral("SQLAllocHandle failed"));
+    if (SQLExecDirect(deyim, reinterpret_cast<SQLCHAR*>(const_cast<char*>(metin.constData())),
+                      SQLINTEGER(metin.size())) != SQL_SUCCESS)
+        Dur(QStringLiteral("SQLExecDirect failed"));
+    char tampon[256];
+    SQLLEN uzunluk = 0;
+    int satır = 0;
+    while (SQL_SUCCEEDED(SQLFetch(deyim))) {
+        for (SQLUSMALLINT sütun = 1; sütun <= 2; ++sütun)
+            SQLGetData(deyim, sütun, SQL_C_CHAR, tampon, sizeof tampon, &uzunluk);
+        ++satır;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, deyim);
+    return satır;
+}
+
 // The user's rename: F2 on the group node and the new name typed over the old one; the time
 // runs from the Enter that ends the edit until the reloaded tree shows the new name.
 double YenidenAdlandır(AnaForm& form, const QString& eski, const QString& yeni) {
@@ -288,6 +309,31 @@ int main(int argc, char** argv) {
     std::printf("  rename (updates and tree reload)   %9.2f ms\n", adMs);
     std::printf("  ratio %.2f (target < 3.00): %s\n", adMs / ağaçMs,
                 adMs < 3 * ağaçMs ? "met" : "NOT MET");
+
+    // 3. Loading the tree into an empty view and reloading the full one, beside the raw fetch.
+    std::vector<double> hamAğaç, ilkYükleme, yenidenYükleme;
+    for (int i = 0; i < tekrar + 1; ++i) {
+        int satır = 0;
+        const double h = Ölç([&] { satır = AğaçHamOku(); });
+        QTreeWidget boş;
+        const double y = Ölç([&] { ÜrünListesiYükle(&boş); });
+        const double r = Ölç([&] { ÜrünListesiYükle(form.ÜrünListesi); });
+        if (satır != ÜrünSayısı || boş.topLevelItemCount() != GrupSayısı)
+            Dur(QStringLiteral("the tree load read %1 rows").arg(satır));
+        if (i > 0) {
+            hamAğaç.push_back(h);
+            ilkYükleme.push_back(y);
+            yenidenYükleme.push_back(r);
+        }
+    }
+    const double hamA = Ortanca(hamAğaç), ilkA = Ortanca(ilkYükleme),
+                 yeniA = Ortanca(yenidenYükleme);
+    std::printf("\nproduct tree of %d products, median of %d runs\n", ÜrünSayısı, tekrar);
+    std::printf("  raw fetch through the driver       %9.2f ms\n", hamA);
+    std::printf("  ÜrünListesiYükle, empty tree       %9.2f ms  ratio %.2f (target <= 1.50): %s\n",
+                ilkA, ilkA / hamA, ilkA <= 1.5 * hamA ? "met" : "NOT MET");
+    std::printf("  ÜrünListesiYükle, reload           %9.2f ms  ratio %.2f (target <= 1.50): %s\n",
+                yeniA, yeniA / hamA, yeniA <= 1.5 * hamA ? "met" : "NOT MET");
 
     VeritabanıBağlantısınıKapat();
     return 0;

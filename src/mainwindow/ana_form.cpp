@@ -7,10 +7,13 @@
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
 #include "giris_alani.h"
+#include "hakkinda_formu.h"
+#include "hata_bildirme_formu.h"
 #include "karsilama_formu.h"
 #include "katalog_pencereleri.h"
 #include "katalog_yukleyicileri.h"
 #include "kullanilan_malzeme_listesi.h"
+#include "malzeme_hareketleri_formu.h"
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
@@ -440,6 +443,7 @@ void AnaForm::OlaylarıBağla() {
             &AnaForm::DeğişiklikleriKaydetButonu_Click);
     connect(MiktarlarıGösterDüğmesi, &QPushButton::clicked, this,
             &AnaForm::MiktarlarıGösterDüğmesi_Click);
+    connect(YazdırButonu, &QPushButton::clicked, this, &AnaForm::YazdırButonu_Click);
     connect(HaneSayısıKutusu, &QComboBox::currentIndexChanged, this,
             &AnaForm::HaneSayısıKutusu_Click);
 
@@ -561,11 +565,22 @@ void AnaForm::MalzemeEkleSilMenüsü_Click() {
 }
 
 // The feedback, about and daily movements windows open without preparation.
-void AnaForm::HataBildirmeMenüsü_Click() {}
+void AnaForm::HataBildirmeMenüsü_Click() {
+    HataBildirmeFormu pencere(this);
+    PencereAçıcı::Aç(pencere);
+}
 
-void AnaForm::HakkındaMenüsü_Click() {}
+void AnaForm::HakkındaMenüsü_Click() {
+    HakkındaFormu pencere(this);
+    PencereAçıcı::Aç(pencere);
+}
 
-void AnaForm::GünlükMalzemeHareketleriGösterButonu_Click() {}
+void AnaForm::GünlükMalzemeHareketleriGösterButonu_Click() {
+    HataTuzağıyla([this] {
+        MalzemeHareketleriFormu hareketler(this);
+        PencereAçıcı::Aç(hareketler);
+    });
+}
 
 void AnaForm::MalzemeListesiGösterButonu_Click() {
     HataTuzağıyla([] { PencereAçıcı::YüklemeyleAç(4); });

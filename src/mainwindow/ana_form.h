@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ana_form_arayuzu.h"
+#include "maliyet_formu_ciktisi.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -53,6 +54,9 @@ public:
     // The total cost from the material total and the four percentage boxes; an unreadable
     // material total leaves the total cost box as it is.
     void ToplamMaliyetHesapla();
+    // What the cost sheet prints: the selected node's text, the used-materials rows and the
+    // texts of the totals boxes, as they stand.
+    MaliyetFormuBilgisi MaliyetFormu() const;
 
     // --- Controls, under the names other windows know them by ----------------------------------
     // Labels 0 to 14 (all in use), frames 0 to 4 and the panel inside each frame.
@@ -163,6 +167,8 @@ private:
     void DeğişiklikleriKaydetButonu_Click();
     void HaneSayısıKutusu_Click(int sıra);
     void MiktarlarıGösterDüğmesi_Click();
+    // Prints the cost sheet of the shown product on the default printer.
+    void YazdırButonu_Click();
 
     bool kapanıyor_ = false; // the close was confirmed: no second question
     std::optional<SeçiliÜrün> gösterilen_; // the product MalzemeTablosuYükle last loaded

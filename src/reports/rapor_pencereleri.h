@@ -1,6 +1,6 @@
-// The report windows' registration with the window opener.
+// The report windows that open through the loading-progress window.
 #pragma once
 
-// Registers the report windows (codes 4 and 5) with PencereAçıcı; the main window's
-// constructor calls it.
+// Registers the material list (target code 4) and the product list (target code 5) with the
+// window opener; the main window calls it once when it is built.
 void RaporPencereleriniKaydet();

@@ -2,6 +2,9 @@
 // program's shared state by design. Each line says who writes the value.
 #pragma once
 
+#include "para.h"
+
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 #include <sql.h>
@@ -42,6 +45,14 @@ inline qint16 Sayaç = 0;                    // ÜrünListesiYükle, MalzemeList
 inline QTreeWidgetItem* SonDüğüm = nullptr; // ÜrünListesiYükle
 inline QString ÖncekiGrup;                  // ÜrünListesiYükle
 inline QString OkunanGrup;                  // ÜrünListesiYükle
+
+// --- Report windows -----------------------------------------------------------------------
+inline QDate SeçilenTarih;      // MalzemeHareketleriFormu (today), TarihDeğiştirFormu (Tamam)
+inline QString TarihSorgusu;    // the same two: "#m/d/yyyy#" of the next reload, empty for none
+inline qint32 EklenenSatır = -1; // report lists: the row being filled, -1 when none is
+inline double OkunanMiktar = 0;  // MalzemeHareketleriFormu: the row's quantity
+inline Para OkunanFiyat;         // MalzemeHareketleriFormu: the row's unit price
+inline Para SatırTutarı;         // MalzemeHareketleriFormu: price x quantity
 
 // --- Windows --------------------------------------------------------------------------------
 inline quint8 YüklenecekPencere = 0;  // the opener of a catalogue window

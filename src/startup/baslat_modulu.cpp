@@ -9,6 +9,7 @@
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
+#include "program_bilgisi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -103,6 +104,9 @@ void ProgramBilgisiniAyarla() {
                                                 .arg(ORVENDA_VERSION_MINOR)
                                                 .arg(ORVENDA_VERSION_PATCH)
                                                 .arg(ORVENDA_VERSION_REVISION));
+    // The program's icon for every window; the desktop entry of the same name carries it too.
+    QGuiApplication::setWindowIcon(ProgramSimgesi());
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvenda"));
 }
 
 QString PencereBaşlığınıOluştur() {
@@ -121,6 +125,10 @@ qint32 OndalıkAyarınıOku() {
 }
 
 // --- Checks ---------------------------------------------------------------------------------
+
+void YazıcılarıDenetle() {
+    DeğişkenModülü::YazıcıVar = QPrinterInfo::availablePrinterNames().isEmpty() ? 0 : -1;
+}
 
 bool GörselStilleriBaşlat() {
     try {
@@ -165,7 +173,7 @@ void Main() {
     Adım([] { VurguRengi = 0xC00000; });
     Adım([] { AyarAnahtarı = QStringLiteral("Belsora\\") + QStringLiteral(ORVENDA_PRODUCT); });
     Adım([] { OndalıkBasamakSayısı = OndalıkAyarınıOku(); });
-    Adım([] { YazıcıVar = QPrinterInfo::availablePrinterNames().isEmpty() ? 0 : -1; });
+    Adım(YazıcılarıDenetle);
     Adım([] {
         if (!VeritabanınıHazırla())
             Ortam::ProgramıSonlandır(1);

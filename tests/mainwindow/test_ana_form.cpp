@@ -586,29 +586,35 @@ void AnaFormTesti::sinirla() {
 void AnaFormTesti::islevTuslari_data() {
     QTest::addColumn<QString>("odak");
     QTest::addColumn<int>("tuş");
-    QTest::addColumn<QString>("düğme"); // the button whose action runs, if any
-    QTest::addColumn<int>("hedef");     // YüklenecekPencere afterwards
+    QTest::addColumn<QString>("düğme");   // the button whose action runs, if any
+    QTest::addColumn<int>("hedef");       // YüklenecekPencere afterwards
+    QTest::addColumn<QString>("pencere"); // the window that opens, when one is checked
     const char* const odaklar[] = {"ÜrünListesi", "KullanılanMalzemeListesi",
                                    "İşçilikYüzdesiKutusu"};
     for (const char* odak : odaklar) {
         const QString o = QString::fromUtf8(odak);
-        QTest::addRow("F4 in %s", odak)
-            << o << int(Qt::Key_F4) << "GünlükMalzemeHareketleriGösterButonu" << 0;
-        QTest::addRow("F5 in %s", odak)
-            << o << int(Qt::Key_F5) << "MalzemeListesiGösterButonu" << 4;
-        QTest::addRow("F6 in %s", odak) << o << int(Qt::Key_F6) << "ÜrünListesiGösterButonu" << 5;
+        QTest::addRow("F4 in %s", odak) << o << int(Qt::Key_F4)
+                                        << "GünlükMalzemeHareketleriGösterButonu" << 0
+                                        << "MalzemeHareketleriFormu";
+        QTest::addRow("F5 in %s", odak) << o << int(Qt::Key_F5) << "MalzemeListesiGösterButonu"
+                                        << 4 << "MalzemeListesiFormu";
+        QTest::addRow("F6 in %s", odak) << o << int(Qt::Key_F6) << "ÜrünListesiGösterButonu" << 5
+                                        << "ÜrünListesiFormu";
     }
-    QTest::newRow("F2 in the tree") << "ÜrünListesi" << int(Qt::Key_F2) << QString() << 1;
-    QTest::newRow("F3 in a box") << "İşçilikYüzdesiKutusu" << int(Qt::Key_F3) << QString() << 2;
+    QTest::newRow("F2 in the tree") << "ÜrünListesi" << int(Qt::Key_F2) << QString() << 1
+                                    << QString();
+    QTest::newRow("F3 in a box") << "İşçilikYüzdesiKutusu" << int(Qt::Key_F3) << QString() << 2
+                                 << QString();
 }
 
-// The function keys work whichever control has the focus (the progress window opens and, with
-// no catalogue window behind it yet, closes again).
+// The function keys work whichever control has the focus: the window opens (a catalogue
+// window through the progress window) and is closed here as soon as it is up.
 void AnaFormTesti::islevTuslari() {
     QFETCH(QString, odak);
     QFETCH(int, tuş);
     QFETCH(QString, düğme);
     QFETCH(int, hedef);
+    QFETCH(QString, pencere);
     KatalogKur();
     Aç();
     Tıkla(QStringLiteral("Mobilya/Masa"));
@@ -618,10 +624,23 @@ void AnaFormTesti::islevTuslari() {
     std::optional<QSignalSpy> tıklama;
     if (!düğme.isEmpty())
         tıklama.emplace(form_->findChild<QPushButton*>(düğme), &QPushButton::clicked);
+    QString açılan;
+    QTimer kapatıcı;
+    connect(&kapatıcı, &QTimer::timeout, [&açılan] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (modal && modal->objectName() != QStringLiteral("YüklemeGösterFormu")) {
+            açılan = modal->objectName();
+            modal->reject();
+        }
+    });
+    kapatıcı.start(10);
     QTest::keyClick(odaklanan, Qt::Key(tuş));
+    kapatıcı.stop();
     if (tıklama)
         QCOMPARE(tıklama->count(), 1);
     QCOMPARE(int(YüklenecekPencere), hedef);
+    if (!pencere.isEmpty())
+        QCOMPARE(açılan, pencere);
     if (tuş == Qt::Key_F3)
         QCOMPARE(SeçiliDüğümSırası, qint16(3)); // Bahçe, Bank, Mobilya, Masa
     QVERIFY(!YüklemeGösterFormu::YüklüMü());

@@ -1,0 +1,240 @@
+// Report-window benchmark, in one run on the offscreen platform, runs alternated (A/B/A/B...)
+// and medians compared:
+//  1. the daily movements window opened (built, shown, the day's 2 000 rows read among
+//     200 000 movements, closed) beside the raw query of that day through the driver manager
+//     and our driver (SQLExecDirect, SQLFetch, SQLGetData of the same statement);
+//  2. a day change in the open window (another day of 2 000 rows chosen, the list read again)
+//     on its own, in milliseconds: it must feel instant;
+//  3. the product list window over 32 767 products (built, loaded with its progress bar,
+//     closed) beside the raw fetch of the same statement.
+// Target: each window within 2 times its raw fetch. Build in Release (no sanitizers) for
+// figures that mean anything.
+//
+// Usage: bench_raporlar [runs]   (default 5; the median of the runs is reported)
+
+#include "degisken_modulu.h"
+#include "malzeme_hareketleri_formu.h"
+#include "mesaj.h"
+#include "odbc_modulu.h"
+#include "ortam.h"
+#include "rapor_listesi.h"
+#include "sorgular.h"
+#include "test_veritabani.h"
+#include "urun_listesi_formu.h"
+#include "yukleme_goster_formu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include <sql.h>
+#include <sqlext.h>
+
+using namespace DeğişkenModülü;
+
+namespace {
+
+const QString Parola = QStringLiteral("Dolunaylar");
+constexpr int HareketSayısı = 200000;
+constexpr int GünSayısı = 100; // the movements spread over this many days
+constexpr int GünlükHareket = HareketSayısı / GünSayısı;
+constexpr int ÜrünSayısı = 32767;
+const QDate İlkGün(2024, 1, 1); // day 0; the measured days are 0 and 1
+
+[[noreturn]] void Dur(const QString& neden) {
+    std::fprintf(stderr, "bench_raporlar: %s\n", qPrintable(neden));
+    std::exit(1);
+}
+
+double Ortanca(std::vector<double> süreler) {
+    std::sort(süreler.begin(), süreler.end());
+    const std::size_t n = süreler.size();
+    return n % 2 ? süreler[n / 2] : (süreler[n / 2 - 1] + süreler[n / 2]) / 2;
+}
+
+double Ölç(const std::function<void()>& iş) {
+    QElapsedTimer saat;
+    saat.start();
+    iş();
+    return static_cast<double>(saat.nsecsElapsed()) / 1e6;
+}
+
+// 200 000 movements, 2 000 on each of 100 days, each day's rows over 400 products of 30
+// groups; 32 767 products in 300 groups.
+QString TohumSql() {
+    QString sql;
+    sql += QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE "
+                          "i < %1) INSERT INTO UrunMalzemeTablosu SELECT "
+                          "date('%2', '+' || (i % %3) || ' days'), printf('Grup %02d', i % 30), "
+                          "printf('Ürün %04d', (i * 7) % 400), printf('Malzeme %05d', i % 5000), "
+                          "printf('%d,%d Kilogram', i % 50 + 1, i % 10), "
+                          "round(1 + (i % 997) * 0.3711, 4) FROM n;")
+               .arg(HareketSayısı - 1)
+               .arg(İlkGün.toString(Qt::ISODate))
+               .arg(GünSayısı);
+    sql += QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                          "i < %1) INSERT INTO UrunTablosu SELECT printf('Grup %03d', i % 300), "
+                          "printf('Ürün %05d', i), 10, 20, 3, 2.25 FROM n;")
+               .arg(ÜrünSayısı);
+    return sql;
+}
+
+// The statement alone through the driver: every row fetched and its columns read as text.
+int HamOku(const QString& sorgu, SQLUSMALLINT sütunlar) {
+    const QByteArray metin = sorgu.toUtf8();
+    SQLHSTMT deyim = SQL_NULL_HSTMT;
+    if (SQLAllocHandle(SQL_HANDLE_STMT, BağlantıTutamacı, &deyim) != SQL_SUCCESS)
+        Dur(QStringLiteral("SQLAllocHandle failed"));
+    if (SQLExecDirect(deyim, reinterpret_cast<SQLCHAR*>(const_cast<char*>(metin.constData())),
+                      SQLINTEGER(metin.size())) != SQL_SUCCESS)
+        Dur(QStringLiteral("SQLExecDirect failed: %1").arg(sorgu));
+    char tampon[256];
+    SQLLEN uzunluk = 0;
+    long long okunan = 0;
+    int satırlar = 0;
+    while (SQL_SUCCEEDED(SQLFetch(deyim))) {
+        for (SQLUSMALLINT sütun = 1; sütun <= sütunlar; ++sütun) {
+            SQLGetData(deyim, sütun, SQL_C_CHAR, tampon, sizeof tampon, &uzunluk);
+            okunan += uzunluk;
+        }
+        ++satırlar;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, deyim);
+    if (okunan <= 0)
+        Dur(QStringLiteral("the raw fetch read nothing"));
+    return satırlar;
+}
+
+void Beklenen(int bulunan, int beklenen, const char* ne) {
+    if (bulunan != beklenen)
+        Dur(QStringLiteral("%1: %2 rows, expected %3").arg(ne).arg(bulunan).arg(beklenen));
+}
+
+void Yazdır(const char* başlık, double pencereMs, double hamMs) {
+    std::printf("  raw fetch through the driver   %9.2f ms\n", hamMs);
+    std::printf("  %-30s %9.2f ms\n", başlık, pencereMs);
+    std::printf("  ratio %.2f (target <= 2.00): %s\n", pencereMs / hamMs,
+                pencereMs <= 2 * hamMs ? "met" : "NOT MET");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    const int tekrar = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    QTemporaryDir geçici;
+    if (!geçici.isValid())
+        Dur(QStringLiteral("no temporary folder"));
+    const QString klasör = QDir(geçici.path()).absolutePath() + u'/';
+    MesajYanıtlayıcıAyarla([](const Mesaj& m) {
+        std::fprintf(stderr, "bench_raporlar: unexpected message: %s\n", qPrintable(m.metin));
+        return MesajYanıtı::Tamam;
+    });
+    Ortam::SonlandırıcıAyarla(
+        [](int kod) { Dur(QStringLiteral("the program ended (%1)").arg(kod)); });
+
+    QElapsedTimer kurulum;
+    kurulum.start();
+    try {
+        TestVeritabanı::OdbcOrtamınıKur(klasör);
+        Ortam::AyarlarKonumunuAyarla(klasör + QStringLiteral("ayarlar"));
+        Ortam::ProgramınKlasörünüAyarla(klasör);
+        ProgramKlasörü = klasör;
+        const QString veritabanı = klasör + QStringLiteral("Orvenda.vtb");
+        TestVeritabanı::Oluştur(veritabanı, Parola);
+        TestVeritabanı::DoğrudanÇalıştır(veritabanı, Parola, TohumSql());
+        SürücüAdı = TestVeritabanı::SürücüAdı();
+    } catch (const std::exception& hata) {
+        Dur(QString::fromUtf8(hata.what()));
+    }
+    if (!VeritabanınaBağlan())
+        Dur(QStringLiteral("cannot connect"));
+    OndalıkBasamakSayısı = 2;
+    Ortam::BugünüAyarla([] { return İlkGün; });
+    std::printf("database seeded (%d movements, %d products) in %.0f ms\n", HareketSayısı,
+                ÜrünSayısı, static_cast<double>(kurulum.elapsed()));
+
+    // 1. The movements window on a day of 2 000 rows.
+    std::vector<double> pencere, ham;
+    for (int i = 0; i < tekrar + 1; ++i) {
+        int satırlar = 0;
+        const double h = Ölç([&] {
+            satırlar = HamOku(Sorgular::GünlükHareketler(İlkGün), 4);
+        });
+        Beklenen(satırlar, GünlükHareket, "raw query of the day");
+        int gösterilen = 0;
+        const double p = Ölç([&] {
+            MalzemeHareketleriFormu form;
+            form.show();
+            gösterilen = form.MalzemeHareketleriListesi->SatırSayısı();
+            form.close();
+        });
+        Beklenen(gösterilen, GünlükHareket, "movements window");
+        if (i > 0) { // the first run warms the caches
+            ham.push_back(h);
+            pencere.push_back(p);
+        }
+    }
+    std::printf("\nmovements window on a day of %d rows among %d, median of %d runs\n",
+                GünlükHareket, HareketSayısı, tekrar);
+    Yazdır("window opened (built, shown)", Ortanca(pencere), Ortanca(ham));
+
+    // 2. Changing the day in the open window, back and forth between two days of 2 000 rows.
+    {
+        MalzemeHareketleriFormu form;
+        form.show();
+        std::vector<double> değişim;
+        for (int i = 0; i < tekrar + 1; ++i) {
+            SeçilenTarih = İlkGün.addDays(i % 2 == 0 ? 1 : 0);
+            TarihSorgusu = Sorgular::TarihDeğeri(SeçilenTarih);
+            const double d = Ölç([&] { form.Form_Activate(); });
+            Beklenen(form.MalzemeHareketleriListesi->SatırSayısı(), GünlükHareket, "day change");
+            if (i > 0)
+                değişim.push_back(d);
+        }
+        form.close();
+        std::printf("\nday change in the open window (%d rows read again), median of %d runs\n",
+                    GünlükHareket, tekrar);
+        std::printf("  list read again                %9.2f ms\n", Ortanca(değişim));
+    }
+
+    // 3. The product list window over 32 767 products.
+    pencere.clear();
+    ham.clear();
+    for (int i = 0; i < tekrar + 1; ++i) {
+        int satırlar = 0;
+        const double h = Ölç([&] { satırlar = HamOku(Sorgular::ÜrünListesi(), 2); });
+        Beklenen(satırlar, ÜrünSayısı, "raw fetch of the products");
+        int gösterilen = 0;
+        const double p = Ölç([&] {
+            YüklemeGösterFormu::Örnek()->show();
+            ÜrünListesiFormu form;
+            form.Form_Load();
+            form.show();
+            gösterilen = form.ÜrünListesi->SatırSayısı();
+            form.close();
+        });
+        Beklenen(gösterilen, ÜrünSayısı, "product list window");
+        if (i > 0) {
+            ham.push_back(h);
+            pencere.push_back(p);
+        }
+    }
+    std::printf("\nproduct list window over %d products, median of %d runs\n", ÜrünSayısı,
+                tekrar);
+    Yazdır("window loaded and shown", Ortanca(pencere), Ortanca(ham));
+
+    VeritabanıBağlantısınıKapat();
+    return 0;
+}

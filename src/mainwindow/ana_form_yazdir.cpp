@@ -1,0 +1,35 @@
+// The main window's print button: the cost sheet of the product on the right-hand side.
+#include "ana_form.h"
+
+#include "degisken_modulu.h"
+#include "yazdirma.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+MaliyetFormuBilgisi AnaForm::MaliyetFormu() const {
+    MaliyetFormuBilgisi f;
+    if (const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem())
+        f.ÜrünAdı = düğüm->text(0);
+    for (const KullanılanMalzemeSatırı& satır : KullanılanMalzemeler())
+        f.Malzemeler.append({satır.Miktar, satır.Ad, satır.Fiyat, satır.Tutar});
+    f.MalzemeMaliyeti = MalzemeMaliyetiToplamıKutusu->text();
+    f.İşçilikYüzdesi = İşçilikYüzdesiKutusu->text();
+    f.KarYüzdesi = KarYüzdesiKutusu->text();
+    f.DiğerMaliyetYüzdesi = DiğerMaliyetYüzdesiKutusu->text();
+    f.VadeFarkıYüzdesi = VadeFarkıYüzdesiKutusu->text();
+    f.ToplamMaliyet = ToplamMaliyetKutusu->text();
+    f.ToplamMalzemeMiktarı = ToplamMalzemeMiktarıKutusu->text();
+    f.ÜrünBirimMaliyeti = ÜrünBirimMaliyetiKutusu->text();
+    f.FireOranı = FireOranıKutusu->text();
+    f.FireliMalzemeMiktarı = FireliMalzemeMiktarıKutusu->text();
+    f.FireliBirimMaliyet = FireliBirimMaliyetKutusu->text();
+    return f;
+}
+
+void AnaForm::YazdırButonu_Click() {
+    ÇıktıAl(YazdırButonu, [this](Yazıcı& yazıcı) {
+        MaliyetFormunuYazdır(yazıcı, MaliyetFormu(), DeğişkenModülü::OndalıkBasamakSayısı);
+    });
+}
