@@ -211,9 +211,12 @@ void MalzemeEkleSilFormu::Form_Load() {
 
         const bool dolu = MalzemeListesi->count() > 0;
         GezinmeDenetimleri(dolu);
-        if (dolu) {
+        {
+            // Chosen through the view, so that the list never picks a material by itself
+            // when it takes the focus with none selected.
             const QSignalBlocker sessiz(MalzemeListesi);
-            MalzemeListesi->setCurrentRow(0);
+            MalzemeListesi->setCurrentIndex(dolu ? MalzemeListesi->model()->index(0, 0)
+                                                 : QModelIndex());
         }
         MalzemeyiGöster();
     });

@@ -864,9 +864,21 @@ void AnaFormTesti::bosAgac() {
     });
     Aç();
     QCOMPARE(görünürdü, QList<bool>{true});
+    // Yes opens the product window (in its adding state); it is closed again here.
+    QString açılan;
+    QTimer kapatıcı;
+    connect(&kapatıcı, &QTimer::timeout, this, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            açılan = modal->objectName();
+            kapatıcı.stop();
+            modal->close();
+        }
+    });
+    kapatıcı.start(10);
     QTreeWidget* ağaç = form_->ÜrünListesi;
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(40, 60));
+    QCOMPARE(açılan, QStringLiteral("ÜrünEkleSilFormu"));
     QCOMPARE(görünürdü, QList<bool>({true, true, true}));
     QCOMPARE(ağaç->topLevelItemCount(), 0);
     QVERIFY(form_->isVisible());
