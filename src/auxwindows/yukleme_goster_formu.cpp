@@ -68,9 +68,24 @@ YüklemeGösterFormu::YüklemeGösterFormu()
 
     // Load event.
     Etiket->setText(Dizgi(870));
+    İlerlemeAyarla(this);
 }
 
-YüklemeGösterFormu::~YüklemeGösterFormu() = default;
+YüklemeGösterFormu::~YüklemeGösterFormu() {
+    İlerlemeyiBırak(this);
+}
+
+void YüklemeGösterFormu::ToplamıAyarla(int toplam) {
+    İlerlemeÇubuğu->setMaximum(toplam);
+}
+
+void YüklemeGösterFormu::Ayarla(int değer) {
+    İlerlemeÇubuğu->setValue(değer);
+}
+
+void YüklemeGösterFormu::Bitti() {
+    Kapat();
+}
 
 YüklemeGösterFormu* YüklemeGösterFormu::Örnek() {
     if (!örnek)
@@ -83,6 +98,7 @@ void YüklemeGösterFormu::Kapat() {
     if (!form)
         return;
     örnek = nullptr;
+    İlerlemeyiBırak(form);
     // Hiding ends the modal display. The loading code calls this from inside the window's
     // own activation, so the object goes only once control is back in the event loop.
     form->done(QDialog::Accepted);

@@ -1,7 +1,10 @@
 // The loading-progress window: shown modally while a window that reads a whole catalogue is
 // being loaded. Only the window opener (pencere_acici.h) shows it: once it is up it runs the
-// opener's load job, whose loading moves the bar and closes this window.
+// opener's load job, whose loading moves the bar and closes this window. While loaded it is
+// the current Yüklemeİlerlemesi, which the catalogue loaders report to.
 #pragma once
+
+#include "yukleme_ilerlemesi.h"
 
 #include <QDialog>
 #include <functional>
@@ -10,7 +13,7 @@ class QLabel;
 class QProgressBar;
 class QStatusBar;
 
-class YüklemeGösterFormu final : public QDialog {
+class YüklemeGösterFormu final : public QDialog, public Yüklemeİlerlemesi {
 public:
     // The loaded instance, loading it when needed (touching the bar loads the window).
     static YüklemeGösterFormu* Örnek();
@@ -21,6 +24,11 @@ public:
     // window itself). The window is closed when `iş` ends, however it ends; a run-time error
     // in it goes to BeklenmeyenHatayıGöster.
     static void Göster(std::function<void()> iş);
+
+    // Yüklemeİlerlemesi: the bar's maximum and value; Bitti unloads the window.
+    void ToplamıAyarla(int toplam) override;
+    void Ayarla(int değer) override;
+    void Bitti() override;
 
     QLabel* Etiket;
     QProgressBar* İlerlemeÇubuğu;

@@ -6,11 +6,10 @@
 #include "degisken_modulu.h"
 #include "odbc_modulu.h"
 #include "sorgular.h"
-#include "yukleme_goster_formu.h"
+#include "yukleme_ilerlemesi.h"
 
 #include <QHash>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QTreeWidget>
 
 #include <limits>
@@ -26,26 +25,14 @@ constexpr int ÇubukAdımı = 256;
 // The number given to a key that is already in the tree.
 constexpr int AnahtarVarHatası = 457;
 
-QProgressBar* İlerlemeÇubuğu() {
-    return YüklemeGösterFormu::Örnek()->İlerlemeÇubuğu;
-}
-
 // One more row read; the catalogues hold at most 32 767 rows.
 void SayacıArtır() {
     if (Sayaç == std::numeric_limits<qint16>::max())
         throw ÇalışmaHatası::Taşma();
     ++Sayaç;
     if (Sayaç % ÇubukAdımı == 0)
-        İlerlemeÇubuğu()->setValue(Sayaç);
+        İlerleme().Ayarla(Sayaç);
 }
-
-// Releases the statement however the reading ends.
-struct DeyimBekçisi {
-    DeyimBekçisi() = default;
-    DeyimBekçisi(const DeyimBekçisi&) = delete;
-    DeyimBekçisi& operator=(const DeyimBekçisi&) = delete;
-    ~DeyimBekçisi() { DeyimiBırak(); }
-};
 
 // Keeps a control's signals and repaints off while it is filled.
 class DoldurmaBekçisi {
@@ -74,14 +61,13 @@ void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
         ağaç->clear();
 
     SorguMetni = Sorgular::ÜrünSayısı();
-    İlerlemeÇubuğu()->setMaximum(KayıtSayısıAl());
+    İlerleme().ToplamıAyarla(KayıtSayısıAl());
     Sayaç = 0;
     ÖncekiGrup.clear();
 
-    SorguMetni = Sorgular::ÜrünAğacı();
-    if (!SorguÇalıştır())
+    Deyim deyim(Sorgular::ÜrünAğacı());
+    if (!deyim.Çalıştı())
         return;
-    DeyimBekçisi deyim;
 
     // Groups by key, and the roots in the order of the rows; none belongs to the tree until
     // the end, so a failure half-way leaves the tree empty and frees them.
@@ -96,8 +82,8 @@ void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
     } köklerBekçisi{kökler};
 
     QTreeWidgetItem* grup = nullptr;
-    while (SatırGetir()) {
-        OkunanGrup = SütunOku(1);
+    while (deyim.SatırGetir()) {
+        OkunanGrup = deyim.Sütun(1);
         if (grup == nullptr || ÖncekiGrup != OkunanGrup) {
             if (gruplar.contains(OkunanGrup))
                 throw ÇalışmaHatası(AnahtarVarHatası,
@@ -112,11 +98,11 @@ void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
             ÖncekiGrup = OkunanGrup;
         }
         auto* ürün = new QTreeWidgetItem(grup);
-        ürün->setText(0, SütunOku(2));
+        ürün->setText(0, deyim.Sütun(2));
         SonDüğüm = ürün;
         SayacıArtır();
     }
-    İlerlemeÇubuğu()->setValue(Sayaç);
+    İlerleme().Ayarla(Sayaç);
 
     ağaç->insertTopLevelItems(0, kökler);
     kökler.clear();
@@ -126,13 +112,13 @@ void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
 
 } // namespace
 
-// The progress window is closed also when the list could not be read: a modal progress window
-// must never be left waiting for rows that do not come.
+// The progress ends also when the list could not be read: a modal progress window must never be
+// left waiting for rows that do not come.
 void ÜrünListesiYükle(QTreeWidget* ağaç) {
     HataTuzağıyla([&] {
         ÜrünAğacınıDoldur(ağaç);
         SonDüğüm = nullptr;
-        YüklemeGösterFormu::Kapat();
+        İlerleme().Bitti();
     });
 }
 
@@ -142,19 +128,18 @@ void MalzemeListesiYükle(QListWidget* liste) {
         liste->clear();
 
     SorguMetni = Sorgular::MalzemeSayısı();
-    İlerlemeÇubuğu()->setMaximum(KayıtSayısıAl());
+    İlerleme().ToplamıAyarla(KayıtSayısıAl());
     Sayaç = 0;
 
-    SorguMetni = Sorgular::MalzemeAdları();
-    if (!SorguÇalıştır())
+    Deyim deyim(Sorgular::MalzemeAdları());
+    if (!deyim.Çalıştı())
         return;
-    DeyimBekçisi deyim;
 
     QStringList adlar;
-    while (SatırGetir()) {
-        adlar.append(SütunOku(1));
+    while (deyim.SatırGetir()) {
+        adlar.append(deyim.Sütun(1));
         SayacıArtır();
     }
-    İlerlemeÇubuğu()->setValue(Sayaç);
+    İlerleme().Ayarla(Sayaç);
     liste->addItems(adlar);
 }

@@ -1,12 +1,13 @@
-// Fill a control with a catalogue while the bar of the loading-progress window runs.
+// Fill a control with a catalogue, reporting the progress through İlerleme()
+// (yukleme_ilerlemesi.h).
 #pragma once
 
 class QTreeWidget;
 class QListWidget;
 
 // Groups as root nodes (key and text the group name), products as their children, in the
-// order of the rows. Ends with the progress window closed. A run-time error goes to
+// order of the rows. Ends with the progress over (İlerleme().Bitti()). A run-time error goes to
 // BeklenmeyenHatayıGöster.
 void ÜrünListesiYükle(QTreeWidget* ağaç);
-// Material names in the order of the rows; the progress window stays open for the caller.
+// Material names in the order of the rows; the progress stays open for the caller.
 void MalzemeListesiYükle(QListWidget* liste);

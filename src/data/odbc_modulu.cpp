@@ -204,15 +204,17 @@ bool SorguÇalıştır() {
 }
 
 qint16 KayıtSayısıAl() {
-    if (!SorguÇalıştır())
-        return 1;
     QString sayıMetni;
-    if (SatırGetir()) {
-        SütunOku(1);
-        if (VeriUzunluğu > 0)
-            sayıMetni = VeriTamponu;
+    {
+        Deyim deyim(SorguMetni);
+        if (!deyim.Çalıştı())
+            return 1;
+        if (deyim.SatırGetir()) {
+            deyim.Sütun(1);
+            if (VeriUzunluğu > 0)
+                sayıMetni = VeriTamponu;
+        }
     }
-    DeyimiBırak();
     if (sayıMetni.isEmpty())
         return 1;
     bool sayı = false;

@@ -43,19 +43,22 @@ void AnaForm::MalzemeTablosuYükle() {
         QString referansBirim;
         Para toplam;
 
-        SorguMetni = Sorgular::ÜrünMalzemeleri(grup, ürün);
-        if (SorguÇalıştır()) {
-            // All rows are read first and worked out after: the driver and the rules each run
-            // their own loop (measurably faster than interleaving them), and the rows go into
-            // the list together at the end rather than one insertion per row. Until worked out
-            // a row holds the stored quantity and price texts in the columns they become.
-            std::vector<MalzemeSatırı> satırlar;
-            while (SatırGetir()) {
-                QString miktar = SütunOku(1);
-                QString ad = SütunOku(2);
-                satırlar.push_back({std::move(miktar), std::move(ad), SütunOku(3), QString()});
+        // All rows are read first and worked out after: the driver and the rules each run their
+        // own loop (measurably faster than interleaving them), and the rows go into the list
+        // together at the end rather than one insertion per row. Until worked out a row holds
+        // the stored quantity and price texts in the columns they become.
+        std::vector<MalzemeSatırı> satırlar;
+        bool okundu = false;
+        {
+            Deyim deyim(Sorgular::ÜrünMalzemeleri(grup, ürün));
+            okundu = deyim.Çalıştı();
+            while (deyim.SatırGetir()) {
+                QString miktar = deyim.Sütun(1);
+                QString ad = deyim.Sütun(2);
+                satırlar.push_back({std::move(miktar), std::move(ad), deyim.Sütun(3), QString()});
             }
-            DeyimiBırak();
+        }
+        if (okundu) {
             for (MalzemeSatırı& sütunlar : satırlar) {
                 // A quantity without a number before its first space ends here (error 13).
                 MaliyetKuralları::SatırSonucu satır =
@@ -85,22 +88,24 @@ void AnaForm::MalzemeTablosuYükle() {
         YazdırButonu->setEnabled(satırVar);
         Çerçeve[3]->setEnabled(satırVar);
 
-        SorguMetni = Sorgular::ÜrünYüzdeleri(grup, ürün);
-        if (SorguÇalıştır()) {
+        bool yüzdelerOkundu = false;
+        {
+            Deyim deyim(Sorgular::ÜrünYüzdeleri(grup, ürün));
+            yüzdelerOkundu = deyim.Çalıştı();
             QLineEdit* const kutular[] = {İşçilikYüzdesiKutusu, KarYüzdesiKutusu,
                                           DiğerMaliyetYüzdesiKutusu, VadeFarkıYüzdesiKutusu};
-            const bool satırBulundu = SatırGetir();
-            for (int sütun = 0; sütun < 4; ++sütun) {
-                const QString değer = satırBulundu ? SütunOku(sütun + 1) : QString();
+            const bool satırBulundu = deyim.SatırGetir();
+            for (int sütun = 0; yüzdelerOkundu && sütun < 4; ++sütun) {
+                const QString değer = satırBulundu ? deyim.Sütun(sütun + 1) : QString();
                 // NULL or empty is shown as a bare 0; a text that is no number as it is.
                 const QString düzeltilmiş = OndalıkAyracıDüzelt(değer);
                 kutular[sütun]->setText(değer.isEmpty()
                                             ? QStringLiteral("0")
                                             : MetniBiçimle(düzeltilmiş, n).value_or(düzeltilmiş));
             }
-            DeyimiBırak();
-            ToplamMaliyetHesapla();
         }
+        if (yüzdelerOkundu)
+            ToplamMaliyetHesapla();
     });
 }
 

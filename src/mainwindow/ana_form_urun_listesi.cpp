@@ -26,12 +26,9 @@ using namespace AnaFormParçaları;
 
 namespace {
 
-// Runs the statement in SorguMetni and releases it; a statement that cannot run has already
-// been reported.
-void DeyimiÇalıştır(const QString& deyim) {
-    SorguMetni = deyim;
-    if (SorguÇalıştır())
-        DeyimiBırak();
+// Runs the statement and releases it; a statement that cannot run has already been reported.
+void DeyimiÇalıştır(const QString& metin) {
+    const Deyim deyim(metin);
 }
 
 } // namespace
@@ -135,11 +132,8 @@ void AnaForm::ÜrünListesi_AfterLabelEdit(QTreeWidgetItem* düğüm, const QStr
     if (!grup && düğüm->childCount() == 0 && yeniAd != eskiAd) {
         bool adVar = false;
         HatayıYokSay([&] {
-            SorguMetni = Sorgular::ÜrünAdıVarMı(grupAdı, yeniAd);
-            if (SorguÇalıştır()) {
-                adVar = SatırGetir();
-                DeyimiBırak();
-            }
+            Deyim deyim(Sorgular::ÜrünAdıVarMı(grupAdı, yeniAd));
+            adVar = deyim.SatırGetir();
         });
         if (adVar) {
             HatayıYokSay([] {

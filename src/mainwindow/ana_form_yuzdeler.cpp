@@ -42,15 +42,13 @@ void AnaForm::DeğişiklikleriKaydetButonu_Click() {
         const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
         if (!düğüm || !düğüm->parent())
             return;
-        SorguMetni = Sorgular::YüzdeleriGüncelle(
+        const Deyim güncelle(Sorgular::YüzdeleriGüncelle(
             düğüm->parent()->text(0), düğüm->text(0), İşçilikYüzdesiKutusu->text(),
             KarYüzdesiKutusu->text(), DiğerMaliyetYüzdesiKutusu->text(),
-            VadeFarkıYüzdesiKutusu->text());
+            VadeFarkıYüzdesiKutusu->text()));
         // A failed update has been reported; the button stays for another try.
-        if (SorguÇalıştır()) {
-            DeyimiBırak();
+        if (güncelle.Çalıştı())
             DeğişiklikleriKaydetButonu->setEnabled(false);
-        }
     });
 }
 

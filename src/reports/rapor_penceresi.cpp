@@ -105,6 +105,10 @@ void RaporPenceresi::KataloğuYükle(
         if (!deyim.Çalıştı())
             return;
         QProgressBar* çubuk = İlerlemeÇubuğu();
+        // The count gives the room the rows need (a few texts a row); a wrong count only costs
+        // a reallocation.
+        hücreler.reserve(static_cast<std::size_t>(çubuk->maximum()) *
+                         static_cast<std::size_t>(liste_->SütunSayısı()));
         const int adım = std::max(1, çubuk->maximum() / ÇubukAdımları);
         int okunan = 0;
         while (deyim.SatırGetir()) {

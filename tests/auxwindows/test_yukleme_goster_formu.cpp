@@ -3,6 +3,7 @@
 #include "dizgi_tablosu.h"
 #include "test_mesajlar.h"
 #include "yukleme_goster_formu.h"
+#include "yukleme_ilerlemesi.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -100,21 +101,24 @@ void YuklemeGosterFormuTesti::isiCalistirir() {
     int çağrı = 0;
     bool görünürdü = false;
     int çubukDeğeri = -1;
+    int çubukEnÇok = -1;
     std::function<void()> yükle;
     if (iş != QLatin1String("yok")) {
         yükle = [&] {
             ++çağrı;
             görünürdü = YüklemeGösterFormu::Örnek()->isVisible() &&
                         QApplication::activeModalWidget() == YüklemeGösterFormu::Örnek();
+            // Reported as the catalogue loaders do, to whichever progress is current.
             QProgressBar* çubuk = YüklemeGösterFormu::Örnek()->İlerlemeÇubuğu;
-            çubuk->setMaximum(3);
+            İlerleme().ToplamıAyarla(3);
             for (int i = 1; i <= 3; ++i) {
-                çubuk->setValue(i);
-                QCoreApplication::processEvents(); // as the catalogue loaders do
+                İlerleme().Ayarla(i);
+                QCoreApplication::processEvents();
             }
+            çubukEnÇok = çubuk->maximum();
             çubukDeğeri = çubuk->value();
             if (iş == QLatin1String("kapatır"))
-                YüklemeGösterFormu::Kapat();
+                İlerleme().Bitti();
         };
     }
 
@@ -123,9 +127,13 @@ void YuklemeGosterFormuTesti::isiCalistirir() {
     QCOMPARE(çağrı, beklenenÇağrı);
     if (beklenenÇağrı > 0) {
         QVERIFY(görünürdü);
+        QCOMPARE(çubukEnÇok, 3);
         QCOMPARE(çubukDeğeri, 3);
     }
     QVERIFY(!YüklemeGösterFormu::YüklüMü());
+    // Closed, it is no longer the one reports go to.
+    QVERIFY(form);
+    QVERIFY(&İlerleme() != static_cast<Yüklemeİlerlemesi*>(form.data()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(form.isNull());
     QCOMPARE(mesajlar_.sayı(), 0);

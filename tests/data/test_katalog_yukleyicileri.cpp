@@ -1,15 +1,13 @@
-// The product tree and the material list filled from a real database, and the progress bar
-// they drive.
+// The product tree and the material list filled from a real database, and the progress they
+// report.
 #include "katalog_yukleyicileri.h"
 
 #include "degisken_modulu.h"
 #include "test_mesajlar.h"
 #include "veri_ortami.h"
-#include "yukleme_goster_formu.h"
+#include "yukleme_ilerlemesi.h"
 
 #include <QListWidget>
-#include <QPointer>
-#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -42,11 +40,17 @@ void ÜrünleriEkle(const QStringList& çiftler) { // "GRUP/Ürün"
     Doğrudan(sql);
 }
 
-// The bar of the progress window that the next loader will drive; it outlives the window's
-// closing until control is back in the event loop.
-QPointer<QProgressBar> Çubuk() {
-    return YüklemeGösterFormu::Örnek()->İlerlemeÇubuğu;
-}
+// Records what a loader reports, as the progress window would show it.
+class Kayıtİlerlemesi final : public Yüklemeİlerlemesi {
+public:
+    void ToplamıAyarla(int toplam) override { enÇok = toplam; }
+    void Ayarla(int değer) override { this->değer = değer; }
+    void Bitti() override { bitti = true; }
+
+    int enÇok = -1;
+    int değer = 0;
+    bool bitti = false;
+};
 
 } // namespace
 
@@ -69,6 +73,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir kök_;
+    Kayıtİlerlemesi çubuk_;
 };
 
 void TestKatalogYukleyicileri::initTestCase() {
@@ -82,11 +87,12 @@ void TestKatalogYukleyicileri::initTestCase() {
 
 void TestKatalogYukleyicileri::init() {
     Doğrudan("DELETE FROM MalzemeTablosu; DELETE FROM UrunTablosu;");
-    YüklemeGösterFormu::Kapat();
+    çubuk_ = Kayıtİlerlemesi();
+    İlerlemeAyarla(&çubuk_);
 }
 
 void TestKatalogYukleyicileri::cleanupTestCase() {
-    YüklemeGösterFormu::Kapat();
+    İlerlemeAyarla(nullptr);
     VeritabanıBağlantısınıKapat();
 }
 
@@ -113,7 +119,6 @@ void TestKatalogYukleyicileri::urunAgaci() {
     ÜrünleriEkle(ürünler);
     QTreeWidget tree;
     TestMesajları mesajlar;
-    const auto çubuk = Çubuk();
     ÜrünListesiYükle(&tree);
     QCOMPARE(AğaçMetni(tree), ağaç);
     for (int i = 0; i < tree.topLevelItemCount(); ++i) {
@@ -124,23 +129,20 @@ void TestKatalogYukleyicileri::urunAgaci() {
     }
     QCOMPARE(tree.currentItem(), tree.topLevelItem(0));
     QCOMPARE(int(Sayaç), int(ürünler.size()));
-    QVERIFY(çubuk);
-    QCOMPARE(çubuk->maximum(), int(ürünler.size()));
-    QCOMPARE(çubuk->value(), int(ürünler.size()));
+    QCOMPARE(çubuk_.enÇok, int(ürünler.size()));
+    QCOMPARE(çubuk_.değer, int(ürünler.size()));
     QCOMPARE(SonDüğüm, nullptr);
     QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
     QCOMPARE(mesajlar.sayı(), 0);
-    QVERIFY(!YüklemeGösterFormu::YüklüMü());
+    QVERIFY(çubuk_.bitti);
 }
 
 void TestKatalogYukleyicileri::bosAgac() {
     QTreeWidget tree;
-    const auto çubuk = Çubuk();
     ÜrünListesiYükle(&tree);
     QCOMPARE(tree.topLevelItemCount(), 0);
-    QVERIFY(çubuk);
-    QCOMPARE(çubuk->maximum(), 1);
-    QCOMPARE(çubuk->value(), 0);
+    QCOMPARE(çubuk_.enÇok, 1);
+    QCOMPARE(çubuk_.değer, 0);
     QCOMPARE(int(Sayaç), 0);
 }
 
@@ -165,7 +167,6 @@ void TestKatalogYukleyicileri::tamKatalog() {
              "INSERT INTO UrunTablosu (UrunGrubu, UrunAdi) "
              "SELECT printf('GRUP %03d', i % 300), printf('Ürün %05d', i) FROM n");
     QTreeWidget tree;
-    const auto çubuk = Çubuk();
     ÜrünListesiYükle(&tree);
     QCOMPARE(tree.topLevelItemCount(), 300);
     int ürün = 0;
@@ -173,9 +174,8 @@ void TestKatalogYukleyicileri::tamKatalog() {
         ürün += tree.topLevelItem(i)->childCount();
     QCOMPARE(ürün, 32767);
     QCOMPARE(int(Sayaç), 32767);
-    QVERIFY(çubuk);
-    QCOMPARE(çubuk->maximum(), 32767);
-    QCOMPARE(çubuk->value(), 32767);
+    QCOMPARE(çubuk_.enÇok, 32767);
+    QCOMPARE(çubuk_.değer, 32767);
 }
 
 // A list that cannot be read leaves the tree empty, is reported, and closes the progress window
@@ -185,17 +185,16 @@ void TestKatalogYukleyicileri::okunamayanAgac() {
     QTreeWidget tree;
     ÜrünListesiYükle(&tree);
     Doğrudan("ALTER TABLE UrunTablosu RENAME TO UrunTablosuGecici;");
+    çubuk_ = Kayıtİlerlemesi();
     TestMesajları mesajlar;
-    const auto çubuk = Çubuk();
     ÜrünListesiYükle(&tree);
     Doğrudan("ALTER TABLE UrunTablosuGecici RENAME TO UrunTablosu;");
     QCOMPARE(tree.topLevelItemCount(), 0);
     QVERIFY(mesajlar.sayı() >= 1);
     QCOMPARE(mesajlar.son().başlık, QStringLiteral("ODBC Hatası"));
-    QVERIFY(çubuk);
-    QCOMPARE(çubuk->maximum(), 1);
+    QCOMPARE(çubuk_.enÇok, 1);
     QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
-    QVERIFY(!YüklemeGösterFormu::YüklüMü());
+    QVERIFY(çubuk_.bitti);
 }
 
 void TestKatalogYukleyicileri::malzemeListesi_data() {
@@ -219,17 +218,15 @@ void TestKatalogYukleyicileri::malzemeListesi() {
     Doğrudan(sql);
     QListWidget list;
     list.addItem("eski");
-    const auto çubuk = Çubuk();
     MalzemeListesiYükle(&list);
     QStringList okunan;
     for (int i = 0; i < list.count(); ++i)
         okunan << list.item(i)->text();
     QCOMPARE(okunan, liste);
     QCOMPARE(int(Sayaç), int(liste.size()));
-    QVERIFY(çubuk);
-    QCOMPARE(çubuk->maximum(), enÇok);
-    QCOMPARE(çubuk->value(), int(liste.size()));
-    QVERIFY(YüklemeGösterFormu::YüklüMü());
+    QCOMPARE(çubuk_.enÇok, enÇok);
+    QCOMPARE(çubuk_.değer, int(liste.size()));
+    QVERIFY(!çubuk_.bitti);
     QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
 }
 

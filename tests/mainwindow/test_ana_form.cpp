@@ -11,6 +11,7 @@
 #include "test_mesajlar.h"
 #include "test_veritabani.h"
 #include "yukleme_goster_formu.h"
+#include "yukleme_ilerlemesi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,6 +58,31 @@ QString Değer(const QString& sql) {
 QString Metin(QString m) {
     return u'\'' + m.replace(u'\'', QStringLiteral("''")) + u'\'';
 }
+
+// The current progress while it lives, counting the windows shown meanwhile.
+class İzlenenİlerleme final : public Yüklemeİlerlemesi, public QObject {
+public:
+    İzlenenİlerleme() {
+        İlerlemeAyarla(this);
+        qApp->installEventFilter(this);
+    }
+    ~İzlenenİlerleme() {
+        qApp->removeEventFilter(this);
+        İlerlemeyiBırak(this);
+    }
+    void ToplamıAyarla(int) override {}
+    void Ayarla(int) override {}
+    void Bitti() override { bitti = true; }
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::Show && nesne->isWidgetType() &&
+            static_cast<QWidget*>(nesne)->isWindow())
+            ++açılanPencere;
+        return false;
+    }
+
+    bool bitti = false;
+    int açılanPencere = 0;
+};
 
 // The tables were filled by a test and must be emptied before the next one.
 bool tablolarDolu = true;
@@ -957,9 +983,14 @@ void AnaFormTesti::yenidenAdlandirma() {
         Yaz(düzenleyici, yeniAd);
     }
     const QPointer<QLineEdit> açık = düzenleyici;
+    // The reload reports to whatever progress is current and opens no window of its own.
+    İzlenenİlerleme ilerleme;
     QTest::keyClick(düzenleyici, iptal ? Qt::Key_Escape : Qt::Key_Return);
     QTRY_VERIFY(!açık);
     QCoreApplication::processEvents();
+    QCOMPARE(ilerleme.bitti, yenilenir);
+    QVERIFY(!YüklemeGösterFormu::YüklüMü());
+    QCOMPARE(ilerleme.açılanPencere, 0);
 
     QCOMPARE(mesajlar_->sayı(), varMesajı ? 1 : 0);
     if (varMesajı) {

@@ -1,6 +1,6 @@
 // What the report-window tests share: driving a modal window that an opener's exec() is
-// showing, reading a report list as text, and a database whose pages go bad half-way
-// through a scan.
+// showing, reading a report list as text, and a database damaged so that a scan fails
+// half-way.
 #pragma once
 
 #include "../data/veri_ortami.h"
@@ -10,11 +10,13 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace RaporOrtamı {
 
@@ -56,19 +58,6 @@ inline QString ListeMetni(const RaporListesi& liste) {
     return satırlar.join(u';');
 }
 
-// Overwrites one page three quarters into the database file, so that a scan of a large table
-// fails when it reaches that page (the page no longer passes its check). Call it on a
-// connection opened after the rows were written, so that none of them is cached.
-inline void SayfaBoz() {
-    QFile dosya(VeriOrtamı::Veritabanı());
-    QVERIFY(dosya.open(QIODevice::ReadWrite));
-    constexpr qint64 sayfa = 4096;
-    const qint64 sayfalar = dosya.size() / sayfa;
-    QVERIFY(sayfalar > 8);
-    QVERIFY(dosya.seek(sayfalar * 3 / 4 * sayfa));
-    QCOMPARE(dosya.write(QByteArray(int(sayfa), '\x5a')), sayfa);
-}
-
 // Runs `sorgu` through the program's connection and counts the rows read before the fetch
 // failed; -1 when the statement did not run, the number of rows with `tamamı` set when the
 // scan reached its end.
@@ -85,5 +74,62 @@ inline int OkunabilenSatırlar(const QString& sorgu, bool& tamamı) {
     DeyimiBırak();
     return satır;
 }
+
+// Damages one page of the program's database so that `sorgu` fails part-way: after some rows
+// have been read, never at its start. Pages from the back half of the file are tried one at a
+// time, each on the intact file and a new connection, until the statement's scan meets the
+// damage half-way; the program is then connected to the damaged file. False when no tried
+// page does it (the program is then connected to the intact file). The tries' own messages
+// go to whatever answers the message boxes.
+inline bool YarıdaBozulanOkuma(const QString& sorgu) {
+    const QString dosya = VeriOrtamı::Veritabanı();
+    const QString sağlam = dosya + QStringLiteral(".saglam");
+    VeritabanıBağlantısınıKapat();
+    QFile::remove(sağlam);
+    if (!QFile::copy(dosya, sağlam))
+        return false;
+    constexpr qint64 sayfa = 4096;
+    const qint64 sayfalar = QFileInfo(dosya).size() / sayfa;
+    for (int bölüm = 15; bölüm >= 6; --bölüm) {
+        QFile::remove(dosya);
+        QFile::copy(sağlam, dosya);
+        {
+            QFile f(dosya);
+            if (!f.open(QIODevice::ReadWrite) || !f.seek(sayfalar * bölüm / 16 * sayfa))
+                return false;
+            f.write(QByteArray(int(sayfa), '\x5a'));
+        }
+        try {
+            if (!VeritabanınaBağlan())
+                continue;
+        } catch (const Ortam::ProgramSonlandı&) {
+            continue; // the damaged page is one the connection needs
+        }
+        bool tamamı = false;
+        if (const int okunan = OkunabilenSatırlar(sorgu, tamamı); okunan > 0 && !tamamı)
+            return true;
+        VeritabanıBağlantısınıKapat();
+    }
+    QFile::remove(dosya);
+    QFile::copy(sağlam, dosya);
+    VeritabanınaBağlan();
+    return false;
+}
+
+// At the end of its scope, the program is connected to a new, empty database in `klasör`
+// (a test that damaged its database leaves none behind for the next one, also when it skips).
+class YeniVeritabanınaGeç {
+public:
+    explicit YeniVeritabanınaGeç(QString klasör) : klasör_(std::move(klasör)) {}
+    ~YeniVeritabanınaGeç() {
+        VeritabanıBağlantısınıKapat();
+        VeriOrtamı::YeniVeritabanınaBağlan(klasör_);
+    }
+    YeniVeritabanınaGeç(const YeniVeritabanınaGeç&) = delete;
+    YeniVeritabanınaGeç& operator=(const YeniVeritabanınaGeç&) = delete;
+
+private:
+    QString klasör_;
+};
 
 } // namespace RaporOrtamı

@@ -324,18 +324,14 @@ void MalzemeHareketleriFormuTesti::calismayanSorgu() {
 // failure is reported and the list is left empty, never showing the rows read until then as
 // the day's movements.
 void MalzemeHareketleriFormuTesti::yaridaKalanOkuma() {
+    const YeniVeritabanınaGeç sonra(kök_.filePath("sonra"));
     VeritabanıBağlantısınıKapat();
     QVERIFY(YeniVeritabanınaBağlan(kök_.filePath("bozulan")));
     Doğrudan("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
              "INSERT INTO UrunMalzemeTablosu SELECT '2025-12-17', 'Grup', "
              "printf('Ürün %05d', i), printf('Malzeme %05d %.100c', i, 'x'), '1 Adet', 2 FROM n");
-    VeritabanıBağlantısınıKapat();
-    QVERIFY(VeritabanınaBağlan());
-    SayfaBoz();
-    bool tamamı = false;
-    const int okunabilen = OkunabilenSatırlar(Sorgular::GünlükHareketler(Bugün), tamamı);
-    if (tamamı || okunabilen <= 0)
-        QSKIP("the damaged page was not met half-way through the scan");
+    if (!YarıdaBozulanOkuma(Sorgular::GünlükHareketler(Bugün)))
+        QSKIP("no damaged page made the scan fail half-way");
     mesajlar_->temizle();
 
     MalzemeHareketleriFormu form;
@@ -347,10 +343,6 @@ void MalzemeHareketleriFormuTesti::yaridaKalanOkuma() {
     QVERIFY(!form.Çerçeve->isEnabled());
     QVERIFY(!form.YazdırButonu->isEnabled());
     QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
-
-    form.close();
-    VeritabanıBağlantısınıKapat();
-    QVERIFY(YeniVeritabanınaBağlan(kök_.filePath("program2")));
 }
 
 QTEST_MAIN(MalzemeHareketleriFormuTesti)

@@ -2,10 +2,12 @@
 // the desktop entry that shows it in the application menu.
 #include "baslat_modulu.h"
 #include "hakkinda_formu.h"
+#include "ortam.h"
 #include "program_bilgisi.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTest>
 
 class ProgramSimgesiTesti final : public QObject {
@@ -28,6 +30,9 @@ void ProgramSimgesiTesti::boyutlar() {
 }
 
 void ProgramSimgesiTesti::herPencereninSimgesi() {
+    QTemporaryDir klasör; // the about window reads the installation settings there
+    QVERIFY(klasör.isValid());
+    Ortam::ProgramınKlasörünüAyarla(klasör.path());
     QVERIFY(QApplication::windowIcon().isNull());
     ProgramBilgisiniAyarla();
     const QImage beklenen = ProgramSimgesi().pixmap(QSize(32, 32)).toImage();
