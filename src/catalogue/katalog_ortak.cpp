@@ -35,17 +35,19 @@ QString TürkçeBüyük(const QString& metin) {
 }
 
 QString TürkçeKatla(const QString& metin) {
-    QString sonuç;
-    sonuç.reserve(metin.size());
-    qsizetype baş = 0;
-    for (qsizetype i = 0; i <= metin.size(); ++i) {
-        const bool son = i == metin.size();
-        if (!son && metin[i] != u'I' && metin[i] != u'İ')
-            continue;
-        sonuç += QStringView(metin).mid(baş, i - baş).toString().toLower();
-        if (!son)
-            sonuç += metin[i] == u'I' ? u'ı' : u'i';
-        baş = i + 1;
+    // One pass, letter by letter: the find box folds every name of the list.
+    QString sonuç(metin.size(), Qt::Uninitialized);
+    QChar* hedef = sonuç.data();
+    for (const QChar c : metin) {
+        const char16_t k = c.unicode();
+        if (k == u'I')
+            *hedef++ = u'ı';
+        else if (k == u'İ')
+            *hedef++ = u'i';
+        else if (k < 0x80)
+            *hedef++ = (k >= u'A' && k <= u'Z') ? QChar(char16_t(k + 32)) : c;
+        else
+            *hedef++ = c.toLower();
     }
     return sonuç;
 }

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void silme_data();
     void silme();
     void sonUrunuSilme();
+    void secimYoksa();
     void silmeBasarisizsaDosyaAyni_data();
     void silmeBasarisizsaDosyaAyni();
 
@@ -597,6 +598,18 @@ void UrunEkleSilFormuTesti::sonUrunuSilme() {
     QCOMPARE(MalzemeSatırları(), QStringLiteral("BAHÇE/Bank/Vida;OFİS/Masa/Vida"));
     // The delete button is disabled; with nothing selected it would have said so.
     QCOMPARE(mesajlar_->sayı(), 1);
+}
+
+// With no node selected the delete button only says so, in a box that is not centred.
+void UrunEkleSilFormuTesti::secimYoksa() {
+    Aç();
+    ağaç_->setCurrentItem(nullptr);
+    const QString önce = Tablolar();
+    QTest::mouseClick(sil_, Qt::LeftButton);
+    QCOMPARE(mesajlar_->sayı(), 1);
+    QVERIFY(MesajDoğru(mesajlar_->son(), Dizgi(538), MesajSimgesi::Bilgi, MesajDüğmeleri::Tamam,
+                       MesajYanıtı::Tamam, nullptr));
+    QCOMPARE(Tablolar(), önce);
 }
 
 void UrunEkleSilFormuTesti::silmeBasarisizsaDosyaAyni_data() {

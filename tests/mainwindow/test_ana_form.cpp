@@ -249,6 +249,10 @@ private:
 
     QTemporaryDir klasör_;
     QString ayarKlasörü_;
+    // A Yes to the empty tree's offer opens the product window modally: it is closed at once
+    // and its name recorded.
+    QTimer modalKapatıcı_;
+    QStringList kapatılanlar_;
     std::unique_ptr<AnaForm> form_;
     std::optional<TestMesajları> mesajlar_;
 };
@@ -268,6 +272,14 @@ void AnaFormTesti::initTestCase() {
     Ortam::BugünüAyarla([] { return QDate(2025, 12, 17); });
     PencereBaşlığı = QStringLiteral("Belsora - Orvenda 2.24");
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), EkranBoyu);
+    connect(&modalKapatıcı_, &QTimer::timeout, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QStringLiteral("ÜrünEkleSilFormu")) {
+            kapatılanlar_ << modal->objectName();
+            modal->close();
+        }
+    });
+    modalKapatıcı_.start(10);
 }
 
 void AnaFormTesti::init() {
@@ -280,6 +292,7 @@ void AnaFormTesti::init() {
     if (BağlantıTutamacı == SQL_NULL_HDBC)
         QVERIFY(VeritabanınaBağlan());
     mesajlar_.emplace();
+    kapatılanlar_.clear();
 }
 
 void AnaFormTesti::cleanup() {
@@ -890,21 +903,11 @@ void AnaFormTesti::bosAgac() {
     });
     Aç();
     QCOMPARE(görünürdü, QList<bool>{true});
-    // Yes opens the product window (in its adding state); it is closed again here.
-    QString açılan;
-    QTimer kapatıcı;
-    connect(&kapatıcı, &QTimer::timeout, this, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            açılan = modal->objectName();
-            kapatıcı.stop();
-            modal->close();
-        }
-    });
-    kapatıcı.start(10);
     QTreeWidget* ağaç = form_->ÜrünListesi;
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(40, 60));
-    QCOMPARE(açılan, QStringLiteral("ÜrünEkleSilFormu"));
+    // Yes opened the product window (in its adding state).
+    QCOMPARE(kapatılanlar_, QStringList{QStringLiteral("ÜrünEkleSilFormu")});
     QCOMPARE(görünürdü, QList<bool>({true, true, true}));
     QCOMPARE(ağaç->topLevelItemCount(), 0);
     QVERIFY(form_->isVisible());
