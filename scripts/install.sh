@@ -17,6 +17,7 @@ PACKAGES=(
   libsqlcipher-dev libicu-dev
   fonts-dejavu-core
   desktop-file-utils
+  cups-daemon cups-client poppler-utils
 )
 
 say() { printf 'orvenda: %s\n' "$*"; }

@@ -11,6 +11,7 @@
 // Usage: bench_ana_form [runs]   (default 5; the median of the runs is reported)
 
 #include "ana_form.h"
+#include "ana_form_denetimleri.h"
 #include "degisken_modulu.h"
 #include "katalog_yukleyicileri.h"
 #include "kullanilan_malzeme_listesi.h"
@@ -19,6 +20,7 @@
 #include "ortam.h"
 #include "sorgular.h"
 #include "test_veritabani.h"
+#include "urun_agaci_modeli.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,8 +29,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
@@ -109,12 +110,12 @@ QString TohumSql() {
     return sql;
 }
 
-QTreeWidgetItem* GrupDüğümü(QTreeWidget* ağaç, const QString& ad) {
-    for (int i = 0; i < ağaç->topLevelItemCount(); ++i) {
-        if (ağaç->topLevelItem(i)->text(0) == ad)
-            return ağaç->topLevelItem(i);
-    }
-    return nullptr;
+ÜrünAğacıModeli* Model(QTreeView* ağaç) {
+    return static_cast<ÜrünAğacıModeli*>(ağaç->model());
+}
+
+QModelIndex GrupDüğümü(QTreeView* ağaç, const QString& ad) {
+    return Model(ağaç)->GrupDüğümü(ad);
 }
 
 // The rows of the heavy product through the driver alone: the statement the window runs, every
@@ -168,13 +169,13 @@ int AğaçHamOku() {
 // The user's rename: F2 on the group node and the new name typed over the old one; the time
 // runs from the Enter that ends the edit until the reloaded tree shows the new name.
 double YenidenAdlandır(AnaForm& form, const QString& eski, const QString& yeni) {
-    QTreeWidget* ağaç = form.ÜrünListesi;
-    QTreeWidgetItem* düğüm = GrupDüğümü(ağaç, eski);
-    if (!düğüm)
+    QTreeView* ağaç = Denetimler(form).ÜrünListesi;
+    const QModelIndex düğüm = GrupDüğümü(ağaç, eski);
+    if (!düğüm.isValid())
         Dur(QStringLiteral("group %1 not in the tree").arg(eski));
     ağaç->setFocus();
-    ağaç->setCurrentItem(düğüm);
-    ağaç->editItem(düğüm, 0);
+    ağaç->setCurrentIndex(düğüm);
+    ağaç->edit(düğüm);
     auto* düzenleyici = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!düzenleyici)
         düzenleyici = ağaç->viewport()->findChild<QLineEdit*>();
@@ -186,17 +187,16 @@ double YenidenAdlandır(AnaForm& form, const QString& eski, const QString& yeni)
     saat.start();
     QTest::keyClick(düzenleyici, Qt::Key_Return);
     // The view commits the edit from its event queue.
-    QTreeWidgetItem* yeniDüğüm = nullptr;
-    while (!(yeniDüğüm = GrupDüğümü(ağaç, yeni))) {
+    QModelIndex yeniDüğüm;
+    while (!(yeniDüğüm = GrupDüğümü(ağaç, yeni)).isValid()) {
         if (saat.elapsed() > 60000)
             Dur(QStringLiteral("the tree does not show %1 after the rename").arg(yeni));
         QCoreApplication::processEvents();
     }
     const double ms = static_cast<double>(saat.nsecsElapsed()) / 1e6;
-    if (yeniDüğüm->childCount() != BüyükGrupÜrünleri || GrupDüğümü(ağaç, eski))
-        Dur(QStringLiteral("%1 holds %2 products after the rename")
-                .arg(yeni)
-                .arg(yeniDüğüm->childCount()));
+    const int çocuk = Model(ağaç)->rowCount(yeniDüğüm);
+    if (çocuk != BüyükGrupÜrünleri || GrupDüğümü(ağaç, eski).isValid())
+        Dur(QStringLiteral("%1 holds %2 products after the rename").arg(yeni).arg(çocuk));
     return ms;
 }
 
@@ -246,27 +246,29 @@ int main(int argc, char** argv) {
                 static_cast<double>(kurulum.elapsed()));
 
     // 1. The heavy product.
-    QTreeWidgetItem* grup = GrupDüğümü(form.ÜrünListesi, AğırGrup);
-    QTreeWidgetItem* ürün = nullptr;
-    for (int i = 0; grup && i < grup->childCount(); ++i) {
-        if (grup->child(i)->text(0) == AğırÜrün)
-            ürün = grup->child(i);
+    QTreeView* ağaç = Denetimler(form).ÜrünListesi;
+    const QModelIndex grup = GrupDüğümü(ağaç, AğırGrup);
+    QModelIndex ürün;
+    for (int i = 0; grup.isValid() && i < Model(ağaç)->rowCount(grup); ++i) {
+        const QModelIndex aday = Model(ağaç)->index(i, 0, grup);
+        if (Model(ağaç)->Metin(aday) == AğırÜrün)
+            ürün = aday;
     }
-    if (!ürün)
+    if (!ürün.isValid())
         Dur(QStringLiteral("the product with 2 000 rows is not in the tree"));
-    form.ÜrünListesi->setCurrentItem(ürün);
+    ağaç->setCurrentIndex(ürün);
     std::vector<double> yükleme, ham;
     for (int i = 0; i < tekrar + 1; ++i) {
         int satır = 0;
         const double h = Ölç([&] { satır = HamOku(); });
         const double y = Ölç([&] { form.ÜrünListesiTıkla(); });
         if (satır != AğırÜrünSatırları ||
-            form.KullanılanMalzemeListesi->SatırSayısı() != AğırÜrünSatırları)
+            Denetimler(form).KullanılanMalzemeListesi->SatırSayısı() != AğırÜrünSatırları)
             Dur(QStringLiteral("expected %1 rows, fetched %2, listed %3")
                     .arg(AğırÜrünSatırları)
                     .arg(satır)
-                    .arg(form.KullanılanMalzemeListesi->SatırSayısı()));
-        if (form.ToplamMaliyetKutusu->text().isEmpty())
+                    .arg(Denetimler(form).KullanılanMalzemeListesi->SatırSayısı()));
+        if (Denetimler(form).ToplamMaliyetKutusu->text().isEmpty())
             Dur(QStringLiteral("no total cost after loading the product"));
         if (i > 0) { // the first run warms the caches
             ham.push_back(h);
@@ -275,7 +277,8 @@ int main(int argc, char** argv) {
     }
     const double yüklemeMs = Ortanca(yükleme), hamMs = Ortanca(ham);
     std::printf("\nproduct with %d material rows (total cost %s), median of %d runs\n",
-                AğırÜrünSatırları, qPrintable(form.ToplamMaliyetKutusu->text()), tekrar);
+                AğırÜrünSatırları, qPrintable(Denetimler(form).ToplamMaliyetKutusu->text()),
+                tekrar);
     std::printf("  raw fetch through the driver   %9.2f ms\n", hamMs);
     std::printf("  ÜrünListesiTıkla               %9.2f ms\n", yüklemeMs);
     std::printf("  ratio %.2f (target <= 2.00): %s\n", yüklemeMs / hamMs,
@@ -283,12 +286,11 @@ int main(int argc, char** argv) {
 
     // 2. Renaming the group of 1 000 products, back and forth.
     std::vector<double> ağaçYükleme, adDeğiştirme;
+    ÜrünAğacıModeli* const ürünAğacı = Model(Denetimler(form).ÜrünListesi);
     const QString yeniAd = QStringLiteral("Grup 001 Yeni");
     for (int i = 0; i < tekrar + 1; ++i) {
-        const double a = Ölç([&] { ÜrünListesiYükle(form.ÜrünListesi); });
-        int düğümler = 0;
-        for (QTreeWidgetItemIterator d(form.ÜrünListesi); *d; ++d)
-            ++düğümler;
+        const double a = Ölç([&] { ÜrünListesiYükle(ürünAğacı); });
+        const int düğümler = ürünAğacı->DüğümSayısı();
         if (düğümler != ÜrünSayısı + GrupSayısı)
             Dur(QStringLiteral("the tree holds %1 nodes, expected %2")
                     .arg(düğümler)
@@ -315,10 +317,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < tekrar + 1; ++i) {
         int satır = 0;
         const double h = Ölç([&] { satır = AğaçHamOku(); });
-        QTreeWidget boş;
+        ÜrünAğacıModeli boş;
         const double y = Ölç([&] { ÜrünListesiYükle(&boş); });
-        const double r = Ölç([&] { ÜrünListesiYükle(form.ÜrünListesi); });
-        if (satır != ÜrünSayısı || boş.topLevelItemCount() != GrupSayısı)
+        const double r = Ölç([&] { ÜrünListesiYükle(ürünAğacı); });
+        if (satır != ÜrünSayısı || boş.GrupSayısı() != GrupSayısı)
             Dur(QStringLiteral("the tree load read %1 rows").arg(satır));
         if (i > 0) {
             hamAğaç.push_back(h);

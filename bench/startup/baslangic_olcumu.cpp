@@ -3,12 +3,13 @@
 // groups, beside a bare Qt program that shows one 800 x 600 window.
 //
 // Each program runs as a child process on the offscreen platform with a home, settings,
-// program-files and runtime folder of its own. The program is a copy of the real binary in an
-// installation folder (program, kurulum.ini, odbcinst.ini naming our driver, Orvenda.vtb);
-// under ORVENDA_BENCH_EXIT_ON_SHOW=1 it prints the monotonic clock at the first paint of its
-// main window and ends. The clock is read here just before the process is started, so the
-// time includes loading the program and its libraries. The first start of a day compacts
-// the database; it is measured once and reported on its own, the timed runs come after it.
+// program-files and runtime folder of its own. The program is the real program's run with the
+// benchmark's own entry (bench_olculen_program), copied into an installation folder (program,
+// kurulum.ini, odbcinst.ini naming our driver, Orvenda.vtb); it prints the monotonic clock at
+// the first paint of its main window and ends. The clock is read here just before the process
+// is started, so the time includes loading the program and its libraries. The first start of a
+// day compacts the database; it is measured once and reported on its own, the timed runs come
+// after it.
 //
 // Usage: bench_baslangic [runs]   (default 15; the three programs take turns)
 
@@ -150,7 +151,6 @@ std::vector<std::string> Ortam(const fs::path& kök) {
         "XDG_RUNTIME_DIR=" + (kök / "run").string(),
         "QT_QPA_PLATFORM=offscreen",
         "LC_ALL=C.UTF-8",
-        "ORVENDA_BENCH_EXIT_ON_SHOW=1",
     };
     if (const char* yol = std::getenv("PATH"))
         ortam.push_back(std::string("PATH=") + yol);

@@ -25,7 +25,8 @@ public:
 
     constexpr qint64 HamDeğer() const { return d_; }
     double Çift() const { return static_cast<double>(d_) / Ölçek; }
-    // Plain decimal text: '.' as separator, no grouping, only the decimals it needs ("1.0048" -> "1,0048" with `virgül`).
+    // Plain decimal text: `ayraç` (a comma unless given) before the decimals, no grouping,
+    // only the decimals it needs: "1,0048", "12", "-0,5".
     QString DüzMetin(QChar ayraç = QLatin1Char(',')) const;
 
     Para operator+(Para b) const;

@@ -6,9 +6,10 @@
 #include "degisken_modulu.h"
 #include "odbc_modulu.h"
 #include "sorgular.h"
+#include "urun_agaci_modeli.h"
 #include "yukleme_ilerlemesi.h"
 
-#include <QHash>
+#include <QSet>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -55,11 +56,11 @@ private:
     bool sinyallerKapalıydı_;
 };
 
-void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
-    DoldurmaBekçisi bekçi(ağaç);
-    if (ağaç->topLevelItemCount() > 0)
-        ağaç->clear();
-
+// Reads the product tree's rows with the bar running: `yeniGrup(ad)` for each group as its
+// first product arrives, then `ürün(ad)` for each product. A group that comes back after
+// another one (the rows out of order) is the collection's duplicate-key error. False when the
+// statement could not run (already reported).
+template <typename YeniGrup, typename Ürün> bool ÜrünSatırlarınıOku(YeniGrup&& yeniGrup, Ürün&& ürün) {
     SorguMetni = Sorgular::ÜrünSayısı();
     İlerleme().ToplamıAyarla(KayıtSayısıAl());
     Sayaç = 0;
@@ -67,11 +68,46 @@ void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
 
     Deyim deyim(Sorgular::ÜrünAğacı());
     if (!deyim.Çalıştı())
-        return;
+        return false;
 
-    // Groups by key, and the roots in the order of the rows; none belongs to the tree until
-    // the end, so a failure half-way leaves the tree empty and frees them.
-    QHash<QString, QTreeWidgetItem*> gruplar;
+    QSet<QString> gruplar;
+    bool ilk = true;
+    // The group column repeats on every row of its group: its bytes are compared with the
+    // previous row's before it is converted again.
+    QByteArray öncekiBaytlar;
+    bool öncekiBaytlarVar = false;
+    while (deyim.SatırGetir()) {
+        const std::optional<QByteArrayView> baytlar = SütunBaytları(1);
+        if (ilk || !baytlar || !öncekiBaytlarVar || *baytlar != öncekiBaytlar) {
+            OkunanGrup = deyim.Sütun(1);
+            öncekiBaytlarVar = baytlar.has_value();
+            if (baytlar)
+                öncekiBaytlar = baytlar->toByteArray();
+        }
+        if (ilk || ÖncekiGrup != OkunanGrup) {
+            if (gruplar.contains(OkunanGrup))
+                throw ÇalışmaHatası(AnahtarVarHatası,
+                                    QStringLiteral("Bu anahtar bu koleksiyonun bir öğesiyle "
+                                                   "zaten ilişkili"));
+            gruplar.insert(OkunanGrup);
+            yeniGrup(OkunanGrup);
+            ÖncekiGrup = OkunanGrup;
+            ilk = false;
+        }
+        ürün(deyim.Sütun(2));
+        SayacıArtır();
+    }
+    İlerleme().Ayarla(Sayaç);
+    return true;
+}
+
+void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
+    DoldurmaBekçisi bekçi(ağaç);
+    if (ağaç->topLevelItemCount() > 0)
+        ağaç->clear();
+
+    // The roots in the order of the rows; none belongs to the tree until the end, so a
+    // failure half-way leaves the tree empty and frees them.
     QList<QTreeWidgetItem*> kökler;
     struct KöklerBekçisi {
         QList<QTreeWidgetItem*>& kökler;
@@ -82,32 +118,53 @@ void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
     } köklerBekçisi{kökler};
 
     QTreeWidgetItem* grup = nullptr;
-    while (deyim.SatırGetir()) {
-        OkunanGrup = deyim.Sütun(1);
-        if (grup == nullptr || ÖncekiGrup != OkunanGrup) {
-            if (gruplar.contains(OkunanGrup))
-                throw ÇalışmaHatası(AnahtarVarHatası,
-                                    QStringLiteral("Bu anahtar bu koleksiyonun bir öğesiyle "
-                                                   "zaten ilişkili"));
+    const bool okundu = ÜrünSatırlarınıOku(
+        [&](const QString& ad) {
             grup = new QTreeWidgetItem;
-            grup->setText(0, OkunanGrup);
-            grup->setData(0, Qt::UserRole, OkunanGrup);
+            grup->setText(0, ad);
+            grup->setData(0, Qt::UserRole, ad);
             kökler.append(grup);
-            gruplar.insert(OkunanGrup, grup);
             SonDüğüm = grup;
-            ÖncekiGrup = OkunanGrup;
-        }
-        auto* ürün = new QTreeWidgetItem(grup);
-        ürün->setText(0, deyim.Sütun(2));
-        SonDüğüm = ürün;
-        SayacıArtır();
-    }
-    İlerleme().Ayarla(Sayaç);
+        },
+        [&](const QString& ad) {
+            auto* ürün = new QTreeWidgetItem(grup);
+            ürün->setText(0, ad);
+            SonDüğüm = ürün;
+        });
+    if (!okundu)
+        return;
 
     ağaç->insertTopLevelItems(0, kökler);
     kökler.clear();
     if (ağaç->topLevelItemCount() > 0)
         ağaç->setCurrentItem(ağaç->topLevelItem(0));
+}
+
+// The same rows into the light model: texts only, handed over in one reset.
+void ÜrünAğacınıDoldur(ÜrünAğacıModeli* model) {
+    // However the reading ends, the model holds the new tree or none: it is emptied unless the
+    // new rows replace it.
+    struct Boşaltıcı {
+        ÜrünAğacıModeli* model;
+        bool değişti = false;
+        ~Boşaltıcı() {
+            if (!değişti)
+                model->Temizle();
+        }
+    } boşaltıcı{model};
+    QVector<ÜrünAğacıModeli::Grup> gruplar;
+    QStringList* ürünler = nullptr;
+    const bool okundu = ÜrünSatırlarınıOku(
+        [&](const QString& ad) {
+            gruplar.append({ad, {}});
+            ürünler = &gruplar.last().ürünler;
+        },
+        [&](const QString& ad) { ürünler->append(ad); });
+    SonDüğüm = nullptr;
+    if (okundu) {
+        model->Değiştir(std::move(gruplar));
+        boşaltıcı.değişti = true;
+    }
 }
 
 } // namespace
@@ -118,6 +175,13 @@ void ÜrünListesiYükle(QTreeWidget* ağaç) {
     HataTuzağıyla([&] {
         ÜrünAğacınıDoldur(ağaç);
         SonDüğüm = nullptr;
+        İlerleme().Bitti();
+    });
+}
+
+void ÜrünListesiYükle(ÜrünAğacıModeli* model) {
+    HataTuzağıyla([&] {
+        ÜrünAğacınıDoldur(model);
         İlerleme().Bitti();
     });
 }

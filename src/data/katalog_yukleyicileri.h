@@ -4,10 +4,13 @@
 
 class QTreeWidget;
 class QListWidget;
+class ÜrünAğacıModeli;
 
 // Groups as root nodes (key and text the group name), products as their children, in the
 // order of the rows. Ends with the progress over (İlerleme().Bitti()). A run-time error goes to
 // BeklenmeyenHatayıGöster.
 void ÜrünListesiYükle(QTreeWidget* ağaç);
+// The same tree into the light model of the main window; the view keeps no selection.
+void ÜrünListesiYükle(ÜrünAğacıModeli* model);
 // Material names in the order of the rows; the progress stays open for the caller.
 void MalzemeListesiYükle(QListWidget* liste);

@@ -303,6 +303,15 @@ const QString& SütunOku(int sıra) {
     return VeriTamponu;
 }
 
+std::optional<QByteArrayView> SütunBaytları(int sıra) {
+    if (sıra < 1 || sıra > bağlıSütunSayısı || !bağlıSütunlar[size_t(sıra - 1)].bağlı)
+        return std::nullopt;
+    const BağlıSütun& b = bağlıSütunlar[size_t(sıra - 1)];
+    if (b.gösterge < 0 || b.gösterge >= SütunTamponuBaytı)
+        return std::nullopt;
+    return QByteArrayView(b.tampon, qsizetype(b.gösterge));
+}
+
 void DeyimiBırak() {
     bağlıSütunSayısı = 0;
     if (DeyimTutamacı != SQL_NULL_HSTMT) {

@@ -2,7 +2,10 @@
 // connection and one statement handle live in DeğişkenModülü for the whole run.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 #include <QtGlobal>
 #include <sql.h>
 
@@ -37,6 +40,10 @@ bool SatırGetir();
 // -1 for NULL, VeriTamponu then empty). Values are cut at 254 characters, never inside a letter.
 // Returns VeriTamponu.
 const QString& SütunOku(int sıra);
+// The raw UTF-8 bytes of column `sıra` of the fetched row, as the driver delivered them
+// whole; none for NULL, a value cut by the buffer, or a column that is not bound. For telling
+// a value equal to the previous row's without converting it again.
+std::optional<QByteArrayView> SütunBaytları(int sıra);
 // SQLFreeStmt(DeyimTutamacı, SQL_DROP) and DeyimTutamacı := null.
 void DeyimiBırak();
 

@@ -387,23 +387,22 @@ void AnaForm::SekmeSırasınıKur() {
 
 void AnaForm::OlaylarıBağla() {
     // Product tree.
-    auto* ağaç = static_cast<ÜrünAğacı*>(ÜrünListesi);
+    ÜrünAğacı* ağaç = Ağaç(ÜrünListesi);
     ağaç->setHeaderHidden(true);
     ağaç->setSelectionMode(QAbstractItemView::SingleSelection);
     ağaç->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     ağaç->düğümTıklandı = [this] { ÜrünListesi_NodeClick(); };
     ağaç->tıklandı = [this] { ÜrünListesi_Click(); };
-    connect(ağaç, &QTreeWidget::itemCollapsed, this, &AnaForm::ÜrünListesi_Collapse);
+    connect(ağaç, &QTreeView::collapsed, this, &AnaForm::ÜrünListesi_Collapse);
     auto* düzenleyici = new AdDüzenleyici(ağaç);
     ağaç->setItemDelegate(düzenleyici);
     // After the view has closed the editor: a committed text goes to the rename.
-    connect(düzenleyici, &QAbstractItemDelegate::closeEditor, this, [this, ağaç, düzenleyici] {
+    connect(düzenleyici, &QAbstractItemDelegate::closeEditor, this, [this, düzenleyici] {
         const QPersistentModelIndex sıra = düzenleyici->DüzenlenenDüğümüAl();
         const std::optional<QString> yeniAd = düzenleyici->YeniAdıAl();
         if (!yeniAd || !sıra.isValid())
             return;
-        if (QTreeWidgetItem* düğüm = ağaç->Düğüm(sıra))
-            ÜrünListesi_AfterLabelEdit(düğüm, *yeniAd);
+        ÜrünListesi_AfterLabelEdit(sıra, *yeniAd);
     });
     GirişAlanı::EtiketRengiBağla(ÜrünListesi, Etiket[0]);
     GirişAlanı::EtiketRengiBağla(KullanılanMalzemeListesi, Etiket[1]);

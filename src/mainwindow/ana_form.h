@@ -20,8 +20,8 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 class KullanılanMalzemeGörünümü;
 
 class AnaForm final : public QMainWindow, public AnaFormArayüzü {
@@ -58,13 +58,39 @@ public:
     // texts of the totals boxes, as they stand.
     MaliyetFormuBilgisi MaliyetFormu() const;
 
-    // --- Controls, under the names other windows know them by ----------------------------------
+    // --- State of the shown product --------------------------------------------------------------
+    // Set when its materials are not all in the same unit (exact comparison).
+    bool BirimlerFarklı = false;
+    // The sum of its quantities, counted while the units agree.
+    double ToplamMiktar = 0;
+
+    // Nodes by their position in the tree, counted from 0 in the order the tree shows them
+    // (each group followed by its products), as SeçiliDüğümSırası keeps it: -1 for no node,
+    // an invalid index for a position that does not exist.
+    int DüğümSırası(const QModelIndex& düğüm) const;
+    QModelIndex SıradakiDüğüm(int sıra) const;
+    // The product of the selected node (group and name); none for a group or no node.
+    std::optional<SeçiliÜrün> SeçiliDüğümÜrünü() const;
+
+    // One tick of Sınırla: pulls the window back onto its screen (normal state only).
+    void Sınırla_Timer();
+
+protected:
+    void closeEvent(QCloseEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    // --- Controls --------------------------------------------------------------------------------
+    // Private: other windows use AnaFormArayüzü, tests find the controls by their object names
+    // (the member's name; Etiket(i), Çerçeve(i), Altlık(i); TarihPaneli is Panel(1)).
     // Labels 0 to 14 (all in use), frames 0 to 4 and the panel inside each frame.
     std::array<QLabel*, 15> Etiket{};
     std::array<QGroupBox*, 5> Çerçeve{};
     std::array<QWidget*, 5> Altlık{};
 
-    QTreeWidget* ÜrünListesi = nullptr;
+    QTreeView* ÜrünListesi = nullptr;
     // Report-style list: columns quantity with unit, name, unit price, amount.
     KullanılanMalzemeGörünümü* KullanılanMalzemeListesi = nullptr;
     QPushButton* ListeyeMalzemeEkleButonu = nullptr;
@@ -106,28 +132,6 @@ public:
     QAction* HataBildirmeMenüsü = nullptr;
     QAction* HakkındaMenüsü = nullptr;
 
-    // --- State of the shown product --------------------------------------------------------------
-    // Set when its materials are not all in the same unit (exact comparison).
-    bool BirimlerFarklı = false;
-    // The sum of its quantities, counted while the units agree.
-    double ToplamMiktar = 0;
-
-    // Nodes by their position in the tree, counted from 0 in the order the tree shows them
-    // (each group followed by its products), as SeçiliDüğümSırası keeps it: -1 for no node,
-    // null for a position that does not exist.
-    int DüğümSırası(const QTreeWidgetItem* düğüm) const;
-    QTreeWidgetItem* SıradakiDüğüm(int sıra) const;
-
-    // One tick of Sınırla: pulls the window back onto its screen (normal state only).
-    void Sınırla_Timer();
-
-protected:
-    void closeEvent(QCloseEvent* olay) override;
-    void keyPressEvent(QKeyEvent* olay) override;
-    void showEvent(QShowEvent* olay) override;
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
-private:
     // Construction, by area.
     void DenetimleriOluştur();
     void MenüleriOluştur();
@@ -152,8 +156,8 @@ private:
     // Product tree.
     void ÜrünListesi_NodeClick();
     void ÜrünListesi_Click();
-    void ÜrünListesi_Collapse(QTreeWidgetItem* düğüm);
-    void ÜrünListesi_AfterLabelEdit(QTreeWidgetItem* düğüm, const QString& yeniAd);
+    void ÜrünListesi_Collapse(const QModelIndex& düğüm);
+    void ÜrünListesi_AfterLabelEdit(const QModelIndex& düğüm, const QString& yeniAd);
     void MiktarGösterimKuralı();
     void ÜrünEklemeyiÖner();
 

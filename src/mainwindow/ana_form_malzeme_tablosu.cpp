@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QTreeWidget>
 
 #include <utility>
 #include <vector>
@@ -28,11 +27,11 @@ using namespace AnaFormParçaları;
 
 void AnaForm::MalzemeTablosuYükle() {
     HataTuzağıyla([this] {
-        const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
-        if (!düğüm || !düğüm->parent())
+        const std::optional<SeçiliÜrün> seçili = SeçiliDüğümÜrünü();
+        if (!seçili)
             return; // only a product has materials
-        const QString ürün = düğüm->text(0);
-        const QString grup = düğüm->parent()->text(0);
+        const QString ürün = seçili->Ad;
+        const QString grup = seçili->Grup;
         gösterilen_ = SeçiliÜrün{grup, ürün};
         const int n = OndalıkBasamakSayısı;
         KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi;

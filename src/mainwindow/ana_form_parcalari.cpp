@@ -3,6 +3,7 @@
 #include "ana_form_parcalari.h"
 
 #include "sayi_bicimi.h"
+#include "urun_agaci_modeli.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,14 +14,46 @@
 
 namespace AnaFormParçaları {
 
-ÜrünAğacı::ÜrünAğacı(QWidget* üst) : QTreeWidget(üst) {
+ÜrünAğacı::ÜrünAğacı(QWidget* üst) : QTreeView(üst), model_(new ÜrünAğacıModeli(this)) {
+    setModel(model_);
+    setUniformRowHeights(true);
     // Emitted from inside the view's own release handling, never for the expand indicator.
-    connect(this, &QTreeWidget::itemClicked, this, [this] { düğümeTıklandı_ = true; });
+    connect(this, &QAbstractItemView::clicked, this, [this] { düğümeTıklandı_ = true; });
+}
+
+QModelIndex ÜrünAğacı::Seçili() const {
+    const QModelIndex düğüm = currentIndex();
+    return düğüm.isValid() && selectionModel()->isSelected(düğüm) ? düğüm : QModelIndex();
+}
+
+void ÜrünAğacı::Seç(const QModelIndex& düğüm) {
+    if (!düğüm.isValid()) {
+        selectionModel()->clear();
+        return;
+    }
+    selectionModel()->setCurrentIndex(düğüm, QItemSelectionModel::ClearAndSelect);
+}
+
+void ÜrünAğacı::mousePressEvent(QMouseEvent* olay) {
+    // Blank space: no node to select, and the selected one stays.
+    if (!indexAt(olay->position().toPoint()).isValid()) {
+        olay->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(olay);
+}
+
+void ÜrünAğacı::mouseDoubleClickEvent(QMouseEvent* olay) {
+    if (!indexAt(olay->position().toPoint()).isValid()) {
+        olay->accept();
+        return;
+    }
+    QTreeView::mouseDoubleClickEvent(olay);
 }
 
 void ÜrünAğacı::mouseReleaseEvent(QMouseEvent* olay) {
     düğümeTıklandı_ = false;
-    QTreeWidget::mouseReleaseEvent(olay);
+    QTreeView::mouseReleaseEvent(olay);
     if (olay->button() != Qt::LeftButton)
         return;
     if (std::exchange(düğümeTıklandı_, false) && düğümTıklandı)
@@ -30,20 +63,10 @@ void ÜrünAğacı::mouseReleaseEvent(QMouseEvent* olay) {
 }
 
 void ÜrünAğacı::keyPressEvent(QKeyEvent* olay) {
-    const QTreeWidgetItem* önceki = currentItem();
-    QTreeWidget::keyPressEvent(olay);
-    if (currentItem() && currentItem() != önceki && düğümTıklandı)
+    const QModelIndex önceki = currentIndex();
+    QTreeView::keyPressEvent(olay);
+    if (currentIndex().isValid() && currentIndex() != önceki && düğümTıklandı)
         düğümTıklandı();
-}
-
-bool ÜrünAğacı::edit(const QModelIndex& sıra, EditTrigger tetik, QEvent* olay) {
-    // Only for a trigger that may start an edit (a programmatic edit forces one).
-    if (tetik == QAbstractItemView::AllEditTriggers || (tetik & editTriggers())) {
-        if (QTreeWidgetItem* düğüm = itemFromIndex(sıra);
-            düğüm && !(düğüm->flags() & Qt::ItemIsEditable))
-            düğüm->setFlags(düğüm->flags() | Qt::ItemIsEditable);
-    }
-    return QTreeWidget::edit(sıra, tetik, olay);
 }
 
 QWidget* AdDüzenleyici::createEditor(QWidget* üst, const QStyleOptionViewItem& seçenek,

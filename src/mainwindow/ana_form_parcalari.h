@@ -3,39 +3,53 @@
 // draws the separator under the menu, and small helpers.
 #pragma once
 
+#include "calisma_hatasi.h"
+
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
+class ÜrünAğacıModeli;
+
 namespace AnaFormParçaları {
 
-// The product tree. Besides the usual signals it reports
+// The product tree, a view over the light tree model. Besides the usual signals it reports
 //  - a node click: a left click on a node's label, or the keyboard moving the selection;
 //  - a click: any left click in the tree, after the node click it may have caused.
-// Every node's label can be edited in place, however the tree was filled: a node is made
-// editable when an edit of it is about to start (marking all nodes after each fill would cost a
-// change notification per node).
-class ÜrünAğacı final : public QTreeWidget {
+// A click on blank space below the nodes changes nothing: while the tree holds nodes, one of
+// them stays selected.
+class ÜrünAğacı final : public QTreeView {
 public:
     explicit ÜrünAğacı(QWidget* üst);
 
     std::function<void()> düğümTıklandı;
     std::function<void()> tıklandı;
 
-    QTreeWidgetItem* Düğüm(const QModelIndex& sıra) const { return itemFromIndex(sıra); }
+    ÜrünAğacıModeli* Model() const { return model_; }
+    // The selected node (current and selected), or an invalid index.
+    QModelIndex Seçili() const;
+    // Makes `düğüm` the selected node (an invalid index clears the selection).
+    void Seç(const QModelIndex& düğüm);
 
 protected:
+    void mousePressEvent(QMouseEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
+    void mouseDoubleClickEvent(QMouseEvent* olay) override;
     void keyPressEvent(QKeyEvent* olay) override;
-    bool edit(const QModelIndex& sıra, EditTrigger tetik, QEvent* olay) override;
 
 private:
+    ÜrünAğacıModeli* model_;
     bool düğümeTıklandı_ = false;
 };
+
+// The main window's tree as what it is.
+inline ÜrünAğacı* Ağaç(QTreeView* görünüm) {
+    return static_cast<ÜrünAğacı*>(görünüm);
+}
 
 // Ends an in-place rename of a tree node. The node's text is never written by the edit
 // itself: the committed text is kept for the end-of-edit handler, which decides (a refused
@@ -74,12 +88,14 @@ protected:
 // from its exact digits; none when the text is not a number.
 std::optional<QString> MetniBiçimle(const QString& metin, int n);
 
-// Runs `iş`; an error in it is ignored and the caller goes on. Ending the program
-// (Ortam::ProgramSonlandı) is not an error and passes.
+// Runs `iş`; a run-time error of the program (ÇalışmaHatası) in it is ignored and the caller
+// goes on. Anything else passes on to the caller's trap: running out of memory
+// (std::bad_alloc) or another fault is never taken for a bad value, and ending the program
+// (Ortam::ProgramSonlandı) is not an error.
 template <typename F> void HatayıYokSay(F&& iş) {
     try {
         iş();
-    } catch (const std::exception&) {
+    } catch (const ÇalışmaHatası&) {
     }
 }
 

@@ -18,8 +18,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include "urun_agaci_modeli.h"
 
 using namespace DeğişkenModülü;
 using namespace AnaFormParçaları;
@@ -55,8 +54,7 @@ void AnaForm::ÜrünListesiTıkla() {
         ÜrünBirimMaliyetiKutusu->clear();
         ToplamMiktar = 0;
 
-        const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
-        if (!düğüm || !düğüm->parent()) {
+        if (!SeçiliDüğümÜrünü()) {
             // A group (or no node at all): nothing product-related is shown.
             ÜrünYokDurumu();
             return;
@@ -73,8 +71,7 @@ void AnaForm::ÜrünListesiTıkla() {
 
 // Keeps the quantity and unit cost display in step with the selection.
 void AnaForm::MiktarGösterimKuralı() {
-    const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
-    if (!düğüm || !düğüm->parent() || BirimlerFarklı) {
+    if (!SeçiliDüğümÜrünü() || BirimlerFarklı) {
         // Clearing a set option runs its behaviour for the clear state.
         MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setChecked(false);
         ToplamMalzemeMiktarıKutusu->clear();
@@ -90,17 +87,16 @@ void AnaForm::ÜrünListesi_NodeClick() {
 }
 
 void AnaForm::ÜrünListesi_Click() {
-    if (ÜrünListesi->topLevelItemCount() == 0)
+    if (Ağaç(ÜrünListesi)->Model()->GrupSayısı() == 0)
         ÜrünEklemeyiÖner();
     else
         MiktarGösterimKuralı();
 }
 
-void AnaForm::ÜrünListesi_Collapse(QTreeWidgetItem* düğüm) {
+void AnaForm::ÜrünListesi_Collapse(const QModelIndex& düğüm) {
     // A product of the collapsed group that was selected hands the selection to its group.
-    if (const QTreeWidgetItem* seçili = ÜrünListesi->currentItem();
-        seçili && seçili->parent() == düğüm)
-        ÜrünListesi->setCurrentItem(düğüm);
+    if (const QModelIndex seçili = Ağaç(ÜrünListesi)->Seçili(); seçili.isValid() && seçili.parent() == düğüm)
+        Ağaç(ÜrünListesi)->Seç(düğüm);
     ÜrünListesiTıkla();
 }
 
@@ -119,17 +115,18 @@ void AnaForm::ÜrünEklemeyiÖner() {
 
 // The end of an in-place edit that was not cancelled: rename the group or the product, in the
 // products and in their material rows, and reload the tree.
-void AnaForm::ÜrünListesi_AfterLabelEdit(QTreeWidgetItem* düğüm, const QString& yeniAd) {
+void AnaForm::ÜrünListesi_AfterLabelEdit(const QModelIndex& düğüm, const QString& yeniAd) {
     // An empty name would leave a product or group nobody can see or choose: taken as a
     // cancelled edit.
     if (yeniAd.trimmed().isEmpty())
         return;
-    const QString eskiAd = düğüm->text(0);
-    const bool grup = düğüm->parent() == nullptr;
-    const QString grupAdı = grup ? QString() : düğüm->parent()->text(0);
+    const ÜrünAğacıModeli* model = Ağaç(ÜrünListesi)->Model();
+    const QString eskiAd = model->Metin(düğüm);
+    const bool grup = model->GrupMu(düğüm);
+    const QString grupAdı = grup ? QString() : model->Metin(düğüm.parent());
 
     // A product name must be free in its group; groups merge when renamed onto another.
-    if (!grup && düğüm->childCount() == 0 && yeniAd != eskiAd) {
+    if (!grup && yeniAd != eskiAd) {
         bool adVar = false;
         HatayıYokSay([&] {
             Deyim deyim(Sorgular::ÜrünAdıVarMı(grupAdı, yeniAd));
@@ -160,14 +157,12 @@ void AnaForm::ÜrünListesi_AfterLabelEdit(QTreeWidgetItem* düğüm, const QStr
 // label editable when its edit starts). The right-hand side stays as it is until the next node
 // click.
 void AnaForm::ÜrünAğacınıYenile() {
-    ÜrünListesiYükle(ÜrünListesi);
-    if (ÜrünListesi->topLevelItemCount() > 0)
-        ÜrünListesi->setCurrentItem(ÜrünListesi->topLevelItem(0));
+    ÜrünListesiYükle(Ağaç(ÜrünListesi)->Model());
+    Ağaç(ÜrünListesi)->Seç(Ağaç(ÜrünListesi)->Model()->SıradakiDüğüm(0));
 }
 
 void AnaForm::İlkDüğümüSeç() {
-    if (ÜrünListesi->topLevelItemCount() > 0)
-        ÜrünListesi->setCurrentItem(ÜrünListesi->topLevelItem(0));
+    Ağaç(ÜrünListesi)->Seç(Ağaç(ÜrünListesi)->Model()->SıradakiDüğüm(0));
     ÜrünListesiTıkla();
 }
 
@@ -176,13 +171,13 @@ QWidget* AnaForm::Pencere() {
 }
 
 int AnaForm::SeçiliDüğümSırası() const {
-    return DüğümSırası(ÜrünListesi->currentItem());
+    return DüğümSırası(Ağaç(ÜrünListesi)->Seçili());
 }
 
 void AnaForm::DüğümüSeç(int sıra) {
-    if (QTreeWidgetItem* düğüm = SıradakiDüğüm(sıra)) {
-        ÜrünListesi->setCurrentItem(düğüm);
-        ÜrünListesi->scrollToItem(düğüm);
+    if (const QModelIndex düğüm = SıradakiDüğüm(sıra); düğüm.isValid()) {
+        Ağaç(ÜrünListesi)->Seç(düğüm);
+        Ağaç(ÜrünListesi)->scrollTo(düğüm);
     }
 }
 
@@ -199,23 +194,18 @@ QVector<KullanılanMalzemeSatırı> AnaForm::KullanılanMalzemeler() const {
     return satırlar;
 }
 
-int AnaForm::DüğümSırası(const QTreeWidgetItem* düğüm) const {
-    if (!düğüm)
-        return -1;
-    int sıra = 0;
-    for (QTreeWidgetItemIterator i(ÜrünListesi); *i; ++i, ++sıra) {
-        if (*i == düğüm)
-            return sıra;
-    }
-    return -1;
+int AnaForm::DüğümSırası(const QModelIndex& düğüm) const {
+    return Ağaç(ÜrünListesi)->Model()->DüğümSırası(düğüm);
 }
 
-QTreeWidgetItem* AnaForm::SıradakiDüğüm(int sıra) const {
-    if (sıra < 0)
-        return nullptr;
-    for (QTreeWidgetItemIterator i(ÜrünListesi); *i; ++i, --sıra) {
-        if (sıra == 0)
-            return *i;
-    }
-    return nullptr;
+QModelIndex AnaForm::SıradakiDüğüm(int sıra) const {
+    return Ağaç(ÜrünListesi)->Model()->SıradakiDüğüm(sıra);
+}
+
+std::optional<SeçiliÜrün> AnaForm::SeçiliDüğümÜrünü() const {
+    const QModelIndex düğüm = Ağaç(ÜrünListesi)->Seçili();
+    const ÜrünAğacıModeli* model = Ağaç(ÜrünListesi)->Model();
+    if (!düğüm.isValid() || model->GrupMu(düğüm))
+        return std::nullopt;
+    return SeçiliÜrün{model->Metin(düğüm.parent()), model->Metin(düğüm)};
 }

@@ -6,12 +6,12 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 MaliyetFormuBilgisi AnaForm::MaliyetFormu() const {
     MaliyetFormuBilgisi f;
-    if (const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem())
-        f.ÜrünAdı = düğüm->text(0);
+    if (const QModelIndex düğüm = ÜrünListesi->currentIndex(); düğüm.isValid())
+        f.ÜrünAdı = düğüm.data().toString();
     for (const KullanılanMalzemeSatırı& satır : KullanılanMalzemeler())
         f.Malzemeler.append({satır.Miktar, satır.Ad, satır.Fiyat, satır.Tutar});
     f.MalzemeMaliyeti = MalzemeMaliyetiToplamıKutusu->text();

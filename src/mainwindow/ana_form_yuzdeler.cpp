@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 using namespace DeğişkenModülü;
 using namespace AnaFormParçaları;
@@ -39,11 +38,11 @@ void AnaForm::DeğişiklikleriKaydetButonu_Click() {
             odak == DiğerMaliyetYüzdesiKutusu || odak == VadeFarkıYüzdesiKutusu)
             DeğişiklikleriKaydetButonu->setFocus(Qt::OtherFocusReason);
 
-        const QTreeWidgetItem* düğüm = ÜrünListesi->currentItem();
-        if (!düğüm || !düğüm->parent())
+        const std::optional<SeçiliÜrün> seçili = SeçiliDüğümÜrünü();
+        if (!seçili)
             return;
         const Deyim güncelle(Sorgular::YüzdeleriGüncelle(
-            düğüm->parent()->text(0), düğüm->text(0), İşçilikYüzdesiKutusu->text(),
+            seçili->Grup, seçili->Ad, İşçilikYüzdesiKutusu->text(),
             KarYüzdesiKutusu->text(), DiğerMaliyetYüzdesiKutusu->text(),
             VadeFarkıYüzdesiKutusu->text()));
         // A failed update has been reported; the button stays for another try.

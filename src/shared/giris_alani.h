@@ -13,7 +13,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The focus colour VurguRengi as a QColor-compatible RGB triple: red 0, green 0, blue 192.
+// What a text box does besides the caption colouring (the caption takes the focus colour
+// VurguRengi, kept in blue-green-red order, while its control has the focus).
 struct GirişAlanıAyarları {
     bool sayısal = true;           // numeric key filter and undo
     bool eksiİşaretiKabul = false; // "-" passes, and a lone "-" is accepted while typing

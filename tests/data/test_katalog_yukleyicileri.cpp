@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include "urun_agaci_modeli.h"
 
 using namespace DeğişkenModülü;
 using namespace VeriOrtamı;
@@ -28,6 +30,18 @@ QString AğaçMetni(const QTreeWidget& ağaç) {
         gruplar << grup->text(0) + ": " + ürünler.join(", ");
     }
     return gruplar.join(" | ");
+}
+
+// The light model in the same form: "GROUP: product, product | GROUP: ...".
+QString ModelMetni(const ÜrünAğacıModeli& model) {
+    QTreeWidget ağaç;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QModelIndex grup = model.index(i, 0);
+        auto* düğüm = new QTreeWidgetItem(&ağaç, {model.Metin(grup)});
+        for (int j = 0; j < model.rowCount(grup); ++j)
+            new QTreeWidgetItem(düğüm, {model.Metin(model.index(j, 0, grup))});
+    }
+    return AğaçMetni(ağaç);
 }
 
 void ÜrünleriEkle(const QStringList& çiftler) { // "GRUP/Ürün"
@@ -131,6 +145,23 @@ void TestKatalogYukleyicileri::urunAgaci() {
     QCOMPARE(int(Sayaç), int(ürünler.size()));
     QCOMPARE(çubuk_.enÇok, int(ürünler.size()));
     QCOMPARE(çubuk_.değer, int(ürünler.size()));
+
+    // The main window's light model holds the same tree, and its node positions run in the
+    // order the tree shows them (each group followed by its products).
+    ÜrünAğacıModeli model;
+    ÜrünListesiYükle(&model);
+    QCOMPARE(ModelMetni(model), ağaç);
+    QCOMPARE(model.DüğümSayısı(), tree.topLevelItemCount() + int(ürünler.size()));
+    int sıra = 0;
+    for (QTreeWidgetItemIterator düğüm(&tree); *düğüm; ++düğüm, ++sıra) {
+        const QModelIndex aynı = model.SıradakiDüğüm(sıra);
+        QCOMPARE(model.Metin(aynı), (*düğüm)->text(0));
+        QCOMPARE(model.GrupMu(aynı), (*düğüm)->parent() == nullptr);
+        QCOMPARE(model.DüğümSırası(aynı), sıra);
+    }
+    QVERIFY(!model.SıradakiDüğüm(sıra).isValid());
+    QVERIFY(!model.SıradakiDüğüm(-1).isValid());
+    QCOMPARE(model.DüğümSırası({}), -1);
     QCOMPARE(SonDüğüm, nullptr);
     QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
     QCOMPARE(mesajlar.sayı(), 0);
@@ -193,6 +224,18 @@ void TestKatalogYukleyicileri::okunamayanAgac() {
     QVERIFY(mesajlar.sayı() >= 1);
     QCOMPARE(mesajlar.son().başlık, QStringLiteral("ODBC Hatası"));
     QCOMPARE(çubuk_.enÇok, 1);
+    QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
+    QVERIFY(çubuk_.bitti);
+
+    // The light model the same way.
+    ÜrünAğacıModeli model;
+    ÜrünListesiYükle(&model);
+    QCOMPARE(model.rowCount(), 1);
+    Doğrudan("ALTER TABLE UrunTablosu RENAME TO UrunTablosuGecici;");
+    çubuk_ = Kayıtİlerlemesi();
+    ÜrünListesiYükle(&model);
+    Doğrudan("ALTER TABLE UrunTablosuGecici RENAME TO UrunTablosu;");
+    QCOMPARE(model.rowCount(), 0);
     QCOMPARE(DeyimTutamacı, SQLHSTMT(SQL_NULL_HSTMT));
     QVERIFY(çubuk_.bitti);
 }

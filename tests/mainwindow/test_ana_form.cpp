@@ -1,6 +1,7 @@
 // The main window, driven as a person does (clicks, keys, typing, answers to the message boxes)
 // on a real encrypted database reached through the driver manager and our driver.
 #include "ana_form.h"
+#include "ana_form_denetimleri.h"
 #include "ana_form_arayuzu.h"
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
@@ -32,7 +33,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 #include <optional>
@@ -143,16 +144,22 @@ void KatalogKur() {
 }
 
 // The tree as shown: "Group[product,product] Group[...]".
-QString AğaçMetni(const QTreeWidget* ağaç) {
+QString AğaçMetni(const QTreeView* ağaç) {
+    const QAbstractItemModel* model = ağaç->model();
     QStringList gruplar;
-    for (int i = 0; i < ağaç->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* grup = ağaç->topLevelItem(i);
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex grup = model->index(i, 0);
         QStringList ürünler;
-        for (int j = 0; j < grup->childCount(); ++j)
-            ürünler << grup->child(j)->text(0);
-        gruplar << grup->text(0) + u'[' + ürünler.join(u',') + u']';
+        for (int j = 0; j < model->rowCount(grup); ++j)
+            ürünler << model->index(j, 0, grup).data().toString();
+        gruplar << grup.data().toString() + u'[' + ürünler.join(u',') + u']';
     }
     return gruplar.join(u' ');
+}
+
+// The first node of the tree.
+QModelIndex İlkDüğüm(const QTreeView* ağaç) {
+    return ağaç->model()->index(0, 0);
 }
 
 // Types text as a keyboard with any letters does (QTest::keyClicks knows only Latin-1).
@@ -219,6 +226,7 @@ private Q_SLOTS:
     void tiklamaDurumlari_data();
     void tiklamaDurumlari();
     void daraltma();
+    void bosAlanaTiklama();
     void arayuz();
     void bosAgac();
     void yenidenAdlandirma_data();
@@ -241,7 +249,7 @@ private:
     void Aç();
     // A left click on the node "Group" or "Group/Product", its group expanded first.
     void Tıkla(const QString& yol);
-    QTreeWidgetItem* Düğüm(const QString& yol) const;
+    QModelIndex Düğüm(const QString& yol) const;
     // Clicks into a box (which selects its text) and types.
     void KutuyaYaz(QLineEdit* kutu, const QString& metin);
     // Starts an in-place edit of the node with a second, slow click, as the platform does.
@@ -254,6 +262,8 @@ private:
     QTimer modalKapatıcı_;
     QStringList kapatılanlar_;
     std::unique_ptr<AnaForm> form_;
+    // The shown window's controls, by their object names.
+    AnaFormDenetimleri d() const { return Denetimler(*form_); }
     std::optional<TestMesajları> mesajlar_;
 };
 
@@ -309,25 +319,29 @@ void AnaFormTesti::Aç() {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
-QTreeWidgetItem* AnaFormTesti::Düğüm(const QString& yol) const {
+QModelIndex AnaFormTesti::Düğüm(const QString& yol) const {
     const QStringList parça = yol.split(u'/');
-    const auto bulunan =
-        form_->ÜrünListesi->findItems(parça.last(), Qt::MatchExactly | Qt::MatchRecursive);
-    for (QTreeWidgetItem* düğüm : bulunan) {
-        const QString grup = düğüm->parent() ? düğüm->parent()->text(0) : QString();
-        if ((parça.size() == 1 && !düğüm->parent()) || (parça.size() == 2 && grup == parça[0]))
-            return düğüm;
+    const QAbstractItemModel* model = d().ÜrünListesi->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex grup = model->index(i, 0);
+        if (grup.data().toString() != parça[0])
+            continue;
+        if (parça.size() == 1)
+            return grup;
+        for (int j = 0; j < model->rowCount(grup); ++j)
+            if (model->index(j, 0, grup).data().toString() == parça[1])
+                return model->index(j, 0, grup);
     }
-    return nullptr;
+    return {};
 }
 
 void AnaFormTesti::Tıkla(const QString& yol) {
-    QTreeWidgetItem* düğüm = Düğüm(yol);
-    QVERIFY2(düğüm, qPrintable(yol));
-    if (düğüm->parent())
-        düğüm->parent()->setExpanded(true);
-    QTreeWidget* ağaç = form_->ÜrünListesi;
-    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualItemRect(düğüm).center());
+    const QModelIndex düğüm = Düğüm(yol);
+    QVERIFY2(düğüm.isValid(), qPrintable(yol));
+    QTreeView* ağaç = d().ÜrünListesi;
+    if (düğüm.parent().isValid())
+        ağaç->expand(düğüm.parent());
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualRect(düğüm).center());
 }
 
 void AnaFormTesti::KutuyaYaz(QLineEdit* kutu, const QString& metin) {
@@ -340,7 +354,7 @@ void AnaFormTesti::KutuyaYaz(QLineEdit* kutu, const QString& metin) {
 QLineEdit* AnaFormTesti::AdDüzenle(const QString& yol) {
     Tıkla(yol);
     Tıkla(yol);
-    QWidget* görünüm = form_->ÜrünListesi->viewport();
+    QWidget* görünüm = d().ÜrünListesi->viewport();
     QLineEdit* düzenleyici = nullptr;
     (void)QTest::qWaitFor([&] {
         düzenleyici = görünüm->findChild<QLineEdit*>();
@@ -417,6 +431,7 @@ void AnaFormTesti::baslangicDurumu() {
     KatalogKur();
     Aç();
     AnaForm& f = *form_;
+    const AnaFormDenetimleri fd(f);
     QCOMPARE(f.windowTitle(), PencereBaşlığı);
     QCOMPARE(f.frameGeometry().size(), QSize(800, 600));
     QCOMPARE(f.minimumSize(), f.maximumSize());
@@ -425,45 +440,45 @@ void AnaFormTesti::baslangicDurumu() {
 
     // Array elements and panels.
     for (int i = 0; i < 15; ++i)
-        QCOMPARE(f.Etiket[i]->objectName(), QStringLiteral("Etiket(%1)").arg(i));
+        QCOMPARE(fd.Etiket[i]->objectName(), QStringLiteral("Etiket(%1)").arg(i));
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(f.Çerçeve[i]->objectName(), QStringLiteral("Çerçeve(%1)").arg(i));
-        QCOMPARE(f.Altlık[i]->objectName(), QStringLiteral("Altlık(%1)").arg(i));
-        QCOMPARE(f.Altlık[i]->parentWidget(), f.Çerçeve[i]);
-        QVERIFY(f.Altlık[i]->autoFillBackground());
+        QCOMPARE(fd.Çerçeve[i]->objectName(), QStringLiteral("Çerçeve(%1)").arg(i));
+        QCOMPARE(fd.Altlık[i]->objectName(), QStringLiteral("Altlık(%1)").arg(i));
+        QCOMPARE(fd.Altlık[i]->parentWidget(), fd.Çerçeve[i]);
+        QVERIFY(fd.Altlık[i]->autoFillBackground());
     }
-    QCOMPARE(f.Etiket[3]->buddy(), f.İşçilikYüzdesiKutusu);
-    QCOMPARE(f.Etiket[0]->buddy(), f.ÜrünListesi);
+    QCOMPARE(fd.Etiket[3]->buddy(), fd.İşçilikYüzdesiKutusu);
+    QCOMPARE(fd.Etiket[0]->buddy(), fd.ÜrünListesi);
 
     // Nothing chosen yet: the first group is selected, the tree has the focus.
-    QCOMPARE(f.ÜrünListesi->currentItem(), f.ÜrünListesi->topLevelItem(0));
-    QCOMPARE(QApplication::focusWidget(), f.ÜrünListesi);
-    QCOMPARE(AğaçMetni(f.ÜrünListesi),
+    QCOMPARE(fd.ÜrünListesi->currentIndex(), İlkDüğüm(fd.ÜrünListesi));
+    QCOMPARE(QApplication::focusWidget(), fd.ÜrünListesi);
+    QCOMPARE(AğaçMetni(fd.ÜrünListesi),
              QStringLiteral("Bahçe[Bank] Mobilya[Masa,Sandalye] Ofis[Dolap]"));
     for (QWidget* kapalı : std::initializer_list<QWidget*>{
-             f.ListeyeMalzemeEkleButonu, f.ListedenMalzemeSilButonu, f.YazdırButonu,
-             f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, f.Çerçeve[3], f.Çerçeve[4],
-             f.DeğişiklikleriKaydetButonu, f.MiktarlarıGösterDüğmesi})
+             fd.ListeyeMalzemeEkleButonu, fd.ListedenMalzemeSilButonu, fd.YazdırButonu,
+             fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, fd.Çerçeve[3], fd.Çerçeve[4],
+             fd.DeğişiklikleriKaydetButonu, fd.MiktarlarıGösterDüğmesi})
         QVERIFY2(!kapalı->isEnabled(), qPrintable(kapalı->objectName()));
     for (QWidget* açık : std::initializer_list<QWidget*>{
-             f.GünlükMalzemeHareketleriGösterButonu, f.MalzemeListesiGösterButonu,
-             f.ÜrünListesiGösterButonu, f.ÇıkışButonu, f.HaneSayısıKutusu})
+             fd.GünlükMalzemeHareketleriGösterButonu, fd.MalzemeListesiGösterButonu,
+             fd.ÜrünListesiGösterButonu, fd.ÇıkışButonu, fd.HaneSayısıKutusu})
         QVERIFY2(açık->isEnabled(), qPrintable(açık->objectName()));
-    QVERIFY(!f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
+    QVERIFY(!fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
     for (QLineEdit* kutu : f.findChildren<QLineEdit*>(Qt::FindChildrenRecursively)) {
         QVERIFY2(kutu->text().isEmpty(), qPrintable(kutu->objectName()));
         QVERIFY2(kutu->alignment() & Qt::AlignRight, qPrintable(kutu->objectName()));
         QCOMPARE(kutu->font().bold(), kutu->isReadOnly());
     }
     for (QLineEdit* giriş :
-         {f.İşçilikYüzdesiKutusu, f.KarYüzdesiKutusu, f.DiğerMaliyetYüzdesiKutusu,
-          f.VadeFarkıYüzdesiKutusu, f.FireOranıKutusu}) {
+         {fd.İşçilikYüzdesiKutusu, fd.KarYüzdesiKutusu, fd.DiğerMaliyetYüzdesiKutusu,
+          fd.VadeFarkıYüzdesiKutusu, fd.FireOranıKutusu}) {
         QVERIFY(!giriş->isReadOnly());
         QCOMPARE(giriş->maxLength(), 10);
     }
 
     // The materials list: four columns by fractions of its width, amounts right-aligned.
-    KullanılanMalzemeGörünümü* liste = f.KullanılanMalzemeListesi;
+    KullanılanMalzemeGörünümü* liste = fd.KullanılanMalzemeListesi;
     QCOMPARE(liste->width(), 509); // 7635 twips
     QCOMPARE(liste->SatırSayısı(), 0);
     QCOMPARE(liste->SeçiliSatır(), -1);
@@ -483,16 +498,16 @@ void AnaFormTesti::baslangicDurumu() {
     QCOMPARE(liste->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     // Decimals list, menus, timer.
-    QVERIFY(!f.HaneSayısıKutusu->isEditable());
-    QCOMPARE(f.HaneSayısıKutusu->count(), 8);
-    QCOMPARE(f.HaneSayısıKutusu->itemText(0), QStringLiteral("1"));
-    QCOMPARE(f.HaneSayısıKutusu->itemText(7), QStringLiteral("8"));
-    QCOMPARE(f.HaneSayısıKutusu->currentText(), QStringLiteral("2"));
-    QCOMPARE(f.ÜrünEkleSilMenüsü->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(f.MalzemeEkleSilMenüsü->shortcut(), QKeySequence(Qt::Key_F3));
-    QVERIFY(f.MenüÇizgisi1->isSeparator());
-    QVERIFY(f.Sınırla->isActive());
-    QCOMPARE(f.Sınırla->interval(), 1000);
+    QVERIFY(!fd.HaneSayısıKutusu->isEditable());
+    QCOMPARE(fd.HaneSayısıKutusu->count(), 8);
+    QCOMPARE(fd.HaneSayısıKutusu->itemText(0), QStringLiteral("1"));
+    QCOMPARE(fd.HaneSayısıKutusu->itemText(7), QStringLiteral("8"));
+    QCOMPARE(fd.HaneSayısıKutusu->currentText(), QStringLiteral("2"));
+    QCOMPARE(fd.ÜrünEkleSilMenüsü->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(fd.MalzemeEkleSilMenüsü->shortcut(), QKeySequence(Qt::Key_F3));
+    QVERIFY(fd.MenüÇizgisi1->isSeparator());
+    QVERIFY(fd.Sınırla->isActive());
+    QCOMPARE(fd.Sınırla->interval(), 1000);
 
     // The etched line under the menu bar.
     const QImage zemin = f.centralWidget()->grab().toImage();
@@ -530,24 +545,24 @@ void AnaFormTesti::sekmeSirasi() {
                                   "ÇıkışButonu"};
     // The focus chain from the tree, whether or not a control is enabled just now.
     QStringList okunan;
-    QWidget* w = form_->ÜrünListesi;
+    QWidget* w = d().ÜrünListesi;
     do {
         if ((w->focusPolicy() & Qt::TabFocus) && beklenen.contains(w->objectName()) &&
             !okunan.contains(w->objectName()))
             okunan << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != form_->ÜrünListesi);
+    } while (w != d().ÜrünListesi);
     QCOMPARE(okunan, beklenen);
 }
 
 void AnaFormTesti::durumCubuguTarihi() {
     Aç();
-    QCOMPARE(form_->TarihPaneli->parentWidget(), form_->DurumÇubuğu);
-    QCOMPARE(form_->TarihPaneli->text(), QStringLiteral("17 Aralık 2025 Çarşamba   "));
+    QCOMPARE(d().TarihPaneli->parentWidget(), d().DurumÇubuğu);
+    QCOMPARE(d().TarihPaneli->text(), QStringLiteral("17 Aralık 2025 Çarşamba   "));
     // Set once: a later day does not change it.
     Ortam::BugünüAyarla([] { return QDate(2025, 12, 18); });
     form_->Sınırla_Timer();
-    QCOMPARE(form_->TarihPaneli->text(), QStringLiteral("17 Aralık 2025 Çarşamba   "));
+    QCOMPARE(d().TarihPaneli->text(), QStringLiteral("17 Aralık 2025 Çarşamba   "));
     Ortam::BugünüAyarla([] { return QDate(2025, 12, 17); });
 }
 
@@ -565,7 +580,7 @@ void AnaFormTesti::haneSayisiSiniri() {
     QFETCH(int, gösterilen);
     OndalıkBasamakSayısı = değer;
     Aç();
-    QCOMPARE(form_->HaneSayısıKutusu->currentText(), QString::number(gösterilen));
+    QCOMPARE(d().HaneSayısıKutusu->currentText(), QString::number(gösterilen));
     QCOMPARE(OndalıkBasamakSayısı, gösterilen);
 }
 
@@ -707,20 +722,20 @@ void AnaFormTesti::kapatma() {
     Aç();
     form_->move(150, 120);
     // Four decimals chosen from the keyboard.
-    form_->HaneSayısıKutusu->setFocus();
-    QTest::keyClick(form_->HaneSayısıKutusu, Qt::Key_Down);
-    QTest::keyClick(form_->HaneSayısıKutusu, Qt::Key_Down);
+    d().HaneSayısıKutusu->setFocus();
+    QTest::keyClick(d().HaneSayısıKutusu, Qt::Key_Down);
+    QTest::keyClick(d().HaneSayısıKutusu, Qt::Key_Down);
     QCOMPARE(OndalıkBasamakSayısı, 4);
     if (simge)
         form_->showMinimized();
     mesajlar_->Yanıtla(evet ? MesajYanıtı::Evet : MesajYanıtı::Hayır);
 
     if (yol == QLatin1String("düğme"))
-        QTest::mouseClick(form_->ÇıkışButonu, Qt::LeftButton);
+        QTest::mouseClick(d().ÇıkışButonu, Qt::LeftButton);
     else if (yol == QLatin1String("esc"))
-        QTest::keyClick(form_->ÜrünListesi, Qt::Key_Escape);
+        QTest::keyClick(d().ÜrünListesi, Qt::Key_Escape);
     else if (yol == QLatin1String("menü"))
-        form_->ÇıkışMenüsü->trigger();
+        d().ÇıkışMenüsü->trigger();
     else
         form_->close();
 
@@ -743,7 +758,7 @@ void AnaFormTesti::kapatma() {
         QCOMPARE(ayar("Ondalik"), QStringLiteral("yok"));
         // The connection still works.
         Tıkla(QStringLiteral("Mobilya/Masa"));
-        QCOMPARE(form_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,0000"));
+        QCOMPARE(d().MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,0000"));
         return;
     }
     QCOMPARE(ayar("Sol"), simge ? QStringLiteral("1500") : QStringLiteral("2250"));
@@ -784,31 +799,33 @@ void AnaFormTesti::tiklamaDurumlari() {
     KatalogKur();
     Aç();
     AnaForm& f = *form_;
+    const AnaFormDenetimleri fd(f);
     // From a shown product, so that a group click has something to empty.
     Tıkla(QStringLiteral("Bahçe/Bank"));
     Tıkla(düğüm);
-    QCOMPARE(f.ÜrünListesi->currentItem(), Düğüm(düğüm));
-    QWidget* const denetimler[] = {f.ListeyeMalzemeEkleButonu,
-                                   f.ListedenMalzemeSilButonu,
-                                   f.YazdırButonu,
-                                   f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği,
-                                   f.MiktarlarıGösterDüğmesi,
-                                   f.Çerçeve[3]};
+    QCOMPARE(fd.ÜrünListesi->currentIndex(), Düğüm(düğüm));
+    QWidget* const denetimler[] = {fd.ListeyeMalzemeEkleButonu,
+                                   fd.ListedenMalzemeSilButonu,
+                                   fd.YazdırButonu,
+                                   fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği,
+                                   fd.MiktarlarıGösterDüğmesi,
+                                   fd.Çerçeve[3]};
     QString okunan;
     for (QWidget* d : denetimler)
         okunan += d->isEnabled() ? u'1' : u'0';
     QCOMPARE(okunan, durum);
-    QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
-    QCOMPARE(f.KullanılanMalzemeListesi->SatırSayısı(), satır);
-    QCOMPARE(f.KullanılanMalzemeListesi->SeçiliSatır(), satır > 0 ? 0 : -1);
-    QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), toplam);
-    QCOMPARE(QStringList({f.İşçilikYüzdesiKutusu->text(), f.KarYüzdesiKutusu->text(),
-                          f.DiğerMaliyetYüzdesiKutusu->text(), f.VadeFarkıYüzdesiKutusu->text()})
+    QVERIFY(!fd.DeğişiklikleriKaydetButonu->isEnabled());
+    QCOMPARE(fd.KullanılanMalzemeListesi->SatırSayısı(), satır);
+    QCOMPARE(fd.KullanılanMalzemeListesi->SeçiliSatır(), satır > 0 ? 0 : -1);
+    QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text(), toplam);
+    QCOMPARE(QStringList({fd.İşçilikYüzdesiKutusu->text(), fd.KarYüzdesiKutusu->text(),
+                          fd.DiğerMaliyetYüzdesiKutusu->text(),
+                          fd.VadeFarkıYüzdesiKutusu->text()})
                  .join(u'|'),
              yüzdeler);
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), maliyet);
-    QVERIFY(f.ToplamMalzemeMiktarıKutusu->text().isEmpty());
-    QVERIFY(f.ÜrünBirimMaliyetiKutusu->text().isEmpty());
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), maliyet);
+    QVERIFY(fd.ToplamMalzemeMiktarıKutusu->text().isEmpty());
+    QVERIFY(fd.ÜrünBirimMaliyetiKutusu->text().isEmpty());
     QCOMPARE(mesajlar_->sayı(), 0);
 }
 
@@ -817,17 +834,34 @@ void AnaFormTesti::daraltma() {
     KatalogKur();
     Aç();
     Tıkla(QStringLiteral("Mobilya/Masa"));
-    QCOMPARE(form_->KullanılanMalzemeListesi->SatırSayısı(), 2);
-    form_->ÜrünListesi->collapseItem(Düğüm(QStringLiteral("Mobilya")));
-    QCOMPARE(form_->ÜrünListesi->currentItem(), Düğüm(QStringLiteral("Mobilya")));
-    QCOMPARE(form_->KullanılanMalzemeListesi->SatırSayısı(), 0);
-    QVERIFY(!form_->Çerçeve[3]->isEnabled());
+    QCOMPARE(d().KullanılanMalzemeListesi->SatırSayısı(), 2);
+    d().ÜrünListesi->collapse(Düğüm(QStringLiteral("Mobilya")));
+    QCOMPARE(d().ÜrünListesi->currentIndex(), Düğüm(QStringLiteral("Mobilya")));
+    QCOMPARE(d().KullanılanMalzemeListesi->SatırSayısı(), 0);
+    QVERIFY(!d().Çerçeve[3]->isEnabled());
     // The keyboard chooses as a click does.
     Tıkla(QStringLiteral("Bahçe"));
-    Düğüm(QStringLiteral("Bahçe"))->setExpanded(true);
-    QTest::keyClick(form_->ÜrünListesi, Qt::Key_Down);
-    QCOMPARE(form_->ÜrünListesi->currentItem(), Düğüm(QStringLiteral("Bahçe/Bank")));
-    QCOMPARE(form_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("5,00"));
+    d().ÜrünListesi->expand(Düğüm(QStringLiteral("Bahçe")));
+    QTest::keyClick(d().ÜrünListesi, Qt::Key_Down);
+    QCOMPARE(d().ÜrünListesi->currentIndex(), Düğüm(QStringLiteral("Bahçe/Bank")));
+    QCOMPARE(d().MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("5,00"));
+}
+
+// A click on blank space below the nodes leaves the chosen product selected and shown.
+void AnaFormTesti::bosAlanaTiklama() {
+    KatalogKur();
+    Aç();
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    const QModelIndex masa = Düğüm(QStringLiteral("Mobilya/Masa"));
+    QTreeView* ağaç = d().ÜrünListesi;
+    const QPoint boş(10, ağaç->viewport()->height() - 5);
+    QVERIFY(!ağaç->indexAt(boş).isValid());
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, boş);
+    QTest::mouseDClick(ağaç->viewport(), Qt::LeftButton, {}, boş);
+    QCOMPARE(ağaç->currentIndex(), masa);
+    QVERIFY(ağaç->selectionModel()->isSelected(masa));
+    QCOMPARE(d().KullanılanMalzemeListesi->SatırSayısı(), 2);
+    QCOMPARE(AnaFormArayüzü::Örnek()->SeçiliDüğümSırası(), 3);
 }
 
 // An empty product table: the question comes once the window is visible, and again on every
@@ -843,7 +877,7 @@ void AnaFormTesti::arayuz() {
     QVERIFY(!ana->GösterilenÜrün());
 
     ana->DüğümüSeç(3); // Bahçe, Bank, Mobilya, Masa
-    QCOMPARE(form_->ÜrünListesi->currentItem(), Düğüm(QStringLiteral("Mobilya/Masa")));
+    QCOMPARE(d().ÜrünListesi->currentIndex(), Düğüm(QStringLiteral("Mobilya/Masa")));
     QCOMPARE(ana->SeçiliDüğümSırası(), 3);
     ana->DüğümüSeç(99); // no such node: the selection stays
     QCOMPARE(ana->SeçiliDüğümSırası(), 3);
@@ -853,7 +887,7 @@ void AnaFormTesti::arayuz() {
     QCOMPARE(ürün->Grup, QStringLiteral("Mobilya"));
     QCOMPARE(ürün->Ad, QStringLiteral("Masa"));
     const QVector<KullanılanMalzemeSatırı> satırlar = ana->KullanılanMalzemeler();
-    const KullanılanMalzemeGörünümü* liste = form_->KullanılanMalzemeListesi;
+    const KullanılanMalzemeGörünümü* liste = d().KullanılanMalzemeListesi;
     QCOMPARE(satırlar.size(), 2);
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(satırlar[i].Miktar, liste->Metin(i, 0));
@@ -861,24 +895,24 @@ void AnaFormTesti::arayuz() {
         QCOMPARE(satırlar[i].Fiyat, liste->Metin(i, 2));
         QCOMPARE(satırlar[i].Tutar, liste->Metin(i, 3));
     }
-    QVERIFY(form_->YazdırButonu->isEnabled());
+    QVERIFY(d().YazdırButonu->isEnabled());
 
     ana->ÜrünYokDurumu();
     QVERIFY(!ana->GösterilenÜrün());
     QVERIFY(ana->KullanılanMalzemeler().isEmpty());
-    QVERIFY(!form_->Çerçeve[3]->isEnabled());
+    QVERIFY(!d().Çerçeve[3]->isEnabled());
     for (const QPushButton* düğme :
-         {form_->ListeyeMalzemeEkleButonu, form_->ListedenMalzemeSilButonu, form_->YazdırButonu})
+         {d().ListeyeMalzemeEkleButonu, d().ListedenMalzemeSilButonu, d().YazdırButonu})
         QVERIFY(!düğme->isEnabled());
-    for (const QLineEdit* kutu : {form_->MalzemeMaliyetiToplamıKutusu,
-                                  form_->İşçilikYüzdesiKutusu, form_->ToplamMaliyetKutusu})
+    for (const QLineEdit* kutu : {d().MalzemeMaliyetiToplamıKutusu,
+                                  d().İşçilikYüzdesiKutusu, d().ToplamMaliyetKutusu})
         QVERIFY(kutu->text().isEmpty());
 
     Tohum().Ürün(QStringLiteral("Ahşap"), QStringLiteral("Tabure"), QStringLiteral("1, 1, 1, 1"))
         .Ürün(QStringLiteral("Mobilya"), QStringLiteral("Masa"), QStringLiteral("1, 1, 1, 1"))
         .Yaz();
     ana->ÜrünAğacınıYenile();
-    QCOMPARE(AğaçMetni(form_->ÜrünListesi), QStringLiteral("Ahşap[Tabure] Mobilya[Masa]"));
+    QCOMPARE(AğaçMetni(d().ÜrünListesi), QStringLiteral("Ahşap[Tabure] Mobilya[Masa]"));
     ana->DüğümüSeç(3);
     ana->İlkDüğümüSeç();
     QCOMPARE(ana->SeçiliDüğümSırası(), 0);
@@ -903,13 +937,13 @@ void AnaFormTesti::bosAgac() {
     });
     Aç();
     QCOMPARE(görünürdü, QList<bool>{true});
-    QTreeWidget* ağaç = form_->ÜrünListesi;
+    QTreeView* ağaç = d().ÜrünListesi;
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(40, 60));
     // Yes opened the product window (in its adding state).
     QCOMPARE(kapatılanlar_, QStringList{QStringLiteral("ÜrünEkleSilFormu")});
     QCOMPARE(görünürdü, QList<bool>({true, true, true}));
-    QCOMPARE(ağaç->topLevelItemCount(), 0);
+    QCOMPARE(ağaç->model()->rowCount(), 0);
     QVERIFY(form_->isVisible());
 }
 
@@ -999,18 +1033,18 @@ void AnaFormTesti::yenidenAdlandirma() {
     if (varMesajı) {
         QCOMPARE(mesajlar_->son().metin, Dizgi(580));
         QCOMPARE(mesajlar_->son().simge, MesajSimgesi::Bilgi);
-        QVERIFY(form_->ÜrünListesi->hasFocus());
+        QVERIFY(d().ÜrünListesi->hasFocus());
     }
     QCOMPARE(Ürünler(), ürünler);
     QCOMPARE(MalzemeSatırları(), malzemeler);
-    QCOMPARE(AğaçMetni(form_->ÜrünListesi), ağaç);
+    QCOMPARE(AğaçMetni(d().ÜrünListesi), ağaç);
     // A refusal or a cancel leaves the edited node selected.
-    QCOMPARE(form_->ÜrünListesi->currentItem() == form_->ÜrünListesi->topLevelItem(0), yenilenir);
+    QCOMPARE(d().ÜrünListesi->currentIndex() == İlkDüğüm(d().ÜrünListesi), yenilenir);
     // A renamed product still finds its materials.
     if (yenilenir && düğüm == QLatin1String("Mobilya/Masa") && !yeniAd.isEmpty()) {
         Tıkla("Mobilya/" + yeniAd);
-        QCOMPARE(form_->KullanılanMalzemeListesi->SatırSayısı(), 2);
-        QCOMPARE(form_->ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
+        QCOMPARE(d().KullanılanMalzemeListesi->SatırSayısı(), 2);
+        QCOMPARE(d().ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
     }
 }
 
@@ -1074,21 +1108,22 @@ void AnaFormTesti::ornekHesaplar() {
     tohum.Yaz();
     Aç();
     AnaForm& f = *form_;
+    const AnaFormDenetimleri fd(f);
     Tıkla(QStringLiteral("Deneme/Ürün"));
     QCOMPARE(f.BirimlerFarklı, farklı);
     QCOMPARE(f.ToplamMiktar, miktar);
     if (seçenek) {
-        QTest::mouseClick(f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
-        QVERIFY(f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
-        QVERIFY(f.Çerçeve[4]->isEnabled());
-        QVERIFY(f.ÜrünListesi->hasFocus());
+        QTest::mouseClick(fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
+        QVERIFY(fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
+        QVERIFY(fd.Çerçeve[4]->isEnabled());
+        QVERIFY(fd.ÜrünListesi->hasFocus());
     }
     if (!fire.isEmpty())
-        KutuyaYaz(f.FireOranıKutusu, fire);
+        KutuyaYaz(fd.FireOranıKutusu, fire);
     const QString okunan =
-        QStringList({f.MalzemeMaliyetiToplamıKutusu->text(), f.ToplamMaliyetKutusu->text(),
-                     f.ToplamMalzemeMiktarıKutusu->text(), f.ÜrünBirimMaliyetiKutusu->text(),
-                     f.FireliMalzemeMiktarıKutusu->text(), f.FireliBirimMaliyetKutusu->text()})
+        QStringList({fd.MalzemeMaliyetiToplamıKutusu->text(), fd.ToplamMaliyetKutusu->text(),
+                     fd.ToplamMalzemeMiktarıKutusu->text(), fd.ÜrünBirimMaliyetiKutusu->text(),
+                     fd.FireliMalzemeMiktarıKutusu->text(), fd.FireliBirimMaliyetKutusu->text()})
             .join(u';');
     QCOMPARE(okunan, sonuç);
     QCOMPARE(mesajlar_->sayı(), 0);
@@ -1103,16 +1138,17 @@ void AnaFormTesti::farkliBirimlerSecenegi() {
         .Yaz();
     Aç();
     AnaForm& f = *form_;
+    const AnaFormDenetimleri fd(f);
     Tıkla(QStringLiteral("Deneme/Ürün"));
-    QTest::mouseClick(f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
+    QTest::mouseClick(fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
     QCOMPARE(mesajlar_->sayı(), 1);
     QCOMPARE(mesajlar_->son().metin, Dizgi(1290));
     QCOMPARE(mesajlar_->son().simge, MesajSimgesi::Kritik);
     QVERIFY(mesajlar_->son().ortalanacak);
-    QVERIFY(!f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
-    QVERIFY(!f.Çerçeve[4]->isEnabled());
-    QVERIFY(f.ToplamMalzemeMiktarıKutusu->text().isEmpty());
-    QVERIFY(f.ÜrünListesi->hasFocus());
+    QVERIFY(!fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
+    QVERIFY(!fd.Çerçeve[4]->isEnabled());
+    QVERIFY(fd.ToplamMalzemeMiktarıKutusu->text().isEmpty());
+    QVERIFY(fd.ÜrünListesi->hasFocus());
 }
 
 // The list as the user and other windows see it: the rows in name order with their four texts
@@ -1130,7 +1166,8 @@ void AnaFormTesti::malzemeListesi() {
         .Yaz();
     Aç();
     AnaForm& f = *form_;
-    KullanılanMalzemeGörünümü* liste = f.KullanılanMalzemeListesi;
+    const AnaFormDenetimleri fd(f);
+    KullanılanMalzemeGörünümü* liste = fd.KullanılanMalzemeListesi;
     const QList<QStringList> satırlar = {
         {"1,00 Adet", "Ahşap", "1.250,00", "1.250,00"},
         {"3,00 Metre", "Cam", "12,35", "37,04"},
@@ -1140,7 +1177,7 @@ void AnaFormTesti::malzemeListesi() {
     QCOMPARE(liste->SatırSayısı(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(SatırMetni(liste, i), satırlar[i]);
-    QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.318,29"));
+    QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.318,29"));
     QCOMPARE(liste->SeçiliSatır(), 0);
     QCOMPARE(liste->selectionModel()->selectedIndexes().size(), 4); // the whole row
     for (int s = 0; s < 4; ++s) {
@@ -1157,9 +1194,9 @@ void AnaFormTesti::malzemeListesi() {
     QCOMPARE(liste->Metin(-1, 0), QString());
 
     // The caption follows the focus.
-    const QColor yazıRengi = f.Etiket[1]->palette().color(QPalette::WindowText);
+    const QColor yazıRengi = fd.Etiket[1]->palette().color(QPalette::WindowText);
     liste->setFocus();
-    QCOMPARE(f.Etiket[1]->palette().color(QPalette::WindowText), VurguRenginiAl());
+    QCOMPARE(fd.Etiket[1]->palette().color(QPalette::WindowText), VurguRenginiAl());
     // A double click selects its row and is reported; nothing opens for editing.
     QSignalSpy çiftTıklama(liste, &QAbstractItemView::doubleClicked);
     // The press and release of the first click, then the second press (a double click event).
@@ -1172,8 +1209,8 @@ void AnaFormTesti::malzemeListesi() {
     QVERIFY(!liste->viewport()->findChild<QLineEdit*>());
     QTest::keyClick(liste, Qt::Key_Down);
     QCOMPARE(liste->SeçiliSatır(), 2);
-    f.İşçilikYüzdesiKutusu->setFocus();
-    QCOMPARE(f.Etiket[1]->palette().color(QPalette::WindowText), yazıRengi);
+    fd.İşçilikYüzdesiKutusu->setFocus();
+    QCOMPARE(fd.Etiket[1]->palette().color(QPalette::WindowText), yazıRengi);
 
     // Removing the selected last row selects the new last one; the first, the one after it.
     liste->SatırıSil(2);
@@ -1208,7 +1245,7 @@ void AnaFormTesti::hataliMiktar() {
                  QStringLiteral("iki Kilogram|A|10"))
         .Yaz();
     Aç();
-    form_->ÜrünListesi->setCurrentItem(Düğüm(QStringLiteral("Deneme/Ürün")));
+    d().ÜrünListesi->setCurrentIndex(Düğüm(QStringLiteral("Deneme/Ürün")));
     QVERIFY_THROWS_EXCEPTION(Ortam::ProgramSonlandı, form_->ÜrünListesiTıkla());
     QCOMPARE(mesajlar_->sayı(), 1);
     QCOMPARE(mesajlar_->son().simge, MesajSimgesi::Kritik);
@@ -1222,29 +1259,30 @@ void AnaFormTesti::yuzdeDuzenlemeVeKaydetme() {
     KatalogKur();
     Aç();
     AnaForm& f = *form_;
+    const AnaFormDenetimleri fd(f);
     auto işçilik = [] {
         return Değer(
             QStringLiteral("SELECT IscilikYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'"));
     };
     Tıkla(QStringLiteral("Mobilya/Masa"));
-    QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
+    QVERIFY(!fd.DeğişiklikleriKaydetButonu->isEnabled());
     // Labour 12,50 -> 10: the total follows each key at once.
-    KutuyaYaz(f.İşçilikYüzdesiKutusu, QStringLiteral("1"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.578,13")); // 1 %
-    QVERIFY(f.DeğişiklikleriKaydetButonu->isEnabled());
-    QTest::keyClicks(f.İşçilikYüzdesiKutusu, QStringLiteral("0"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.690,63")); // 10 %
+    KutuyaYaz(fd.İşçilikYüzdesiKutusu, QStringLiteral("1"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.578,13")); // 1 %
+    QVERIFY(fd.DeğişiklikleriKaydetButonu->isEnabled());
+    QTest::keyClicks(fd.İşçilikYüzdesiKutusu, QStringLiteral("0"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.690,63")); // 10 %
     // Leaving the box for the button formats it, and that text is stored.
-    QTest::mouseClick(f.DeğişiklikleriKaydetButonu, Qt::LeftButton);
-    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("10,00"));
-    QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
+    QTest::mouseClick(fd.DeğişiklikleriKaydetButonu, Qt::LeftButton);
+    QCOMPARE(fd.İşçilikYüzdesiKutusu->text(), QStringLiteral("10,00"));
+    QVERIFY(!fd.DeğişiklikleriKaydetButonu->isEnabled());
     QCOMPARE(işçilik(), QStringLiteral("10.0"));
 
     // 10,00 -> 12,5, saved as 12,50.
-    KutuyaYaz(f.İşçilikYüzdesiKutusu, QStringLiteral("12,5"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
-    QTest::mouseClick(f.DeğişiklikleriKaydetButonu, Qt::LeftButton);
-    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,50"));
+    KutuyaYaz(fd.İşçilikYüzdesiKutusu, QStringLiteral("12,5"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
+    QTest::mouseClick(fd.DeğişiklikleriKaydetButonu, Qt::LeftButton);
+    QCOMPARE(fd.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,50"));
     QCOMPARE(işçilik(), QStringLiteral("12.5"));
     QCOMPARE(Değer(QStringLiteral("SELECT KarYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'")),
              QStringLiteral("20.0"));
@@ -1254,9 +1292,9 @@ void AnaFormTesti::yuzdeDuzenlemeVeKaydetme() {
     // Another product and back: the stored values.
     Tıkla(QStringLiteral("Mobilya/Sandalye"));
     Tıkla(QStringLiteral("Mobilya/Masa"));
-    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,50"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
-    QVERIFY(!f.DeğişiklikleriKaydetButonu->isEnabled());
+    QCOMPARE(fd.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,50"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
+    QVERIFY(!fd.DeğişiklikleriKaydetButonu->isEnabled());
     QCOMPARE(mesajlar_->sayı(), 0);
 }
 
@@ -1277,7 +1315,7 @@ void AnaFormTesti::miktarlarDugmesi() {
             gösterilen << kutu->text();
         QTest::keyClick(pencere, Qt::Key_Escape);
     });
-    QTest::mouseClick(form_->MiktarlarıGösterDüğmesi, Qt::LeftButton);
+    QTest::mouseClick(d().MiktarlarıGösterDüğmesi, Qt::LeftButton);
     QCOMPARE(gösterilen,
              QStringList({"1.250,00", "156,25", "250,00", "28,13", "37,50", "1.721,88"}));
     QVERIFY(!QApplication::activeModalWidget());
@@ -1288,15 +1326,16 @@ void AnaFormTesti::eksiIsaretiSifirSayilir() {
     KatalogKur();
     Aç();
     AnaForm& f = *form_;
+    const AnaFormDenetimleri fd(f);
     Tıkla(QStringLiteral("Mobilya/Masa"));
-    KutuyaYaz(f.DiğerMaliyetYüzdesiKutusu, QStringLiteral("-"));
-    QCOMPARE(f.DiğerMaliyetYüzdesiKutusu->text(), QStringLiteral("-"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.684,38")); // without the 3 %
-    QTest::keyClicks(f.DiğerMaliyetYüzdesiKutusu, QStringLiteral("5"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.621,88")); // -5 % lowers it
-    QTest::keyClick(f.DiğerMaliyetYüzdesiKutusu, Qt::Key_Backspace);
-    QTest::mouseClick(f.DeğişiklikleriKaydetButonu, Qt::LeftButton);
-    QCOMPARE(f.DiğerMaliyetYüzdesiKutusu->text(), QStringLiteral("0,00"));
+    KutuyaYaz(fd.DiğerMaliyetYüzdesiKutusu, QStringLiteral("-"));
+    QCOMPARE(fd.DiğerMaliyetYüzdesiKutusu->text(), QStringLiteral("-"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.684,38")); // without the 3 %
+    QTest::keyClicks(fd.DiğerMaliyetYüzdesiKutusu, QStringLiteral("5"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.621,88")); // -5 % lowers it
+    QTest::keyClick(fd.DiğerMaliyetYüzdesiKutusu, Qt::Key_Backspace);
+    QTest::mouseClick(fd.DeğişiklikleriKaydetButonu, Qt::LeftButton);
+    QCOMPARE(fd.DiğerMaliyetYüzdesiKutusu->text(), QStringLiteral("0,00"));
     QCOMPARE(
         Değer(QStringLiteral("SELECT DigerMaliyetYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'")),
         QStringLiteral("0.0"));
@@ -1308,25 +1347,26 @@ void AnaFormTesti::yuzdeDegisinceFireBosalir() {
     KatalogKur();
     Aç();
     AnaForm& f = *form_;
+    const AnaFormDenetimleri fd(f);
     Tıkla(QStringLiteral("Mobilya/Masa"));
-    QTest::mouseClick(f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
-    KutuyaYaz(f.FireOranıKutusu, QStringLiteral("5"));
-    QCOMPARE(f.FireliMalzemeMiktarıKutusu->text(), QStringLiteral("9,50"));
-    KutuyaYaz(f.İşçilikYüzdesiKutusu, QStringLiteral("0"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.565,63"));
-    QCOMPARE(f.ÜrünBirimMaliyetiKutusu->text(), QStringLiteral("156,56"));
-    QVERIFY(f.FireOranıKutusu->text().isEmpty());
-    QVERIFY(f.FireliMalzemeMiktarıKutusu->text().isEmpty());
-    QVERIFY(f.FireliBirimMaliyetKutusu->text().isEmpty());
+    QTest::mouseClick(fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
+    KutuyaYaz(fd.FireOranıKutusu, QStringLiteral("5"));
+    QCOMPARE(fd.FireliMalzemeMiktarıKutusu->text(), QStringLiteral("9,50"));
+    KutuyaYaz(fd.İşçilikYüzdesiKutusu, QStringLiteral("0"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.565,63"));
+    QCOMPARE(fd.ÜrünBirimMaliyetiKutusu->text(), QStringLiteral("156,56"));
+    QVERIFY(fd.FireOranıKutusu->text().isEmpty());
+    QVERIFY(fd.FireliMalzemeMiktarıKutusu->text().isEmpty());
+    QVERIFY(fd.FireliBirimMaliyetKutusu->text().isEmpty());
     // The option stays set for another product with agreeing units.
     Tıkla(QStringLiteral("Bahçe/Bank"));
-    QVERIFY(f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
-    QCOMPARE(f.ToplamMalzemeMiktarıKutusu->text(), QStringLiteral("1,00"));
-    QCOMPARE(f.ÜrünBirimMaliyetiKutusu->text(), QStringLiteral("5,00"));
+    QVERIFY(fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
+    QCOMPARE(fd.ToplamMalzemeMiktarıKutusu->text(), QStringLiteral("1,00"));
+    QCOMPARE(fd.ÜrünBirimMaliyetiKutusu->text(), QStringLiteral("5,00"));
     // A group clears it.
     Tıkla(QStringLiteral("Ofis"));
-    QVERIFY(!f.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
-    QVERIFY(!f.Çerçeve[4]->isEnabled());
+    QVERIFY(!fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği->isChecked());
+    QVERIFY(!fd.Çerçeve[4]->isEnabled());
 }
 
 // The chosen decimals apply to what is written next, not to what is shown.
@@ -1334,20 +1374,21 @@ void AnaFormTesti::haneSayisiSonrakiYuklemede() {
     KatalogKur();
     Aç();
     AnaForm& f = *form_;
+    const AnaFormDenetimleri fd(f);
     Tıkla(QStringLiteral("Mobilya/Masa"));
-    f.HaneSayısıKutusu->setFocus();
-    QTest::keyClick(f.HaneSayısıKutusu, Qt::Key_Down);
-    QTest::keyClick(f.HaneSayısıKutusu, Qt::Key_Down);
-    QCOMPARE(f.HaneSayısıKutusu->currentText(), QStringLiteral("4"));
-    QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,00"));
-    QCOMPARE(f.KullanılanMalzemeListesi->Metin(0, 0), QStringLiteral("4,00 Kilogram"));
+    fd.HaneSayısıKutusu->setFocus();
+    QTest::keyClick(fd.HaneSayısıKutusu, Qt::Key_Down);
+    QTest::keyClick(fd.HaneSayısıKutusu, Qt::Key_Down);
+    QCOMPARE(fd.HaneSayısıKutusu->currentText(), QStringLiteral("4"));
+    QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,00"));
+    QCOMPARE(fd.KullanılanMalzemeListesi->Metin(0, 0), QStringLiteral("4,00 Kilogram"));
     Tıkla(QStringLiteral("Mobilya/Sandalye"));
     Tıkla(QStringLiteral("Mobilya/Masa"));
-    QCOMPARE(SatırMetni(f.KullanılanMalzemeListesi, 0),
+    QCOMPARE(SatırMetni(fd.KullanılanMalzemeListesi, 0),
              QStringList({"4,0000 Kilogram", "Kontrplak", "125,0000", "500,0000"}));
-    QCOMPARE(f.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,0000"));
-    QCOMPARE(f.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,5000"));
-    QCOMPARE(f.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,8750"));
+    QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,0000"));
+    QCOMPARE(fd.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,5000"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,8750"));
 }
 
 // The test screen is 1280 by 1024 so that the window can be centred and pushed around.

@@ -4,6 +4,7 @@
 // printer only the no-printer message; a failing printer is reported once; the button and
 // the pointer are restored either way.
 #include "ana_form.h"
+#include "ana_form_denetimleri.h"
 
 #include "../reports/cikti_kaydi.h"
 #include "degisken_modulu.h"
@@ -20,7 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <optional>
 
@@ -84,7 +85,7 @@ void AnaFormYazdirTesti::init() {
     hata_.clear();
     YazıcıÜreticisiAyarla([this] {
         ++açılanYazıcı_;
-        yazarkenEtkin_ = form_->YazdırButonu->isEnabled();
+        yazarkenEtkin_ = Denetimler(*form_).YazdırButonu->isEnabled();
         auto y = std::make_unique<KayıtYazıcısı>();
         if (!hata_.isEmpty())
             y->HataVer(Tür::BelgeSonu, 1, hata_);
@@ -108,21 +109,22 @@ void AnaFormYazdirTesti::MasayıAç() {
     form_->Form_Load();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    const auto bulunan = form_->ÜrünListesi->findItems(QStringLiteral("Masa"),
-                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    QTreeView* ağaç = Denetimler(*form_).ÜrünListesi;
+    const QModelIndexList bulunan =
+        ağaç->model()->match(ağaç->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Masa"),
+                             1, Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(bulunan.size(), 1);
-    bulunan[0]->parent()->setExpanded(true);
-    QTreeWidget* ağaç = form_->ÜrünListesi;
-    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualItemRect(bulunan[0]).center());
-    QTRY_VERIFY(form_->YazdırButonu->isEnabled());
+    ağaç->expand(bulunan[0].parent());
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, ağaç->visualRect(bulunan[0]).center());
+    QTRY_VERIFY(Denetimler(*form_).YazdırButonu->isEnabled());
 }
 
 void AnaFormYazdirTesti::maliyetFormuGosterileniBasar() {
     MasayıAç();
-    QTest::mouseClick(form_->YazdırButonu, Qt::LeftButton);
+    QTest::mouseClick(Denetimler(*form_).YazdırButonu, Qt::LeftButton);
     QCOMPARE(açılanYazıcı_, 1);
     QVERIFY(!yazarkenEtkin_);
-    QVERIFY(form_->YazdırButonu->isEnabled());
+    QVERIFY(Denetimler(*form_).YazdırButonu->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(mesajlar_->sayı(), 0);
 
@@ -143,38 +145,41 @@ void AnaFormYazdirTesti::maliyetFormuGosterileniBasar() {
                 return metinler[i + 1].metin;
         return QStringLiteral("(missing)");
     };
-    QCOMPARE(form_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,00"));
+    QCOMPARE(Denetimler(*form_).MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,00"));
     QCOMPARE(değer(Dizgi(872)), QStringLiteral("1.250,00"));
-    QCOMPARE(değer(Dizgi(874) + form_->İşçilikYüzdesiKutusu->text() + "):"), QStringLiteral("156,25"));
-    QCOMPARE(değer(Dizgi(876) + form_->KarYüzdesiKutusu->text() + "):"), QStringLiteral("250,00"));
-    QCOMPARE(değer(Dizgi(878) + form_->DiğerMaliyetYüzdesiKutusu->text() + "):"),
+    QCOMPARE(değer(Dizgi(874) + Denetimler(*form_).İşçilikYüzdesiKutusu->text() + "):"),
+             QStringLiteral("156,25"));
+    QCOMPARE(değer(Dizgi(876) + Denetimler(*form_).KarYüzdesiKutusu->text() + "):"),
+             QStringLiteral("250,00"));
+    QCOMPARE(değer(Dizgi(878) + Denetimler(*form_).DiğerMaliyetYüzdesiKutusu->text() + "):"),
              QStringLiteral("-37,50"));
-    QCOMPARE(değer(Dizgi(880) + form_->VadeFarkıYüzdesiKutusu->text() + "):"), QStringLiteral("28,13"));
-    QCOMPARE(değer(Dizgi(882)), form_->ToplamMaliyetKutusu->text());
-    QCOMPARE(form_->ToplamMaliyetKutusu->text(), QStringLiteral("1.646,88"));
+    QCOMPARE(değer(Dizgi(880) + Denetimler(*form_).VadeFarkıYüzdesiKutusu->text() + "):"),
+             QStringLiteral("28,13"));
+    QCOMPARE(değer(Dizgi(882)), Denetimler(*form_).ToplamMaliyetKutusu->text());
+    QCOMPARE(Denetimler(*form_).ToplamMaliyetKutusu->text(), QStringLiteral("1.646,88"));
 }
 
 void AnaFormYazdirTesti::yaziciYokkenYalnizMesaj() {
     YazıcıVar = 0;
     MasayıAç();
-    QTest::mouseClick(form_->YazdırButonu, Qt::LeftButton);
+    QTest::mouseClick(Denetimler(*form_).YazdırButonu, Qt::LeftButton);
     QCOMPARE(mesajlar_->sayı(), 1);
     QCOMPARE(mesajlar_->son().metin, Dizgi(337));
     QCOMPARE(mesajlar_->son().simge, MesajSimgesi::Kritik);
     QCOMPARE(mesajlar_->son().sahip, static_cast<QWidget*>(form_.get()));
     QCOMPARE(açılanYazıcı_, 0);
-    QVERIFY(form_->YazdırButonu->isEnabled());
+    QVERIFY(Denetimler(*form_).YazdırButonu->isEnabled());
 }
 
 void AnaFormYazdirTesti::bozukYaziciBirKezBildirilir() {
     hata_ = QStringLiteral("Kağıt bitti");
     MasayıAç();
-    QTest::mouseClick(form_->YazdırButonu, Qt::LeftButton);
+    QTest::mouseClick(Denetimler(*form_).YazdırButonu, Qt::LeftButton);
     QCOMPARE(açılanYazıcı_, 1);
     QCOMPARE(mesajlar_->sayı(), 1);
     QCOMPARE(mesajlar_->son().metin, Dizgi(2100) + QStringLiteral("\n\nKağıt bitti"));
     QCOMPARE(mesajlar_->son().başlık, QStringLiteral("Orvenda"));
-    QVERIFY(form_->YazdırButonu->isEnabled());
+    QVERIFY(Denetimler(*form_).YazdırButonu->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 

@@ -1,6 +1,7 @@
 // The help menu of the main window: "Hata Bildirme..." and "Hakkında", chosen with the mouse,
 // open the feedback and the about window modally over the main window; Esc closes them.
 #include "ana_form.h"
+#include "ana_form_denetimleri.h"
 #include "degisken_modulu.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
@@ -66,15 +67,16 @@ void YardimMenusuTesti::menudenAcilir() {
     QFETCH(QString, başlık);
     TestMesajları mesajlar;
     AnaForm form;
+    const AnaFormDenetimleri fd(form);
     form.Form_Load();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    QAction* eylem = menü == u"HakkındaMenüsü" ? form.HakkındaMenüsü : form.HataBildirmeMenüsü;
+    QAction* eylem = menü == u"HakkındaMenüsü" ? fd.HakkındaMenüsü : fd.HataBildirmeMenüsü;
     QMenuBar* çubuk = form.menuBar();
     QTest::mouseClick(çubuk, Qt::LeftButton, {},
-                      çubuk->actionGeometry(form.YardımMenüsü->menuAction()).center());
-    QTRY_VERIFY(form.YardımMenüsü->isVisible());
+                      çubuk->actionGeometry(fd.YardımMenüsü->menuAction()).center());
+    QTRY_VERIFY(fd.YardımMenüsü->isVisible());
 
     QPointer<YardımPenceresi> açılan;
     QString görülenBaşlık;
@@ -99,8 +101,8 @@ void YardimMenusuTesti::menudenAcilir() {
             w->close();
     });
     güvenlik.start(5000);
-    QTest::mouseClick(form.YardımMenüsü, Qt::LeftButton, {},
-                      form.YardımMenüsü->actionGeometry(eylem).center());
+    QTest::mouseClick(fd.YardımMenüsü, Qt::LeftButton, {},
+                      fd.YardımMenüsü->actionGeometry(eylem).center());
     QVERIFY(güvenlik.isActive());
     QVERIFY2(!görülenBaşlık.isEmpty(), "no help window opened");
     QCOMPARE(görülenAd, pencere);

@@ -1,11 +1,15 @@
 // The words of a PDF file with their boxes, as poppler's pdftotext -bbox reads them back.
 #pragma once
 
+#include "cikti_kaydi.h"
+
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
+
+#include <functional>
 
 struct PdfSözcüğü {
     double x0, y0, x1, y1; // millimetres from the page's top-left corner
@@ -51,3 +55,42 @@ inline QList<PdfSayfası> PdfSözcükleri(const QString& dosya) {
     }
     return sayfalar;
 }
+
+// Tolerances of a position read back from a PDF.
+constexpr double Yatay = 0.5; // mm
+constexpr double Dikey = 1.0; // mm
+
+inline const PdfSözcüğü* Bul(const PdfSayfası& sayfa, const std::function<bool(const PdfSözcüğü&)>& koşul) {
+    for (const PdfSözcüğü& s : sayfa)
+        if (koşul(s))
+            return &s;
+    return nullptr;
+}
+
+// Every recorded text stands in the PDF where it was laid out (the printable area's corner
+// at (sol, üst) mm on the page): its first word begins at the
+// print position, its last word ends at the position plus the measured width.
+inline QString KonumlarıDenetle(const KayıtYazıcısı::Kayıtlar& kayıt, const QList<PdfSayfası>& pdf,
+                         double sol, double üst) {
+    const int sayfaSayısı = kayıt.last().sayfa;
+    if (pdf.size() != sayfaSayısı)
+        return QStringLiteral("pages: PDF %1, laid out %2").arg(pdf.size()).arg(sayfaSayısı);
+    for (const YazıcıİşlemKaydı& k : Metinler(kayıt)) {
+        const QStringList sözcükler = k.metin.split(u' ', Qt::SkipEmptyParts);
+        const PdfSayfası& s = pdf[k.sayfa - 1];
+        const double x = sol + k.x, y = üst + k.y;
+        const PdfSözcüğü* ilk = Bul(s, [&](const PdfSözcüğü& w) {
+            return w.metin.startsWith(sözcükler.first()) && qAbs(w.x0 - x) < Yatay &&
+                   qAbs(w.y0 - y) < Dikey;
+        });
+        const PdfSözcüğü* son = Bul(s, [&](const PdfSözcüğü& w) {
+            return w.metin.endsWith(sözcükler.last()) && qAbs(w.x1 - (x + k.genişlik)) < Yatay &&
+                   qAbs(w.y0 - y) < Dikey;
+        });
+        if (!ilk || !son)
+            return QStringLiteral("\"%1\" not found on page %2 at (%3, %4) to %5")
+                .arg(k.metin).arg(k.sayfa).arg(x).arg(y).arg(x + k.genişlik);
+    }
+    return {};
+}
+

@@ -16,9 +16,6 @@
 #include <QTest>
 
 namespace {
-constexpr double Yatay = 0.5; // mm
-constexpr double Dikey = 1.0; // mm
-
 struct Sayfa {
     QPageLayout düzen;
     double sol, üst; // the printable area's corner on the page, mm
@@ -53,39 +50,6 @@ std::shared_ptr<const KayıtYazıcısı::Kayıtlar> PdfeYazdır(const QString& d
     if (!tamam || mesajlar.sayı() != 0)
         return nullptr;
     return kayıt;
-}
-
-const PdfSözcüğü* Bul(const PdfSayfası& sayfa, const std::function<bool(const PdfSözcüğü&)>& koşul) {
-    for (const PdfSözcüğü& s : sayfa)
-        if (koşul(s))
-            return &s;
-    return nullptr;
-}
-
-// Every recorded text stands in the PDF where it was laid out: its first word begins at the
-// print position, its last word ends at the position plus the measured width.
-QString KonumlarıDenetle(const KayıtYazıcısı::Kayıtlar& kayıt, const QList<PdfSayfası>& pdf,
-                         const Sayfa& sayfa) {
-    const int sayfaSayısı = kayıt.last().sayfa;
-    if (pdf.size() != sayfaSayısı)
-        return QStringLiteral("pages: PDF %1, laid out %2").arg(pdf.size()).arg(sayfaSayısı);
-    for (const YazıcıİşlemKaydı& k : Metinler(kayıt)) {
-        const QStringList sözcükler = k.metin.split(u' ', Qt::SkipEmptyParts);
-        const PdfSayfası& s = pdf[k.sayfa - 1];
-        const double x = sayfa.sol + k.x, y = sayfa.üst + k.y;
-        const PdfSözcüğü* ilk = Bul(s, [&](const PdfSözcüğü& w) {
-            return w.metin.startsWith(sözcükler.first()) && qAbs(w.x0 - x) < Yatay &&
-                   qAbs(w.y0 - y) < Dikey;
-        });
-        const PdfSözcüğü* son = Bul(s, [&](const PdfSözcüğü& w) {
-            return w.metin.endsWith(sözcükler.last()) && qAbs(w.x1 - (x + k.genişlik)) < Yatay &&
-                   qAbs(w.y0 - y) < Dikey;
-        });
-        if (!ilk || !son)
-            return QStringLiteral("\"%1\" not found on page %2 at (%3, %4) to %5")
-                .arg(k.metin).arg(k.sayfa).arg(x).arg(y).arg(x + k.genişlik);
-    }
-    return {};
 }
 
 // The width of `metin` in the regular 11-point font of the rows, as the PDF printer measures.
@@ -152,7 +116,7 @@ void PdfCiktiTesti::hareketler() {
     QVERIFY(kayıt);
     const auto pdf = PdfSözcükleri(dosya);
     QVERIFY(pdf.size() >= (a4 ? 3 : 2));
-    const QString hata = KonumlarıDenetle(*kayıt, pdf, sayfa);
+    const QString hata = KonumlarıDenetle(*kayıt, pdf, sayfa.sol, sayfa.üst);
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
 
     // The headings at the column positions, in the order of the page.
@@ -196,7 +160,7 @@ void PdfCiktiTesti::malzemeListesi() {
     QVERIFY(kayıt);
     const auto pdf = PdfSözcükleri(dosya);
     QVERIFY(pdf.size() >= 2);
-    const QString hata = KonumlarıDenetle(*kayıt, pdf, A4());
+    const QString hata = KonumlarıDenetle(*kayıt, pdf, 3.5, 13);
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
     const auto* ad = Bul(pdf[0], [](const PdfSözcüğü& w) { return w.metin == "Adı"; });
     const auto* fiyat = Bul(pdf[0], [](const PdfSözcüğü& w) { return w.metin == "Fiyatı"; });
@@ -223,7 +187,7 @@ void PdfCiktiTesti::urunListesi() {
     QVERIFY(kayıt);
     const auto pdf = PdfSözcükleri(dosya);
     QCOMPARE(pdf.size(), 3);
-    const QString hata = KonumlarıDenetle(*kayıt, pdf, A4());
+    const QString hata = KonumlarıDenetle(*kayıt, pdf, 3.5, 13);
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
     // Every continued page begins with the group its first rows belong to, at 15 mm.
     for (int n = 2; n <= 3; ++n) {
@@ -255,7 +219,7 @@ void PdfCiktiTesti::maliyetFormu() {
     const auto kayıt = PdfeYazdır(dosya, A4(), [&](Yazıcı& y) { MaliyetFormunuYazdır(y, f, 2); });
     QVERIFY(kayıt);
     const auto pdf = PdfSözcükleri(dosya);
-    const QString hata = KonumlarıDenetle(*kayıt, pdf, A4());
+    const QString hata = KonumlarıDenetle(*kayıt, pdf, 3.5, 13);
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
     // The totals block on its own page under the continuation header.
     const auto& son = pdf.last();

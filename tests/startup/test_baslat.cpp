@@ -3,6 +3,7 @@
 // and 'today' pointed at temporary places, and the end of the program turned into an
 // exception.
 #include "ana_form.h"
+#include "ana_form_denetimleri.h"
 #include "baslat_modulu.h"
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
@@ -395,7 +396,7 @@ void BaslatTesti::bozukOndalikAyariylaAcilir() {
     QCOMPARE(Başlat(), std::nullopt);
     QVERIFY(AnaForm::Örnek());
     QCOMPARE(DeğişkenModülü::OndalıkBasamakSayısı, 2);
-    QCOMPARE(AnaForm::Örnek()->HaneSayısıKutusu->currentText(), QStringLiteral("2"));
+    QCOMPARE(Denetimler(*AnaForm::Örnek()).HaneSayısıKutusu->currentText(), QStringLiteral("2"));
     QCOMPARE(mesajlar_->sayı(), 0);
 }
 
