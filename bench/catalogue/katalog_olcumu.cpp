@@ -32,7 +32,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -181,16 +180,12 @@ int main(int argc, char** argv) {
 
     AnaForm ana;
     ana.Form_Load();
-    // The main window shows the product that uses three materials.
-    QTreeWidgetItem* grup = ana.ÜrünListesi->topLevelItem(0);
-    QTreeWidgetItem* ürün = nullptr;
-    for (int i = 0; grup && i < grup->childCount(); ++i)
-        if (grup->child(i)->text(0) == u"Ürün 00100")
-            ürün = grup->child(i);
-    if (!ürün)
-        Dur(QStringLiteral("the shown product is not in the tree"));
-    ana.ÜrünListesi->setCurrentItem(ürün);
+    // The main window shows the product that uses three materials: in its group (GRUP 000,
+    // node 0) the products are in name order, Ürün 00100 the first.
+    ana.DüğümüSeç(1);
     ana.ÜrünListesiTıkla();
+    if (!ana.GösterilenÜrün() || ana.GösterilenÜrün()->Ad != u"Ürün 00100")
+        Dur(QStringLiteral("the shown product is not Ürün 00100"));
     SeçiliDüğümSırası = qint16(ana.SeçiliDüğümSırası());
 
     // 1. Re-pricing, in the material window, against the two raw updates.

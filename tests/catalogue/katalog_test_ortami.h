@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <functional>
@@ -141,17 +142,31 @@ template <typename T> T* Bul(const QWidget* üst, const QString& ad) {
     return denetim;
 }
 
-// The tree as shown: "Group[product,product] Group[...]".
-inline QString AğaçMetni(const QTreeWidget* ağaç) {
+// The tree as shown: "Group[product,product] Group[...]" (a tree widget or the main window's
+// tree view).
+inline QString AğaçMetni(const QTreeView* ağaç) {
+    const QAbstractItemModel* model = ağaç->model();
     QStringList gruplar;
-    for (int i = 0; i < ağaç->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* grup = ağaç->topLevelItem(i);
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex grup = model->index(i, 0);
         QStringList ürünler;
-        for (int j = 0; j < grup->childCount(); ++j)
-            ürünler << grup->child(j)->text(0);
-        gruplar << grup->text(0) + u'[' + ürünler.join(u',') + u']';
+        for (int j = 0; j < model->rowCount(grup); ++j)
+            ürünler << model->index(j, 0, grup).data().toString();
+        gruplar << grup.data().toString() + u'[' + ürünler.join(u',') + u']';
     }
     return gruplar.join(u' ');
+}
+
+// A control of the main window, found by its name as other code cannot reach it otherwise.
+template <typename T> T* AnaDenetim(const AnaForm* ana, const char* ad) {
+    return Bul<T>(ana, QString::fromUtf8(ad));
+}
+inline QTreeView* AnaAğaç(const AnaForm* ana) {
+    return AnaDenetim<QTreeView>(ana, "ÜrünListesi");
+}
+inline QString AnaKutu(const AnaForm* ana, const char* ad) {
+    const QLineEdit* kutu = AnaDenetim<QLineEdit>(ana, ad);
+    return kutu ? kutu->text() : QStringLiteral("<yok>");
 }
 
 // A message box as the user meets it: text, icon, buttons, preselected answer, title and

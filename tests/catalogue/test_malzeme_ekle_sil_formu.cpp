@@ -148,10 +148,9 @@ void MalzemeEkleSilFormuTesti::cleanup() {
 void MalzemeEkleSilFormuTesti::Aç() {
     ana_ = AnaFormuAç();
     // Masa is shown in the main window; its node's position is what the opener records.
-    QTreeWidgetItem* mobilya = ana_->ÜrünListesi->topLevelItem(1);
-    QVERIFY(mobilya && mobilya->childCount() == 1);
-    ana_->ÜrünListesi->setCurrentItem(mobilya->child(0));
+    ana_->DüğümüSeç(3); // BAHÇE, Bank, MOBİLYA, Masa
     ana_->ÜrünListesiTıkla();
+    QVERIFY(ana_->GösterilenÜrün() && ana_->GösterilenÜrün()->Ad == u"Masa");
     SeçiliDüğümSırası = qint16(ana_->SeçiliDüğümSırası());
     QCOMPARE(SeçiliDüğümSırası, qint16(3));
     mesajlar_->temizle();
@@ -487,7 +486,7 @@ void MalzemeEkleSilFormuTesti::silme() {
     QFETCH(QString, sonraSeçilen);
     Aç();
     Seç(seçilen);
-    const QString toplam = ana_->MalzemeMaliyetiToplamıKutusu->text();
+    const QString toplam = AnaKutu(ana_.get(), "MalzemeMaliyetiToplamıKutusu");
     QCOMPARE(toplam, QStringLiteral("32,50"));
     const QString kullanımlar =
         Değer(QStringLiteral("SELECT count(*) FROM UrunMalzemeTablosu WHERE "
@@ -512,7 +511,7 @@ void MalzemeEkleSilFormuTesti::silme() {
     QCOMPARE(ad_->text(), sonraSeçilen);
     // The main window is refreshed only when the products lost the material: Masa without
     // Vida costs only its glue.
-    QCOMPARE(ana_->MalzemeMaliyetiToplamıKutusu->text(),
+    QCOMPARE(AnaKutu(ana_.get(), "MalzemeMaliyetiToplamıKutusu"),
              ürünlerdenSilinir ? QStringLiteral("12,50") : toplam);
     QCOMPARE(ana_->SeçiliDüğümSırası(), 3);
 }
@@ -548,16 +547,17 @@ void MalzemeEkleSilFormuTesti::fiyatDegistirme() {
     QCOMPARE(fiyat_->text(), QStringLiteral("6,25"));
     QCOMPARE(Durum(), QStringLiteral("0111|Malzeme &Ekle1 1 Fiyat &Değiştir1|Kapat (Esc)"));
     // Masa: 4 screws at 6,25 and its glue.
-    QCOMPARE(ana_->ÜrünListesi->currentItem()->text(0), QStringLiteral("Masa"));
-    QCOMPARE(ana_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("37,50"));
+    QCOMPARE(ana_->GösterilenÜrün()->Ad, QStringLiteral("Masa"));
+    QCOMPARE(ana_->SeçiliDüğümSırası(), 3);
+    QCOMPARE(AnaKutu(ana_.get(), "MalzemeMaliyetiToplamıKutusu"), QStringLiteral("37,50"));
     bool fiyatGörünür = false;
     for (const KullanılanMalzemeSatırı& s : ana_->KullanılanMalzemeler())
         fiyatGörünür |= s.Ad == u"Vida" && s.Fiyat == u"6,25" && s.Tutar == u"25,00";
     QVERIFY(fiyatGörünür);
     // The total follows the material total (labour 10 %, profit 20 %).
-    const QString toplam = ana_->ToplamMaliyetKutusu->text();
+    const QString toplam = AnaKutu(ana_.get(), "ToplamMaliyetKutusu");
     ana_->ÜrünListesiTıkla();
-    QCOMPARE(ana_->ToplamMaliyetKutusu->text(), toplam);
+    QCOMPARE(AnaKutu(ana_.get(), "ToplamMaliyetKutusu"), toplam);
     QVERIFY(toplam != QString());
 }
 
@@ -624,18 +624,18 @@ void MalzemeEkleSilFormuTesti::fiyatBasarisizsaDosyaAyni() {
              qPrintable(mesajlar_->son().metin));
     QCOMPARE(Durum(), QStringLiteral("1000|Malzeme &Ekle0 0 Kaydet1|İptal"));
     QCOMPARE(fiyat_->text(), QStringLiteral("6,00"));
-    QCOMPARE(ana_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("32,50"));
+    QCOMPARE(AnaKutu(ana_.get(), "MalzemeMaliyetiToplamıKutusu"), QStringLiteral("32,50"));
     // Once the fault is gone the second press goes through.
     Sql(QStringLiteral("DROP TRIGGER Engel;"));
     QTest::mouseClick(fiyatDeğiştir_, Qt::LeftButton);
     QCOMPARE(Fiyatlar(QStringLiteral("Vida")), QStringLiteral("6.0|6.0,6.0,6.0"));
-    QCOMPARE(ana_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("36,50"));
+    QCOMPARE(AnaKutu(ana_.get(), "MalzemeMaliyetiToplamıKutusu"), QStringLiteral("36,50"));
 }
 
 void MalzemeEkleSilFormuTesti::seciliDugumYoksaAnaFormaDokunulmaz() {
     Aç();
     SeçiliDüğümSırası = -1;
-    ana_->ÜrünListesi->setCurrentItem(ana_->ÜrünListesi->topLevelItem(0));
+    ana_->DüğümüSeç(0);
     Seç(QStringLiteral("Vida"));
     QTest::mouseClick(fiyatDeğiştir_, Qt::LeftButton);
     Yaz(fiyat_, QStringLiteral("6"));
@@ -645,16 +645,15 @@ void MalzemeEkleSilFormuTesti::seciliDugumYoksaAnaFormaDokunulmaz() {
     QTest::mouseClick(sil_, Qt::LeftButton);
     QCOMPARE(Fiyatlar(QStringLiteral("Vida")), QStringLiteral("|"));
     // The main window still shows Masa as it was, its group node still selected.
-    QCOMPARE(ana_->ÜrünListesi->currentItem(), ana_->ÜrünListesi->topLevelItem(0));
-    QCOMPARE(ana_->MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("32,50"));
+    QCOMPARE(ana_->SeçiliDüğümSırası(), 0);
+    QCOMPARE(AnaKutu(ana_.get(), "MalzemeMaliyetiToplamıKutusu"), QStringLiteral("32,50"));
 }
 
 // --- Opening from the main window -------------------------------------------------------------
 
 void MalzemeEkleSilFormuTesti::menudenAcilis() {
     ana_ = AnaFormuAç();
-    QTreeWidgetItem* bahçe = ana_->ÜrünListesi->topLevelItem(0);
-    ana_->ÜrünListesi->setCurrentItem(bahçe->child(0));
+    ana_->DüğümüSeç(1); // BAHÇE/Bank
     bool açıldı = false;
     QStringList liste;
     ModalGelince<MalzemeEkleSilFormu>(this, [&](MalzemeEkleSilFormu* f) {
@@ -662,7 +661,7 @@ void MalzemeEkleSilFormuTesti::menudenAcilis() {
         liste = Liste(Bul<QListWidget>(f, QStringLiteral("MalzemeListesi")));
         QTest::keyClick(f, Qt::Key_Escape);
     });
-    QTest::keyClick(ana_->ÜrünListesi, Qt::Key_F3);
+    QTest::keyClick(AnaAğaç(ana_.get()), Qt::Key_F3);
     QVERIFY(açıldı);
     QCOMPARE(liste, SıralıMalzemeler);
     QCOMPARE(SeçiliDüğümSırası, qint16(1));

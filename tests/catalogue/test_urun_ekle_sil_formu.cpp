@@ -411,8 +411,8 @@ void UrunEkleSilFormuTesti::eklemeDenetimleri() {
     QCOMPARE(kapat_->text(), Dizgi(510));
     QVERIFY(grup_->currentText().isEmpty() && ad_->text().isEmpty());
     // The main window shows the catalogue anew with its first node selected.
-    QCOMPARE(AğaçMetni(ana_->ÜrünListesi), AğaçMetni(ağaç_));
-    QCOMPARE(ana_->ÜrünListesi->currentItem(), ana_->ÜrünListesi->topLevelItem(0));
+    QCOMPARE(AğaçMetni(AnaAğaç(ana_.get())), AğaçMetni(ağaç_));
+    QCOMPARE(ana_->SeçiliDüğümSırası(), 0);
 }
 
 void UrunEkleSilFormuTesti::yeniVeVarOlanGrup() {
@@ -435,7 +435,7 @@ void UrunEkleSilFormuTesti::yeniVeVarOlanGrup() {
     QCOMPARE(AğaçMetni(ağaç_), QStringLiteral(
                                    "ATÖLYE[Tezgah] BAHÇE[Bank] MOBİLYA[Koltuk,Masa,Sandalye] OFİS[Masa]"));
     QCOMPARE(grup_->count(), 4);
-    QCOMPARE(AğaçMetni(ana_->ÜrünListesi), AğaçMetni(ağaç_));
+    QCOMPARE(AğaçMetni(AnaAğaç(ana_.get())), AğaçMetni(ağaç_));
     QCOMPARE(Ürünler(), Değer(QStringLiteral("SELECT group_concat(x, ';') FROM (SELECT "
                                              "UrunGrubu || '/' || UrunAdi AS x FROM UrunTablosu "
                                              "ORDER BY UrunGrubu, UrunAdi)")));
@@ -564,8 +564,8 @@ void UrunEkleSilFormuTesti::silme() {
     QCOMPARE(Ürünler(), ürünler);
     QCOMPARE(MalzemeSatırları(), malzemeler);
     QCOMPARE(grup_->count(), grupSayısı);
-    QCOMPARE(AğaçMetni(ana_->ÜrünListesi), ağaç);
-    QCOMPARE(ana_->ÜrünListesi->currentItem(), ana_->ÜrünListesi->topLevelItem(0));
+    QCOMPARE(AğaçMetni(AnaAğaç(ana_.get())), ağaç);
+    QCOMPARE(ana_->SeçiliDüğümSırası(), 0);
     QVERIFY(ağaç_->isEnabled() && sil_->isEnabled());
 }
 
@@ -574,27 +574,26 @@ void UrunEkleSilFormuTesti::sonUrunuSilme() {
                        "'MOBİLYA';"));
     Aç();
     // The main window shows the product first.
-    QTreeWidgetItem* anaMasa = ana_->ÜrünListesi->topLevelItem(0)->child(0);
-    ana_->ÜrünListesi->setCurrentItem(anaMasa);
+    ana_->DüğümüSeç(1);
     ana_->ÜrünListesiTıkla();
-    QVERIFY(!ana_->ToplamMaliyetKutusu->text().isEmpty());
-    QVERIFY(ana_->KullanılanMalzemeListesi->model()->rowCount() > 0);
+    QVERIFY(!AnaKutu(ana_.get(), "ToplamMaliyetKutusu").isEmpty());
+    QVERIFY(!ana_->KullanılanMalzemeler().isEmpty());
 
     Tıkla(QStringLiteral("MOBİLYA/Masa"));
     QTest::mouseClick(sil_, Qt::LeftButton);
     QCOMPARE(ağaç_->topLevelItemCount(), 0);
     QCOMPARE(grup_->count(), 0);
     QVERIFY(!ağaç_->isEnabled() && !sil_->isEnabled());
-    QCOMPARE(ana_->ÜrünListesi->topLevelItemCount(), 0);
-    QVERIFY(!ana_->Çerçeve[3]->isEnabled());
-    for (QPushButton* d : {ana_->ListeyeMalzemeEkleButonu, ana_->ListedenMalzemeSilButonu,
-                           ana_->YazdırButonu})
-        QVERIFY(!d->isEnabled());
-    for (QLineEdit* k : {ana_->MalzemeMaliyetiToplamıKutusu, ana_->İşçilikYüzdesiKutusu,
-                         ana_->DiğerMaliyetYüzdesiKutusu, ana_->KarYüzdesiKutusu,
-                         ana_->VadeFarkıYüzdesiKutusu, ana_->ToplamMaliyetKutusu})
-        QVERIFY2(k->text().isEmpty(), qPrintable(k->objectName()));
-    QCOMPARE(ana_->KullanılanMalzemeListesi->model()->rowCount(), 0);
+    QCOMPARE(AnaAğaç(ana_.get())->model()->rowCount(), 0);
+    QVERIFY(!AnaDenetim<QWidget>(ana_.get(), "Çerçeve(3)")->isEnabled());
+    for (const char* d : {"ListeyeMalzemeEkleButonu", "ListedenMalzemeSilButonu", "YazdırButonu"})
+        QVERIFY2(!AnaDenetim<QPushButton>(ana_.get(), d)->isEnabled(), d);
+    for (const char* k : {"MalzemeMaliyetiToplamıKutusu", "İşçilikYüzdesiKutusu",
+                          "DiğerMaliyetYüzdesiKutusu", "KarYüzdesiKutusu",
+                          "VadeFarkıYüzdesiKutusu", "ToplamMaliyetKutusu"})
+        QVERIFY2(AnaKutu(ana_.get(), k).isEmpty(), k);
+    QVERIFY(ana_->KullanılanMalzemeler().isEmpty());
+    QVERIFY(!ana_->GösterilenÜrün());
     QCOMPARE(MalzemeSatırları(), QStringLiteral("BAHÇE/Bank/Vida;OFİS/Masa/Vida"));
     // The delete button is disabled; with nothing selected it would have said so.
     QCOMPARE(mesajlar_->sayı(), 1);
@@ -667,7 +666,7 @@ void UrunEkleSilFormuTesti::menudenAcilis() {
         gezinmede = !Bul<QGroupBox>(f, QStringLiteral("Çerçeve"))->isEnabled();
         QTest::keyClick(f, Qt::Key_Escape);
     });
-    QTest::keyClick(ana_->ÜrünListesi, Qt::Key_F2);
+    QTest::keyClick(AnaAğaç(ana_.get()), Qt::Key_F2);
     QVERIFY(açıldı);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(ağaç, QStringLiteral("BAHÇE[Bank] MOBİLYA[Masa,Sandalye] OFİS[Masa]"));
@@ -699,7 +698,7 @@ void UrunEkleSilFormuTesti::bosAgactanEklemeyle() {
         ad->setFocus();
         Yaz(ad, QStringLiteral("ürün"));
         QTest::mouseClick(ekle, Qt::LeftButton);
-        anaAğaç = AğaçMetni(AnaForm::Örnek()->ÜrünListesi);
+        anaAğaç = AğaçMetni(AnaAğaç(AnaForm::Örnek()));
         // Deleted again the catalogue is empty; an add cancelled leaves it so.
         QTest::mouseClick(sil, Qt::LeftButton);
         QTest::mouseClick(ekle, Qt::LeftButton);
