@@ -10,6 +10,7 @@
 //
 // Usage: bench_ana_form [runs]   (default 5; the median of the runs is reported)
 
+#include "../olcum_araclari.h"
 #include "ana_form.h"
 #include "ana_form_denetimleri.h"
 #include "degisken_modulu.h"
@@ -42,10 +43,11 @@
 #include <sqlext.h>
 
 using namespace DeğişkenModülü;
+using Ölçüm::Ortanca;
+using Ölçüm::Ölç;
 
 namespace {
 
-const QString Parola = QStringLiteral("Dolunaylar");
 constexpr int ÜrünSayısı = 32767;
 constexpr int GrupSayısı = 300;
 constexpr int BüyükGrupÜrünleri = 1000;
@@ -59,19 +61,6 @@ const QString AğırÜrün = QStringLiteral("Ağır Ürün");
 [[noreturn]] void Dur(const QString& neden) {
     std::fprintf(stderr, "bench_ana_form: %s\n", qPrintable(neden));
     std::exit(1);
-}
-
-double Ortanca(std::vector<double> süreler) {
-    std::sort(süreler.begin(), süreler.end());
-    const std::size_t n = süreler.size();
-    return n % 2 ? süreler[n / 2] : (süreler[n / 2 - 1] + süreler[n / 2]) / 2;
-}
-
-double Ölç(const std::function<void()>& iş) {
-    QElapsedTimer saat;
-    saat.start();
-    iş();
-    return static_cast<double>(saat.nsecsElapsed()) / 1e6;
 }
 
 // 32 767 products in 300 groups: "Grup 001" holds 1 000 of them, each with a few material
@@ -121,49 +110,22 @@ QModelIndex GrupDüğümü(QTreeView* ağaç, const QString& ad) {
 // The rows of the heavy product through the driver alone: the statement the window runs, every
 // row fetched and its three columns read as text into one buffer.
 int HamOku() {
-    const QByteArray metin = Sorgular::ÜrünMalzemeleri(AğırGrup, AğırÜrün).toUtf8();
-    SQLHSTMT deyim = SQL_NULL_HSTMT;
-    if (SQLAllocHandle(SQL_HANDLE_STMT, BağlantıTutamacı, &deyim) != SQL_SUCCESS)
-        Dur(QStringLiteral("SQLAllocHandle failed"));
-    if (SQLExecDirect(deyim, reinterpret_cast<SQLCHAR*>(const_cast<char*>(metin.constData())),
-                      SQLINTEGER(metin.size())) != SQL_SUCCESS)
-        Dur(QStringLiteral("SQLExecDirect failed"));
-    char tampon[256];
-    SQLLEN uzunluk = 0;
-    int satır = 0;
-    long long toplam = 0;
-    while (SQL_SUCCEEDED(SQLFetch(deyim))) {
-        for (SQLUSMALLINT sütun = 1; sütun <= 3; ++sütun) {
-            SQLGetData(deyim, sütun, SQL_C_CHAR, tampon, sizeof tampon, &uzunluk);
-            toplam += uzunluk;
-        }
-        ++satır;
-    }
-    SQLFreeHandle(SQL_HANDLE_STMT, deyim);
-    if (toplam <= 0)
+    const std::optional<Ölçüm::HamSonuç> sonuç =
+        Ölçüm::HamOku(BağlantıTutamacı, Sorgular::ÜrünMalzemeleri(AğırGrup, AğırÜrün), 3);
+    if (!sonuç)
+        Dur(QStringLiteral("the raw fetch did not run"));
+    if (sonuç->baytlar <= 0)
         Dur(QStringLiteral("the raw fetch read nothing"));
-    return satır;
+    return sonuç->satırlar;
 }
 
 // The product tree's rows through the driver alone: statement 3, both columns read as text.
 int AğaçHamOku() {
-    const QByteArray metin = Sorgular::ÜrünAğacı().toUtf8();
-    SQLHSTMT deyim = SQL_NULL_HSTMT;
-    if (SQLAllocHandle(SQL_HANDLE_STMT, BağlantıTutamacı, &deyim) != SQL_SUCCESS)
-        Dur(QStringLiteral("SQLAllocHandle failed"));
-    if (SQLExecDirect(deyim, reinterpret_cast<SQLCHAR*>(const_cast<char*>(metin.constData())),
-                      SQLINTEGER(metin.size())) != SQL_SUCCESS)
-        Dur(QStringLiteral("SQLExecDirect failed"));
-    char tampon[256];
-    SQLLEN uzunluk = 0;
-    int satır = 0;
-    while (SQL_SUCCEEDED(SQLFetch(deyim))) {
-        for (SQLUSMALLINT sütun = 1; sütun <= 2; ++sütun)
-            SQLGetData(deyim, sütun, SQL_C_CHAR, tampon, sizeof tampon, &uzunluk);
-        ++satır;
-    }
-    SQLFreeHandle(SQL_HANDLE_STMT, deyim);
-    return satır;
+    const std::optional<Ölçüm::HamSonuç> sonuç =
+        Ölçüm::HamOku(BağlantıTutamacı, Sorgular::ÜrünAğacı(), 2);
+    if (!sonuç)
+        Dur(QStringLiteral("the raw fetch of the tree did not run"));
+    return sonuç->satırlar;
 }
 
 // The user's rename: F2 on the group node and the new name typed over the old one; the time
@@ -221,20 +183,8 @@ int main(int argc, char** argv) {
 
     QElapsedTimer kurulum;
     kurulum.start();
-    try {
-        TestVeritabanı::OdbcOrtamınıKur(klasör);
-        Ortam::AyarlarKonumunuAyarla(klasör + QStringLiteral("ayarlar"));
-        Ortam::ProgramınKlasörünüAyarla(klasör);
-        ProgramKlasörü = klasör;
-        const QString veritabanı = klasör + QStringLiteral("Orvenda.vtb");
-        TestVeritabanı::Oluştur(veritabanı, Parola);
-        TestVeritabanı::DoğrudanÇalıştır(veritabanı, Parola, TohumSql());
-        SürücüAdı = TestVeritabanı::SürücüAdı();
-    } catch (const std::exception& hata) {
-        Dur(QString::fromUtf8(hata.what()));
-    }
-    if (!VeritabanınaBağlan())
-        Dur(QStringLiteral("cannot connect"));
+    if (const QString hata = Ölçüm::BağlıVeritabanıKur(klasör, TohumSql()); !hata.isEmpty())
+        Dur(hata);
     OndalıkBasamakSayısı = 2;
 
     AnaForm form;

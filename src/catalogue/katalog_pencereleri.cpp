@@ -3,6 +3,7 @@
 
 #include "katalog_ortak.h"
 #include "malzeme_ekle_sil_formu.h"
+#include "malzeme_listesi_olustur_formu.h"
 #include "pencere_acici.h"
 #include "urun_ekle_sil_formu.h"
 
@@ -21,6 +22,7 @@ template <typename Pencere> std::unique_ptr<QDialog> Yükle() {
 void KatalogPencereleriniKaydet() {
     PencereAçıcı::HedefKaydet(1, Yükle<ÜrünEkleSilFormu>);
     PencereAçıcı::HedefKaydet(2, Yükle<MalzemeEkleSilFormu>);
+    PencereAçıcı::HedefKaydet(3, &MalzemeListesiOluşturFormu::Yükle);
 }
 
 void ÜrünEklemeyiBaşlat(QDialog& pencere) {

@@ -453,6 +453,13 @@ void AnaForm::OlaylarıBağla() {
     connect(ÜrünListesiGösterButonu, &QPushButton::clicked, this,
             &AnaForm::ÜrünListesiGösterButonu_Click);
     connect(ÇıkışButonu, &QPushButton::clicked, this, &AnaForm::ÇıkışButonu_Click);
+
+    connect(ListeyeMalzemeEkleButonu, &QPushButton::clicked, this,
+            &AnaForm::ListeyeMalzemeEkleButonu_Click);
+    connect(ListedenMalzemeSilButonu, &QPushButton::clicked, this,
+            &AnaForm::ListedenMalzemeSilButonu_Click);
+    connect(KullanılanMalzemeListesi, &QAbstractItemView::doubleClicked, this,
+            &AnaForm::ListedenMalzemeSilButonu_Click);
 }
 
 void AnaForm::BaşlıklarıYaz() {

@@ -153,6 +153,11 @@ private:
     void ÇıkışMenüsü_Click();
     void ÇıkışButonu_Click();
 
+    // The shown product's materials: the list builder (or, with an empty catalogue, the
+    // material window in its adding state), and removing the selected material.
+    void ListeyeMalzemeEkleButonu_Click();
+    void ListedenMalzemeSilButonu_Click();
+
     // Product tree.
     void ÜrünListesi_NodeClick();
     void ÜrünListesi_Click();

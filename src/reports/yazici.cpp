@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <optional>
+
 #include <dlfcn.h>
 
 // --- Yazıcı ---------------------------------------------------------------------------------
@@ -244,6 +246,7 @@ struct QPrinterYazıcısı::Durum {
     std::unique_ptr<QPrinter> yazıcı;
     QPainter boyacı;
     QFont yazıTipi;
+    std::optional<QFontMetricsF> ölçü; // of yazıTipi on the printer
     double noktaBaşınaMm = 0; // device pixels per millimetre
     QRectF alan;              // printable area, millimetres
     QString hedef;
@@ -319,26 +322,24 @@ void QPrinterYazıcısı::YazıTipiDeğişti(double punto, bool kalın, bool alt
     yazıTipi.setBold(kalın);
     yazıTipi.setUnderline(altıÇizili);
     d_->yazıTipi = yazıTipi;
+    d_->ölçü.emplace(d_->yazıTipi, d_->yazıcı.get());
     if (d_->açık)
         d_->boyacı.setFont(d_->yazıTipi);
 }
 
 double QPrinterYazıcısı::Genişlik(const QString& metin) const {
-    const QFontMetricsF ölçü(d_->yazıTipi, d_->yazıcı.get());
-    return ölçü.horizontalAdvance(metin) / d_->noktaBaşınaMm;
+    return d_->ölçü->horizontalAdvance(metin) / d_->noktaBaşınaMm;
 }
 
 double QPrinterYazıcısı::Yükseklik() const {
-    const QFontMetricsF ölçü(d_->yazıTipi, d_->yazıcı.get());
-    return ölçü.lineSpacing() / d_->noktaBaşınaMm;
+    return d_->ölçü->lineSpacing() / d_->noktaBaşınaMm;
 }
 
 bool QPrinterYazıcısı::MetinÇiz(double x, double y, const QString& metin, bool) {
     if (!Başlat())
         return false;
-    const QFontMetricsF ölçü(d_->yazıTipi, d_->yazıcı.get());
     // QPainter places text on its baseline; the print position is the text's top-left.
-    d_->boyacı.drawText(QPointF(x * d_->noktaBaşınaMm, y * d_->noktaBaşınaMm + ölçü.ascent()),
+    d_->boyacı.drawText(QPointF(x * d_->noktaBaşınaMm, y * d_->noktaBaşınaMm + d_->ölçü->ascent()),
                         metin);
     return true;
 }

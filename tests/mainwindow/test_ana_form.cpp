@@ -1199,6 +1199,7 @@ void AnaFormTesti::malzemeListesi() {
     QCOMPARE(fd.Etiket[1]->palette().color(QPalette::WindowText), VurguRenginiAl());
     // A double click selects its row and is reported; nothing opens for editing.
     QSignalSpy çiftTıklama(liste, &QAbstractItemView::doubleClicked);
+    mesajlar_->Yanıtla(MesajYanıtı::Hayır); // it asks whether to remove the row: No
     // The press and release of the first click, then the second press (a double click event).
     const QPoint ikinciSatır = liste->visualRect(liste->model()->index(1, 1)).center();
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ikinciSatır);
@@ -1207,6 +1208,9 @@ void AnaFormTesti::malzemeListesi() {
     QCOMPARE(çiftTıklama.at(0).at(0).toModelIndex().row(), 1);
     QCOMPARE(liste->SeçiliSatır(), 1);
     QVERIFY(!liste->viewport()->findChild<QLineEdit*>());
+    QCOMPARE(mesajlar_->sayı(), 1);
+    QVERIFY(mesajlar_->son().metin.startsWith(Dizgi(440)));
+    mesajlar_->temizle();
     QTest::keyClick(liste, Qt::Key_Down);
     QCOMPARE(liste->SeçiliSatır(), 2);
     fd.İşçilikYüzdesiKutusu->setFocus();

@@ -5,6 +5,7 @@
 
 #include "../data/veri_ortami.h"
 #include "rapor_listesi.h"
+#include "test_mesajlar.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -48,6 +49,19 @@ inline std::shared_ptr<bool> ModaldaYap(const QString& ad, std::function<void(QD
     });
     saat->start(5);
     return yapıldı;
+}
+
+// The start of a report-window test program: ending the program throws ProgramSonlandı,
+// unixODBC looks only into `kök`, and the program is connected to a new database in
+// <kök>/program.
+inline void VeritabanınıKur(const QTemporaryDir& kök) {
+    QVERIFY(kök.isValid());
+    VeriOrtamı::SonlandırmayıYakala();
+    TestVeritabanı::OdbcOrtamınıKur(kök.filePath(QStringLiteral("odbc")));
+    TestMesajları mesajlar;
+    QVERIFY2(VeriOrtamı::YeniVeritabanınaBağlan(kök.filePath(QStringLiteral("program"))) &&
+                 mesajlar.sayı() == 0,
+             qPrintable(mesajlar.son().metin));
 }
 
 // The rows of a list, one text a row with the cells joined by "|", rows joined by ";".

@@ -113,12 +113,7 @@ private:
 };
 
 void ListeFormlariTesti::initTestCase() {
-    QVERIFY(kök_.isValid());
-    SonlandırmayıYakala();
-    TestVeritabanı::OdbcOrtamınıKur(kök_.filePath("odbc"));
-    TestMesajları mesajlar;
-    QVERIFY2(YeniVeritabanınaBağlan(kök_.filePath("program")) && mesajlar.sayı() == 0,
-             qPrintable(mesajlar.son().metin));
+    VeritabanınıKur(kök_);
     RaporPencereleriniKaydet();
 }
 

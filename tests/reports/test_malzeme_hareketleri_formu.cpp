@@ -105,13 +105,8 @@ private:
 };
 
 void MalzemeHareketleriFormuTesti::initTestCase() {
-    QVERIFY(kök_.isValid());
-    SonlandırmayıYakala();
     Ortam::BugünüAyarla([] { return Bugün; });
-    TestVeritabanı::OdbcOrtamınıKur(kök_.filePath("odbc"));
-    TestMesajları mesajlar;
-    QVERIFY2(YeniVeritabanınaBağlan(kök_.filePath("program")) && mesajlar.sayı() == 0,
-             qPrintable(mesajlar.son().metin));
+    VeritabanınıKur(kök_);
 }
 
 void MalzemeHareketleriFormuTesti::init() {

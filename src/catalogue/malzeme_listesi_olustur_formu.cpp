@@ -1,0 +1,523 @@
+// The material list builder. Entries live only in the list view until they are transferred;
+// the transfer writes every entry or none.
+#include "malzeme_listesi_olustur_formu.h"
+
+#include "ana_form_arayuzu.h"
+#include "apiler_modulu.h"
+#include "degisken_modulu.h"
+#include "dizgi_tablosu.h"
+#include "giris_alani.h"
+#include "islem.h"
+#include "katalog_yukleyicileri.h"
+#include "mesaj.h"
+#include "metin_yordamlari.h"
+#include "odbc_modulu.h"
+#include "ortam.h"
+#include "sayi_bicimi.h"
+#include "sorgular.h"
+#include "yukleme_goster_formu.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QSet>
+#include <QShortcut>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using namespace DeğişkenModülü;
+
+namespace {
+
+const QString Bölüm = QStringLiteral("Miktarlar");
+constexpr int EnÇokTür = 10;       // types the program keeps
+constexpr int EnBüyükAnahtar = 10; // Miktar-0 .. Miktar-10 are read
+
+QString TürAnahtarı(int numara) {
+    return QStringLiteral("Miktar-") + QString::number(numara);
+}
+
+// Letters compared without regard to case, by the Turkish rules (I/ı and İ/i are pairs).
+QString Küçült(const QString& metin) {
+    static const QLocale türkçe(QLocale::Turkish, QLocale::Turkey);
+    return türkçe.toLower(metin);
+}
+
+// Column order of the list view.
+enum Sütun { MiktarSütunu = 0, AdSütunu = 1, FiyatSütunu = 2, TutarSütunu = 3 };
+
+// Runs one step of a sequence whose run-time errors are ignored; ending the program passes.
+template <typename F> void YokSay(F&& adım) {
+    try {
+        adım();
+    } catch (const std::exception&) {
+    }
+}
+
+// An information message, centred over the window.
+void Bilgi(int dizgi) {
+    MesajKutusunuOrtala();
+    MesajKutusu(Dizgi(dizgi), MesajSimgesi::Bilgi);
+}
+
+} // namespace
+
+MalzemeListesiOluşturFormu::MalzemeListesiOluşturFormu(QWidget* sahip)
+    : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("MalzemeListesiOluşturFormu"));
+    setModal(true);
+    DenetimleriOluştur();
+    OlaylarıBağla();
+}
+
+MalzemeListesiOluşturFormu::~MalzemeListesiOluşturFormu() = default;
+
+std::unique_ptr<QDialog> MalzemeListesiOluşturFormu::Yükle() {
+    AnaFormArayüzü* ana = AnaFormArayüzü::Örnek();
+    auto form = std::make_unique<MalzemeListesiOluşturFormu>(ana ? ana->Pencere() : nullptr);
+    form->Form_Load();
+    if (form->MalzemeListesi->count() == 0)
+        return nullptr;
+    return form;
+}
+
+void MalzemeListesiOluşturFormu::DenetimleriOluştur() {
+    // Fixed layout: the left column holds the quantity and its type, the material list, the
+    // find box and the add button; the list view fills the right side with its buttons below.
+    auto etiket = [this](int sıra, const QRect& yer) {
+        auto* e = new QLabel(this);
+        e->setObjectName(QStringLiteral("Etiket(%1)").arg(sıra));
+        e->setGeometry(yer);
+        Etiket[static_cast<std::size_t>(sıra)] = e;
+        return e;
+    };
+    auto düğme = [this](const char16_t* ad, const QRect& yer) {
+        auto* d = new QPushButton(this);
+        d->setObjectName(QString::fromUtf16(ad));
+        d->setGeometry(yer);
+        return d;
+    };
+
+    etiket(0, {8, 8, 90, 18});
+    MalzemeMiktarıKutusu = new QLineEdit(this);
+    MalzemeMiktarıKutusu->setObjectName(QStringLiteral("MalzemeMiktarıKutusu"));
+    MalzemeMiktarıKutusu->setGeometry(8, 26, 90, 24);
+    MalzemeMiktarıKutusu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    etiket(1, {106, 8, 120, 18});
+    MiktarTürüListesi = new QComboBox(this);
+    MiktarTürüListesi->setObjectName(QStringLiteral("MiktarTürüListesi"));
+    MiktarTürüListesi->setGeometry(106, 26, 122, 24);
+    MiktarTürüListesi->setEditable(true);
+    // The box offers the remembered types; what is typed stays exactly as typed, and only the
+    // add operation remembers a type.
+    MiktarTürüListesi->setCompleter(nullptr);
+    MiktarTürüListesi->setInsertPolicy(QComboBox::NoInsert);
+    MiktarTürüListesi->setMaxVisibleItems(11);
+
+    etiket(2, {8, 58, 220, 18});
+    MalzemeListesi = new QListWidget(this);
+    MalzemeListesi->setObjectName(QStringLiteral("MalzemeListesi"));
+    MalzemeListesi->setGeometry(8, 76, 220, 222);
+    MalzemeListesi->setSelectionMode(QAbstractItemView::SingleSelection);
+    MalzemeListesi->setUniformItemSizes(true);
+
+    etiket(3, {8, 306, 220, 18});
+    MalzemeBulKutusu = new QLineEdit(this);
+    MalzemeBulKutusu->setObjectName(QStringLiteral("MalzemeBulKutusu"));
+    MalzemeBulKutusu->setGeometry(8, 324, 220, 24);
+    MalzemeBulKutusu->setMaxLength(50);
+
+    ListeyeEkleButonu = düğme(u"ListeyeEkleButonu", {8, 356, 220, 28});
+
+    etiket(4, {236, 8, 300, 18});
+    EklenecekMalzemeListesi = new QTreeWidget(this);
+    EklenecekMalzemeListesi->setObjectName(QStringLiteral("EklenecekMalzemeListesi"));
+    EklenecekMalzemeListesi->setGeometry(236, 26, 452, 322);
+    EklenecekMalzemeListesi->setRootIsDecorated(false);
+    EklenecekMalzemeListesi->setItemsExpandable(false);
+    EklenecekMalzemeListesi->setUniformRowHeights(true);
+    EklenecekMalzemeListesi->setAllColumnsShowFocus(true);
+    EklenecekMalzemeListesi->setSelectionMode(QAbstractItemView::SingleSelection);
+    EklenecekMalzemeListesi->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    EklenecekMalzemeListesi->header()->setSectionsMovable(false);
+    EklenecekMalzemeListesi->header()->setStretchLastSection(false);
+
+    ListedenÇıkarButonu = düğme(u"ListedenÇıkarButonu", {236, 356, 110, 28});
+    ListeyiTemizleButonu = düğme(u"ListeyiTemizleButonu", {350, 356, 110, 28});
+    ListeyiAktarButonu = düğme(u"ListeyiAktarButonu", {464, 356, 110, 28});
+    İptalButonu = düğme(u"İptalButonu", {578, 356, 110, 28});
+
+    setFixedSize(696, 392);
+
+    // Tab order: the order of the controls above; a label's access key reaches the control
+    // that follows it.
+    QWidget* const sıra[] = {MalzemeMiktarıKutusu, MiktarTürüListesi,    MalzemeListesi,
+                             MalzemeBulKutusu,     ListeyeEkleButonu,    EklenecekMalzemeListesi,
+                             ListedenÇıkarButonu,  ListeyiTemizleButonu, ListeyiAktarButonu,
+                             İptalButonu};
+    for (std::size_t i = 0; i + 1 < std::size(sıra); ++i)
+        setTabOrder(sıra[i], sıra[i + 1]);
+    Etiket[0]->setBuddy(MalzemeMiktarıKutusu);
+    Etiket[1]->setBuddy(MiktarTürüListesi);
+    Etiket[2]->setBuddy(MalzemeListesi);
+    Etiket[3]->setBuddy(MalzemeBulKutusu);
+    Etiket[4]->setBuddy(EklenecekMalzemeListesi);
+}
+
+void MalzemeListesiOluşturFormu::OlaylarıBağla() {
+    // The quantity: digits, "," and Backspace; an empty box stays empty on leaving, any other
+    // text takes the display format.
+    GirişAlanıAyarları miktar;
+    miktar.boşsaSıfır = false;
+    new GirişAlanı(MalzemeMiktarıKutusu, Etiket[0], std::move(miktar));
+
+    // The find box: every key passes, every change searches.
+    GirişAlanıAyarları bul;
+    bul.sayısal = false;
+    bul.boşsaSıfır = false;
+    bul.ayrılınçaBiçimle = false;
+    bul.değişince = [this](bool) { MalzemeBulKutusu_Change(); };
+    new GirişAlanı(MalzemeBulKutusu, Etiket[3], std::move(bul));
+
+    GirişAlanı::EtiketRengiBağla(MiktarTürüListesi, Etiket[1]);
+    GirişAlanı::EtiketRengiBağla(MalzemeListesi, Etiket[2]);
+    GirişAlanı::EtiketRengiBağla(EklenecekMalzemeListesi, Etiket[4]);
+    // Keys of the type box (a digit is discarded, Enter moves on) and of the material list
+    // (Enter moves on).
+    MiktarTürüListesi->installEventFilter(this);
+    if (QLineEdit* kutu = MiktarTürüListesi->lineEdit())
+        kutu->installEventFilter(this);
+    MalzemeListesi->installEventFilter(this);
+
+    connect(MalzemeListesi, &QListWidget::itemDoubleClicked, this,
+            &MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click);
+    // A double click removes the entry clicked.
+    connect(EklenecekMalzemeListesi, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* satır) {
+                EklenecekMalzemeListesi->setCurrentItem(satır);
+                ListedenÇıkarButonu_Click();
+            });
+    connect(ListeyeEkleButonu, &QPushButton::clicked, this,
+            &MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click);
+    connect(ListedenÇıkarButonu, &QPushButton::clicked, this,
+            &MalzemeListesiOluşturFormu::ListedenÇıkarButonu_Click);
+    connect(ListeyiTemizleButonu, &QPushButton::clicked, this,
+            &MalzemeListesiOluşturFormu::ListeyiTemizleButonu_Click);
+    connect(ListeyiAktarButonu, &QPushButton::clicked, this,
+            &MalzemeListesiOluşturFormu::ListeyiAktarButonu_Click);
+    connect(İptalButonu, &QPushButton::clicked, this,
+            &MalzemeListesiOluşturFormu::İptalButonu_Click);
+    // Esc presses the cancel button.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, İptalButonu, &QPushButton::click);
+}
+
+bool MalzemeListesiOluşturFormu::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(nesne, olay);
+    const auto* tuş = static_cast<const QKeyEvent*>(olay);
+    const bool enter = tuş->key() == Qt::Key_Return || tuş->key() == Qt::Key_Enter;
+    const bool türKutusu = nesne == MiktarTürüListesi || nesne == MiktarTürüListesi->lineEdit();
+    if (enter && (türKutusu || nesne == MalzemeListesi)) {
+        // Not while the type box shows its choices: there Enter picks one.
+        if (!(türKutusu && MiktarTürüListesi->view()->isVisible())) {
+            focusNextChild();
+            return true;
+        }
+    }
+    if (türKutusu && !(tuş->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QString yazı = tuş->text();
+        if (!yazı.isEmpty() &&
+            std::all_of(yazı.begin(), yazı.end(), [](QChar c) { return c.isDigit(); }))
+            return true; // a typed digit is discarded
+    }
+    return QDialog::eventFilter(nesne, olay);
+}
+
+QStringList MalzemeListesiOluşturFormu::MiktarTürleriniOku() {
+    bool herhangiBiri = false;
+    for (int k = 0; k <= EnBüyükAnahtar && !herhangiBiri; ++k)
+        herhangiBiri = Ortam::AyarVarMı(Bölüm, TürAnahtarı(k));
+    if (!herhangiBiri) {
+        // A store that never held a type starts with the seven unit names; from then on the
+        // ordinary rules apply (a new type goes to Miktar-8, the eleventh rotates).
+        for (int i = 0; i < 7; ++i)
+            Ortam::AyarYaz(Bölüm, TürAnahtarı(i + 1), Dizgi(1200 + 10 * i));
+    }
+    QStringList türler;
+    for (int k = 0; k <= EnBüyükAnahtar; ++k) {
+        const QString tür = Ortam::AyarOku(Bölüm, TürAnahtarı(k));
+        if (!tür.isEmpty())
+            türler.append(tür);
+    }
+    return türler;
+}
+
+void MalzemeListesiOluşturFormu::Form_Load() {
+    YokSay([this] {
+        setWindowTitle(Dizgi(750));
+        Etiket[0]->setText(Dizgi(760));
+        Etiket[1]->setText(Dizgi(765));
+        Etiket[2]->setText(Dizgi(610));
+        Etiket[3]->setText(Dizgi(620));
+        Etiket[4]->setText(Dizgi(770));
+        ListeyeEkleButonu->setText(Dizgi(780));
+        ListedenÇıkarButonu->setText(Dizgi(790));
+        ListeyiTemizleButonu->setText(Dizgi(800));
+        ListeyiAktarButonu->setText(Dizgi(810));
+        İptalButonu->setText(Dizgi(530));
+    });
+    YokSay([this] {
+        QTreeWidget* liste = EklenecekMalzemeListesi;
+        liste->setColumnCount(4);
+        auto* başlık = new QTreeWidgetItem;
+        const int başlıklar[] = {412, 414, 416, 418};
+        for (int s = 0; s < 4; ++s) {
+            başlık->setText(s, Dizgi(başlıklar[s]));
+            başlık->setTextAlignment(s,
+                                     (s < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        }
+        liste->setHeaderItem(başlık);
+        const double genişlik = liste->width();
+        const double bölen[] = {5.2, 3, 5, 4.6};
+        for (int s = 0; s < 4; ++s)
+            liste->setColumnWidth(s, static_cast<int>(genişlik / bölen[s]));
+    });
+    YokSay([this] { MiktarTürüListesi->addItems(MiktarTürleriniOku()); });
+    YokSay([this] { MalzemeListesiYükle(MalzemeListesi); });
+    YokSay([] { YüklemeGösterFormu::Kapat(); });
+    YokSay([this] {
+        if (MiktarTürüListesi->count() > 0)
+            MiktarTürüListesi->setCurrentIndex(0);
+    });
+    MalzemeListesi->clearSelection();
+    MalzemeListesi->setCurrentRow(-1);
+    DüğmeleriAyarla();
+}
+
+Para MalzemeListesiOluşturFormu::MalzemeFiyatıGetir() {
+    const QList<QListWidgetItem*> seçili = MalzemeListesi->selectedItems();
+    if (seçili.isEmpty())
+        return Para::HamDeğerden(Para::Ölçek);
+    SorguMetni = Sorgular::MalzemeFiyatı(seçili.first()->text());
+    if (!SorguÇalıştır())
+        return Para();
+    struct Bırak {
+        ~Bırak() { DeyimiBırak(); }
+    } bırak;
+    if (!SatırGetir())
+        return Para::HamDeğerden(Para::Ölçek);
+    const QString düzeltilmiş = OndalıkAyracıDüzelt(SütunOku(1));
+    // Rounded as the price is shown (half away from zero), then kept to four decimals.
+    const std::optional<QString> sade = SayıMetniniSadeleştir(düzeltilmiş);
+    const std::optional<QString> yuvarlanmış =
+        sade ? OndalıkMetniBiçimle(*sade, OndalıkBasamakSayısı) : std::nullopt;
+    const std::optional<Para> fiyat =
+        yuvarlanmış ? Para::Metinden(*yuvarlanmış) : std::optional<Para>();
+    if (!fiyat)
+        throw ÇalışmaHatası::TürUyuşmazlığı();
+    return *fiyat;
+}
+
+void MalzemeListesiOluşturFormu::MiktarTürünüHatırla() {
+    QComboBox* kutu = MiktarTürüListesi;
+    const QString tür = kutu->currentText().trimmed();
+    const int n = kutu->count();
+    const QString küçük = Küçült(tür);
+    for (int i = 0; i < n; ++i)
+        if (Küçült(kutu->itemText(i)) == küçük)
+            return; // known already, whatever its letter case
+    if (n > EnÇokTür)
+        return;
+    kutu->insertItem(0, tür);
+    if (n < EnÇokTür) {
+        Ortam::AyarYaz(Bölüm, TürAnahtarı(n + 1), tür);
+    } else {
+        // The eleventh type pushes out the one shown last; the ten are written again in the
+        // order the box shows them.
+        kutu->removeItem(kutu->count() - 1);
+        for (int k = 0; k < kutu->count(); ++k)
+            Ortam::AyarYaz(Bölüm, TürAnahtarı(k + 1), kutu->itemText(k));
+    }
+    kutu->setCurrentIndex(0);
+}
+
+void MalzemeListesiOluşturFormu::DüğmeleriAyarla() {
+    const bool dolu = EklenecekMalzemeListesi->topLevelItemCount() > 0;
+    ListedenÇıkarButonu->setEnabled(dolu);
+    ListeyiTemizleButonu->setEnabled(dolu);
+    ListeyiAktarButonu->setEnabled(dolu);
+}
+
+void MalzemeListesiOluşturFormu::MalzemeBulKutusu_Change() {
+    const QString aranan = Küçült(MalzemeBulKutusu->text());
+    if (!aranan.isEmpty()) {
+        for (int i = 0; i < MalzemeListesi->count(); ++i) {
+            QListWidgetItem* öğe = MalzemeListesi->item(i);
+            if (Küçült(öğe->text()).startsWith(aranan)) {
+                MalzemeListesi->setCurrentItem(öğe);
+                MalzemeListesi->scrollToItem(öğe);
+                return;
+            }
+        }
+    }
+    MalzemeListesi->clearSelection();
+    MalzemeListesi->setCurrentRow(-1);
+}
+
+void MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click() {
+    HataTuzağıyla([this] {
+        const QList<QListWidgetItem*> seçili = MalzemeListesi->selectedItems();
+        if (seçili.isEmpty()) {
+            Bilgi(710);
+            MalzemeListesi->setFocus();
+            return;
+        }
+        const QString malzeme = seçili.first()->text();
+        const QString miktar = MalzemeMiktarıKutusu->text();
+        if (miktar.isEmpty()) {
+            Bilgi(820);
+            MalzemeMiktarıKutusu->setFocus();
+            return;
+        }
+        const QString tür = MiktarTürüListesi->currentText().trimmed();
+        if (tür.isEmpty()) {
+            Bilgi(830);
+            MiktarTürüListesi->setFocus();
+            return;
+        }
+        MiktarTürünüHatırla();
+
+        const std::optional<double> sayı = SayıOku(miktar);
+        if (!sayı || *sayı == 0) {
+            Bilgi(840);
+            MalzemeMiktarıKutusu->setFocus();
+            return;
+        }
+        for (int i = 0; i < EklenecekMalzemeListesi->topLevelItemCount(); ++i) {
+            if (EklenecekMalzemeListesi->topLevelItem(i)->text(AdSütunu) != malzeme)
+                continue;
+            if (MesajKutusu(Dizgi(850), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır,
+                            MesajYanıtı::Evet) != MesajYanıtı::Evet)
+                return;
+            break;
+        }
+
+        const int n = OndalıkBasamakSayısı;
+        const Para fiyat = MalzemeFiyatıGetir();
+        // An amount beyond what money can hold is refused like any other bad quantity.
+        std::optional<Para> tutar;
+        try {
+            if (const std::optional<Para> miktarDeğeri = Para::Metinden(miktar))
+                tutar = *miktarDeğeri * fiyat;
+        } catch (const ÇalışmaHatası&) {
+        }
+        if (!tutar) {
+            Bilgi(845);
+            MalzemeMiktarıKutusu->setFocus();
+            return;
+        }
+        auto* satır = new QTreeWidgetItem;
+        satır->setText(MiktarSütunu, miktar + u' ' + tür);
+        satır->setText(AdSütunu, malzeme);
+        satır->setText(FiyatSütunu, SayıBiçimle(fiyat, n));
+        satır->setText(TutarSütunu, SayıBiçimle(*tutar, n));
+        for (int s = 0; s < 4; ++s)
+            satır->setTextAlignment(s, (s < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        EklenecekMalzemeListesi->addTopLevelItem(satır);
+        // The list always has a selected entry while it holds entries.
+        if (!EklenecekMalzemeListesi->currentItem())
+            EklenecekMalzemeListesi->setCurrentItem(EklenecekMalzemeListesi->topLevelItem(0));
+        if (!ListedenÇıkarButonu->isEnabled())
+            DüğmeleriAyarla();
+    });
+}
+
+void MalzemeListesiOluşturFormu::ListedenÇıkarButonu_Click() {
+    YokSay([this] {
+        QTreeWidget* liste = EklenecekMalzemeListesi;
+        QTreeWidgetItem* satır = liste->currentItem();
+        if (liste->topLevelItemCount() == 0 || !satır)
+            return;
+        MesajKutusunuOrtala();
+        const QString soru =
+            Dizgi(440) + u' ' + satır->text(MiktarSütunu) + u' ' + satır->text(AdSütunu);
+        if (MesajKutusu(soru, MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır, MesajYanıtı::Evet) ==
+            MesajYanıtı::Evet)
+            delete satır;
+        if (liste->topLevelItemCount() > 0 && !liste->currentItem())
+            liste->setCurrentItem(liste->topLevelItem(0));
+    });
+    DüğmeleriAyarla();
+}
+
+void MalzemeListesiOluşturFormu::ListeyiTemizleButonu_Click() {
+    if (EklenecekMalzemeListesi->topLevelItemCount() == 0)
+        return;
+    EklenecekMalzemeListesi->clear();
+    DüğmeleriAyarla();
+}
+
+void MalzemeListesiOluşturFormu::ListeyiAktarButonu_Click() {
+    HataTuzağıyla([this] {
+        QTreeWidget* liste = EklenecekMalzemeListesi;
+        if (liste->topLevelItemCount() == 0)
+            return;
+        const QDate gün = Ortam::Bugün();
+        MesajKutusunuOrtala();
+        if (MesajKutusu(Dizgi(860), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır,
+                        MesajYanıtı::Evet) != MesajYanıtı::Evet) {
+            reject();
+            return;
+        }
+        AnaFormArayüzü* ana = AnaFormArayüzü::Örnek();
+        const std::optional<SeçiliÜrün> ürün = ana ? ana->GösterilenÜrün() : std::nullopt;
+        if (!ürün)
+            return;
+        // The materials the product uses, as the main window shows them.
+        QSet<QString> kullanılan;
+        for (const KullanılanMalzemeSatırı& s : ana->KullanılanMalzemeler())
+            kullanılan.insert(s.Ad);
+
+        {
+            // Every entry or none: a statement that fails rolls the whole list back and leaves
+            // the window open with its entries, so that nothing the user composed is lost.
+            İşlem işlem;
+            if (!işlem.Başladı())
+                return;
+            for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* satır = liste->topLevelItem(i);
+                const QString malzeme = satır->text(AdSütunu);
+                const QString miktar = satır->text(MiktarSütunu);
+                const QString fiyat = satır->text(FiyatSütunu);
+                SorguMetni = kullanılan.contains(malzeme)
+                                 ? Sorgular::KullanılanMalzemeGüncelle(gün, ürün->Grup, ürün->Ad,
+                                                                       malzeme, miktar, fiyat)
+                                 : Sorgular::KullanılanMalzemeEkle(gün, ürün->Grup, ürün->Ad,
+                                                                   malzeme, miktar, fiyat);
+                if (!SorguÇalıştır())
+                    return;
+                DeyimiBırak();
+            }
+            if (!işlem.Onayla())
+                return;
+        }
+        ana->MalzemeTablosuYükle();
+        accept();
+    });
+}
+
+void MalzemeListesiOluşturFormu::İptalButonu_Click() {
+    reject();
+}
