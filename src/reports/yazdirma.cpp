@@ -105,6 +105,7 @@ void SayfaDüzeni::Kapat() {
 // --- The sequence around a printout ---------------------------------------------------------
 
 bool ÇıktıAl(QWidget* düğme, const std::function<void(Yazıcı&)>& çıktı) {
+    YazıcılarDenetlenmediyseDenetle();
     if (DeğişkenModülü::YazıcıVar == 0) {
         MesajKutusunuOrtala();
         MesajKutusu(Dizgi(YazıcıYokDizgisi), MesajSimgesi::Kritik);

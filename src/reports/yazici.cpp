@@ -1,5 +1,7 @@
 #include "yazici.h"
 
+#include "degisken_modulu.h"
+
 #include "dizgi_tablosu.h"
 
 #include <QCoreApplication>
@@ -241,6 +243,24 @@ QString VarsayılanYazıcıAdı() {
 }
 
 } // namespace
+
+namespace {
+bool yazıcıDenetimiBekliyor = false;
+} // namespace
+
+void YazıcılarıDenetle() {
+    yazıcıDenetimiBekliyor = false;
+    DeğişkenModülü::YazıcıVar = QPrinterInfo::availablePrinterNames().isEmpty() ? 0 : -1;
+}
+
+void YazıcıDenetiminiErtele() {
+    yazıcıDenetimiBekliyor = true;
+}
+
+void YazıcılarDenetlenmediyseDenetle() {
+    if (yazıcıDenetimiBekliyor)
+        YazıcılarıDenetle();
+}
 
 struct QPrinterYazıcısı::Durum {
     std::unique_ptr<QPrinter> yazıcı;

@@ -193,5 +193,13 @@ private:
 
 // The printer of a printout: the default printer, or what the test seam makes.
 std::unique_ptr<Yazıcı> YazıcıAç();
+// YazıcıVar from the printers installed now (the print system's queues): -1 when there is at
+// least one, 0 when there is none or the print system cannot be reached.
+void YazıcılarıDenetle();
+// Start-up leaves the check for later (it loads the print system): marks it as due.
+void YazıcıDenetiminiErtele();
+// Runs the check when it is still due: start-up's deferred run once the main window is up,
+// and every printout before it reads YazıcıVar, so none starts with the value undecided.
+void YazıcılarDenetlenmediyseDenetle();
 // Tests install a maker (e.g. a recording printer, a PDF file); empty: the default printer.
 void YazıcıÜreticisiAyarla(std::function<std::unique_ptr<Yazıcı>()> üretici);

@@ -16,12 +16,12 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -126,10 +126,6 @@ qint32 OndalıkAyarınıOku() {
 
 // --- Checks ---------------------------------------------------------------------------------
 
-void YazıcılarıDenetle() {
-    DeğişkenModülü::YazıcıVar = QPrinterInfo::availablePrinterNames().isEmpty() ? 0 : -1;
-}
-
 bool GörselStilleriBaşlat() {
     try {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -173,7 +169,7 @@ void Main() {
     Adım([] { VurguRengi = 0xC00000; });
     Adım([] { AyarAnahtarı = QStringLiteral("Belsora\\") + QStringLiteral(ORVENDA_PRODUCT); });
     Adım([] { OndalıkBasamakSayısı = OndalıkAyarınıOku(); });
-    Adım(YazıcılarıDenetle);
+    Adım(YazıcıDenetiminiErtele);
     Adım([] {
         if (!VeritabanınıHazırla())
             Ortam::ProgramıSonlandır(1);
@@ -181,6 +177,11 @@ void Main() {
         auto* form = new AnaForm();
         form->Form_Load();
     });
+    // The printer check loads the print system and its libraries; nothing reads YazıcıVar
+    // before a printout, so it runs once the main window is up (a printout that comes first
+    // makes the check itself).
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [] { Adım(YazıcılarDenetlenmediyseDenetle); });
 }
 
 // --- Test seams -----------------------------------------------------------------------------

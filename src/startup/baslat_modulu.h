@@ -1,6 +1,8 @@
 // Start-up: the start procedure Main and what it checks before the main window opens.
 #pragma once
 
+#include "yazici.h" // YazıcılarıDenetle
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -28,9 +30,6 @@ QString PencereBaşlığınıOluştur();
 // A missing, unreadable or out-of-range value gives 2, so damaged settings never stop the
 // program; the main window writes the value back when it closes.
 qint32 OndalıkAyarınıOku();
-// YazıcıVar from the printers installed now (the print system's queues): -1 when there is at
-// least one, 0 when there is none or the print system cannot be reached.
-void YazıcılarıDenetle();
 
 // Test seams.
 // The screen width Main checks, in pixels; 0 or less: the primary screen's width.

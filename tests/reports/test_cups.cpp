@@ -180,6 +180,15 @@ void SunucusuzTesti::yaziciYokMesaji() {
     QCOMPARE(mesajlar.son().metin, Dizgi(337));
     QCOMPARE(mesajlar.son().simge, MesajSimgesi::Kritik);
     QVERIFY(düğme.isEnabled());
+
+    // A printout that comes before start-up's deferred check makes the check itself.
+    DeğişkenModülü::YazıcıVar = -1;
+    YazıcıDenetiminiErtele();
+    QVERIFY(!ÇıktıAl(&düğme, [&](Yazıcı&) { çizildi = true; }));
+    QVERIFY(!çizildi);
+    QCOMPARE(DeğişkenModülü::YazıcıVar, qint16(0));
+    QCOMPARE(mesajlar.sayı(), 2);
+    QCOMPARE(mesajlar.son().metin, Dizgi(337));
 }
 
 int main(int argc, char** argv) {

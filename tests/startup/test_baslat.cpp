@@ -200,7 +200,8 @@ void BaslatTesti::normalBaslangic() {
     QCOMPARE(VurguRengi, 0xC00000u);
     QCOMPARE(OndalıkBasamakSayısı, 2); // no setting yet
     QCOMPARE(NTSürümü, qint16(-1));
-    QCOMPARE(YazıcıVar, qint16(QPrinterInfo::availablePrinterNames().isEmpty() ? 0 : -1));
+    // Decided once the main window is up.
+    QTRY_COMPARE(YazıcıVar, qint16(QPrinterInfo::availablePrinterNames().isEmpty() ? 0 : -1));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Belsora"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Orvenda"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.2.0.4"));
