@@ -51,17 +51,12 @@ cmake --build "$BUILD"
 say "installing into $FOLDER"
 cmake --install "$BUILD" >/dev/null
 
-# The driver, registered for this folder only: the program points ODBCSYSINI here.
-cat >"$FOLDER/odbcinst.ini.new" <<INI
-[ODBC]
-Trace=No
-
-[$DRIVER_NAME]
-Description=Orvenda database driver (SQLCipher)
-Driver=$FOLDER/lib/libOrvendaOdbc.so
-Setup=$FOLDER/lib/libOrvendaOdbc.so
-FileUsage=1
-INI
+# The driver, registered for this folder only: the program points ODBCSYSINI here. The
+# section comes from the driver's one template (driver/odbcinst.ini.in, configured by CMake).
+{
+  printf '[ODBC]\nTrace=No\n\n'
+  sed "s|@DRIVER_PATH@|$FOLDER/lib/libOrvendaOdbc.so|g" "$BUILD/odbcinst.ini.in"
+} >"$FOLDER/odbcinst.ini.new"
 mv -f "$FOLDER/odbcinst.ini.new" "$FOLDER/odbcinst.ini"
 [ -f "$FOLDER/odbc.ini" ] || : >"$FOLDER/odbc.ini"
 

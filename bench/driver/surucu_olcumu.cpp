@@ -227,12 +227,8 @@ int main(int argc, char** argv) {
         argc > 2 ? fs::path(argv[2])
                  : fs::temp_directory_path() / ("bench_surucu-" + std::to_string(getpid()));
     fs::create_directories(klasör);
-    {
-        std::ofstream ini(klasör / "odbcinst.ini");
-        // Registered as the installation registers it (driver/odbcinst.ini.in).
-        ini << "[" ORVENDA_DRIVER_NAME "]\nDriver = " BENCH_SURUCU "\nSetup = " BENCH_SURUCU
-               "\nFileUsage = 1\n";
-    }
+    // Registered as the installation registers it (driver/odbcinst.ini.in).
+    fs::copy_file(BENCH_ODBCINST, klasör / "odbcinst.ini", fs::copy_options::overwrite_existing);
     std::ofstream(klasör / "odbc.ini").close();
     setenv("ODBCSYSINI", klasör.c_str(), 1);
     setenv("ODBCINI", (klasör / "odbc.ini").c_str(), 1);

@@ -1,5 +1,6 @@
 // Connections: SQLConnect, SQLDriverConnect, SQLDisconnect, the connection attributes and the
 // transaction calls (autocommit by default; manual commit with SQLEndTran).
+#include "ascii_karsilastirma.h"
 #include "oznitelikler.h"
 #include "sifreli_dosya.h"
 #include "surucu.h"
@@ -12,6 +13,8 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 #include <optional>
 
 namespace {
@@ -43,7 +46,7 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
     switch (öznitelik) {
     case SQL_ATTR_AUTOCOMMIT:
         if (v != SQL_AUTOCOMMIT_ON && v != SQL_AUTOCOMMIT_OFF)
-            throw OdbcHatası("HY024", {});
+            throw OdbcHatası(Durum::SHY024, {});
         // Switching autocommit on commits the open transaction.
         if (v == SQL_AUTOCOMMIT_ON && b.İşlemAçık())
             b.İşlemiBitir(true);
@@ -51,7 +54,7 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
         return SQL_SUCCESS;
     case SQL_ATTR_TXN_ISOLATION:
         if (b.İşlemAçık())
-            throw OdbcHatası("HY011", "Yalıtım düzeyi bir işlem açıkken değiştirilemez.");
+            throw OdbcHatası(Durum::SHY011, "Yalıtım düzeyi bir işlem açıkken değiştirilemez.");
         switch (v) {
         case SQL_TXN_READ_COMMITTED:
         case SQL_TXN_SERIALIZABLE:
@@ -62,10 +65,10 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
             // The next stronger level that exists.
             b.yalıtım = v == SQL_TXN_READ_UNCOMMITTED ? SQL_TXN_READ_COMMITTED
                                                       : SQL_TXN_SERIALIZABLE;
-            b.tanılar.Ekle("01S02", "Yalıtım düzeyi bir üst düzeye yükseltildi.");
+            b.tanılar.Ekle(Durum::S01S02, "Yalıtım düzeyi bir üst düzeye yükseltildi.");
             return SQL_SUCCESS_WITH_INFO;
         default:
-            throw OdbcHatası("HY024", {});
+            throw OdbcHatası(Durum::SHY024, {});
         }
     case SQL_ATTR_LOGIN_TIMEOUT:
         b.girişSüresi = static_cast<SQLUINTEGER>(v);
@@ -75,7 +78,7 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
         return SQL_SUCCESS;
     case SQL_ATTR_ACCESS_MODE:
         if (v != SQL_MODE_READ_ONLY && v != SQL_MODE_READ_WRITE)
-            throw OdbcHatası("HY024", {});
+            throw OdbcHatası(Durum::SHY024, {});
         b.erişimKipi = static_cast<SQLUINTEGER>(v);
         return KipiUygula(b);
     case SQL_ATTR_QUIET_MODE:
@@ -83,7 +86,7 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
         return SQL_SUCCESS;
     case SQL_ATTR_ASYNC_ENABLE:
         if (v != SQL_ASYNC_ENABLE_OFF)
-            throw OdbcHatası("HYC00", "Eşzamansız çalışma desteklenmiyor.");
+            throw OdbcHatası(Durum::SHYC00, "Eşzamansız çalışma desteklenmiyor.");
         return SQL_SUCCESS;
     case SQL_ATTR_PACKET_SIZE:
     case SQL_ATTR_METADATA_ID:
@@ -105,14 +108,14 @@ SQLRETURN ÖznitelikKoy(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer)
     case SQL_USE_BOOKMARKS:
         return SQL_SUCCESS;
     case SQL_ATTR_CURRENT_CATALOG:
-        throw OdbcHatası("HYC00", "Veritabanı kataloğu seçilemez.");
+        throw OdbcHatası(Durum::SHYC00, "Veritabanı kataloğu seçilemez.");
     default:
-        throw OdbcHatası("HY092", {});
+        throw OdbcHatası(Durum::SHY092, {});
     }
 }
 
 SQLRETURN ÖznitelikVer(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer, SQLINTEGER boyut,
-                       SQLINTEGER* uzunluk) {
+                       SQLINTEGER* uzunluk, Birim birim = Birim::Dar) {
     SQLUINTEGER v = 0;
     switch (öznitelik) {
     case SQL_ATTR_AUTOCOMMIT:
@@ -149,9 +152,9 @@ SQLRETURN ÖznitelikVer(Bağlantı& b, SQLINTEGER öznitelik, SQLPOINTER değer,
                 reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(b.sessizKip));
         return SQL_SUCCESS;
     case SQL_ATTR_CURRENT_CATALOG:
-        return MetinDöndür(b, "", değer, boyut, uzunluk);
+        return MetinDöndür(b, "", değer, boyut, uzunluk, birim);
     default:
-        throw OdbcHatası("HY092", {});
+        throw OdbcHatası(Durum::SHY092, {});
     }
     if (değer)
         *static_cast<SQLUINTEGER*>(değer) = v;
@@ -169,10 +172,7 @@ std::string TamamlanmışDize(const Öznitelikler& ö, const std::string& dosya)
             s += ';';
         const bool süslü = d.find_first_of(";{} ") != std::string::npos;
         s += a + "=" + (süslü ? "{" + d + "}" : d);
-        std::string büyük = a;
-        for (char& c : büyük)
-            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        dbqVar = dbqVar || büyük == "DBQ";
+        dbqVar = dbqVar || Ascii::EşitHarfDuyarsız(a, "DBQ");
     }
     if (!dbqVar && !dosya.empty())
         s += (s.empty() ? "DBQ=" : ";DBQ=") + dosya;
@@ -184,15 +184,15 @@ std::string TamamlanmışDize(const Öznitelikler& ö, const std::string& dosya)
 void Bağlantı::Bağlan(const std::string& dosya_, std::string_view parola,
                       const std::string& kaynak) {
     if (Açık())
-        throw OdbcHatası("08002", {});
+        throw OdbcHatası(Durum::S08002, {});
     if (dosya_.empty())
-        throw OdbcHatası("08001", "Bağlantı dizesinde veritabanı dosyası (DBQ) belirtilmedi.");
+        throw OdbcHatası(Durum::S08001, "Bağlantı dizesinde veritabanı dosyası (DBQ) belirtilmedi.");
     AçmaSonucu sonuç;
     sqlite3* yeni = OrvendaDosyasınıAç(dosya_, parola, &sonuç);
     if (!yeni) {
-        const char* durum = sonuç.durum == AçmaDurumu::ParolaYanlış ? "28000"
-                            : sonuç.durum == AçmaDurumu::Kilitli    ? "HYT00"
-                                                                    : "08001";
+        const Durum durum = sonuç.durum == AçmaDurumu::ParolaYanlış ? Durum::S28000
+                            : sonuç.durum == AçmaDurumu::Kilitli    ? Durum::SHYT00
+                                                                    : Durum::S08001;
         throw OdbcHatası(durum, AçmaHatasıMetni(dosya_, sonuç));
     }
     try {
@@ -201,8 +201,15 @@ void Bağlantı::Bağlan(const std::string& dosya_, std::string_view parola,
         sqlite3_close_v2(yeni);
         throw;
     }
+    // The file as opened, to tell later whether it is still the same one.
+    struct stat s {};
+    if (::stat(dosya_.c_str(), &s) == 0) {
+        dosyaAygıtı = static_cast<unsigned long long>(s.st_dev);
+        dosyaDüğümü = static_cast<unsigned long long>(s.st_ino);
+    }
     db = yeni;
     dosya = dosya_;
+    kilitBeklemeMs = kKilitBeklemeMs;
     veriKaynağı = kaynak;
     KipiUygula(*this);
 }
@@ -221,7 +228,7 @@ void Bağlantı::İşlemGerekirseBaşlat(bool değiştirir) {
     const int rc = sqlite3_exec(db, değiştirir ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED", nullptr,
                                 nullptr, nullptr);
     if (rc != SQLITE_OK)
-        throw SqliteHatası(db, rc);
+        throw SqliteHatası(db, rc, kilitBeklemeMs);
 }
 
 void Bağlantı::İşlemiBitir(bool onayla) {
@@ -230,7 +237,7 @@ void Bağlantı::İşlemiBitir(bool onayla) {
     if (onayla) {
         const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) // the transaction stays open: the caller may retry or roll back
-            throw SqliteHatası(db, rc);
+            throw SqliteHatası(db, rc, kilitBeklemeMs);
         return;
     }
     // A rollback closes the cursors of the connection (SQL_CB_CLOSE); statements stay prepared.
@@ -241,10 +248,29 @@ void Bağlantı::İşlemiBitir(bool onayla) {
         throw SqliteHatası(db, rc);
 }
 
+void Bağlantı::KilitBeklemesiniAyarla(SQLULEN saniye) {
+    const int ms = saniye == 0 ? kKilitBeklemeMs
+                               : static_cast<int>(std::min<SQLULEN>(saniye, 86400) * 1000);
+    if (ms != kilitBeklemeMs && db) {
+        sqlite3_busy_timeout(db, ms);
+        kilitBeklemeMs = ms;
+    }
+}
+
+void Bağlantı::DosyaAynıMı() const {
+    struct stat s {};
+    if (::stat(dosya.c_str(), &s) != 0 || static_cast<unsigned long long>(s.st_dev) != dosyaAygıtı ||
+        static_cast<unsigned long long>(s.st_ino) != dosyaDüğümü)
+        throw OdbcHatası(Durum::S08S01,
+                         "Veritabanı dosyası bu bağlantı açıldıktan sonra değiştirildi (yerine "
+                         "başka bir dosya kondu ya da silindi); bağlantı kapatılıp yeniden "
+                         "açılmalı.");
+}
+
 void Bağlantı::BağlantıyıKes() {
     for (Deyim* d : deyimler) {
         d->Bırak();
-        d->durum = Deyim::Durum::Boş;
+        d->durum = Deyim::Evre::Boş;
     }
     ÖnbelleğiBoşalt();
     if (db)
@@ -295,35 +321,69 @@ void Bağlantı::ÖnbelleğiBoşalt() noexcept {
 
 // --- Entry points -------------------------------------------------------------------------
 
+namespace {
+
+SQLRETURN SürücüyleBağlan(Bağlantı& b, std::string_view girdi, SQLPOINTER çıktı,
+                         SQLSMALLINT çıktıBoyutu, SQLSMALLINT* çıktıUzunluğu, Birim birim) {
+    // There is no dialog: every completion mode connects with what the string holds.
+    Öznitelikler ö = BağlantıDizesiniOku(girdi);
+    const std::string dsn = ö.Bul("DSN") ? *ö.Bul("DSN") : std::string();
+    std::string dosya = ö.Bul("DBQ") ? *ö.Bul("DBQ") : KaynağınDosyası(dsn);
+    b.Bağlan(dosya, ö.parola.Görünüm(), dsn);
+    ö.parola.Sil();
+    if (!çıktı && !çıktıUzunluğu)
+        return SQL_SUCCESS;
+    return MetinDöndür(b, TamamlanmışDize(ö, dosya), çıktı, çıktıBoyutu, çıktıUzunluğu, birim);
+}
+
+void KaynakİleBağlan(Bağlantı& b, const std::string& dsn, std::string_view parola) {
+    const std::string dosya = KaynağınDosyası(dsn);
+    if (dosya.empty())
+        throw OdbcHatası(Durum::S08001, "\"" + dsn +
+                                            "\" veri kaynağında veritabanı dosyası (DBQ) "
+                                            "kayıtlı değil.");
+    b.Bağlan(dosya, parola, dsn);
+}
+
+} // namespace
+
 SQLRETURN SQL_API SQLDriverConnect(SQLHDBC bağlantı, SQLHWND, SQLCHAR* girdi,
                                    SQLSMALLINT girdiUzunluğu, SQLCHAR* çıktı,
                                    SQLSMALLINT çıktıBoyutu, SQLSMALLINT* çıktıUzunluğu,
                                    SQLUSMALLINT) {
-    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
-        // There is no dialog: every completion mode connects with what the string holds.
-        Öznitelikler ö = BağlantıDizesiniOku(Girdi(girdi, girdiUzunluğu));
-        const std::string dsn = ö.Bul("DSN") ? *ö.Bul("DSN") : std::string();
-        std::string dosya = ö.Bul("DBQ") ? *ö.Bul("DBQ") : KaynağınDosyası(dsn);
-        b.Bağlan(dosya, ö.parola.Görünüm(), dsn);
-        ö.parola.Sil();
-        if (!çıktı && !çıktıUzunluğu)
-            return SQL_SUCCESS;
-        return MetinDöndür(b, TamamlanmışDize(ö, dosya), çıktı, çıktıBoyutu, çıktıUzunluğu);
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return SürücüyleBağlan(b, Girdi(girdi, girdiUzunluğu), çıktı, çıktıBoyutu, çıktıUzunluğu,
+                               Birim::Dar);
+    });
+}
+
+SQLRETURN SQL_API SQLDriverConnectW(SQLHDBC bağlantı, SQLHWND, SQLWCHAR* girdi,
+                                    SQLSMALLINT girdiUzunluğu, SQLWCHAR* çıktı,
+                                    SQLSMALLINT çıktıBoyutu, SQLSMALLINT* çıktıUzunluğu,
+                                    SQLUSMALLINT) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        const GizliMetin dize = GizliGenişGirdi(girdi, girdiUzunluğu);
+        return SürücüyleBağlan(b, dize.Görünüm(), çıktı, çıktıBoyutu, çıktıUzunluğu,
+                               Birim::GenişKarakter);
     });
 }
 
 SQLRETURN SQL_API SQLConnect(SQLHDBC bağlantı, SQLCHAR* kaynak, SQLSMALLINT kaynakUzunluğu,
                              SQLCHAR*, SQLSMALLINT, SQLCHAR* parola, SQLSMALLINT parolaUzunluğu) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
-        const std::string dsn(Girdi(kaynak, kaynakUzunluğu));
         const std::string_view p = Girdi(parola, parolaUzunluğu);
         GizliMetin gizli(p.data(), p.size());
-        const std::string dosya = KaynağınDosyası(dsn);
-        if (dosya.empty())
-            throw OdbcHatası("08001", "\"" + dsn +
-                                          "\" veri kaynağında veritabanı dosyası (DBQ) "
-                                          "kayıtlı değil.");
-        b.Bağlan(dosya, gizli.Görünüm(), dsn);
+        KaynakİleBağlan(b, std::string(Girdi(kaynak, kaynakUzunluğu)), gizli.Görünüm());
+        return SQL_SUCCESS;
+    });
+}
+
+SQLRETURN SQL_API SQLConnectW(SQLHDBC bağlantı, SQLWCHAR* kaynak, SQLSMALLINT kaynakUzunluğu,
+                              SQLWCHAR*, SQLSMALLINT, SQLWCHAR* parola,
+                              SQLSMALLINT parolaUzunluğu) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
+        const GizliMetin gizli = GizliGenişGirdi(parola, parolaUzunluğu);
+        KaynakİleBağlan(b, GenişGirdi(kaynak, kaynakUzunluğu, Durum::S08001), gizli.Görünüm());
         return SQL_SUCCESS;
     });
 }
@@ -331,9 +391,9 @@ SQLRETURN SQL_API SQLConnect(SQLHDBC bağlantı, SQLCHAR* kaynak, SQLSMALLINT ka
 SQLRETURN SQL_API SQLDisconnect(SQLHDBC bağlantı) {
     return Gir<Bağlantı>(bağlantı, [](Bağlantı& b) -> SQLRETURN {
         if (!b.Açık())
-            throw OdbcHatası("08003", {});
+            throw OdbcHatası(Durum::S08003, {});
         if (b.İşlemAçık())
-            throw OdbcHatası("25000", "Bağlantıda onaylanmamış bir işlem var; önce SQLEndTran "
+            throw OdbcHatası(Durum::S25000, "Bağlantıda onaylanmamış bir işlem var; önce SQLEndTran "
                                       "ile onaylanmalı ya da geri alınmalı.");
         b.BağlantıyıKes();
         return SQL_SUCCESS;
@@ -345,10 +405,23 @@ SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC bağlantı, SQLINTEGER öznitelik, S
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) { return ÖznitelikKoy(b, öznitelik, değer); });
 }
 
+SQLRETURN SQL_API SQLSetConnectAttrW(SQLHDBC bağlantı, SQLINTEGER öznitelik, SQLPOINTER değer,
+                                     SQLINTEGER) {
+    // No attribute the driver keeps is a text.
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) { return ÖznitelikKoy(b, öznitelik, değer); });
+}
+
 SQLRETURN SQL_API SQLGetConnectAttr(SQLHDBC bağlantı, SQLINTEGER öznitelik, SQLPOINTER değer,
                                     SQLINTEGER boyut, SQLINTEGER* uzunluk) {
     return Gir<Bağlantı>(
         bağlantı, [&](Bağlantı& b) { return ÖznitelikVer(b, öznitelik, değer, boyut, uzunluk); });
+}
+
+SQLRETURN SQL_API SQLGetConnectAttrW(SQLHDBC bağlantı, SQLINTEGER öznitelik, SQLPOINTER değer,
+                                     SQLINTEGER boyut, SQLINTEGER* uzunluk) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return ÖznitelikVer(b, öznitelik, değer, boyut, uzunluk, Birim::GenişBayt);
+    });
 }
 
 SQLRETURN SQL_API SQLSetConnectOption(SQLHDBC bağlantı, SQLUSMALLINT seçenek, SQLULEN değer) {
@@ -367,7 +440,7 @@ namespace {
 
 void İşlemTürünüDenetle(SQLSMALLINT iş) {
     if (iş != SQL_COMMIT && iş != SQL_ROLLBACK)
-        throw OdbcHatası("HY012", {});
+        throw OdbcHatası(Durum::SHY012, {});
 }
 
 } // namespace
@@ -396,7 +469,7 @@ SQLRETURN SQL_API SQLEndTran(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT iş) {
         return Gir<Bağlantı>(h, [&](Bağlantı& b) -> SQLRETURN {
             İşlemTürünüDenetle(iş);
             if (!b.Açık())
-                throw OdbcHatası("08003", {});
+                throw OdbcHatası(Durum::S08003, {});
             b.İşlemiBitir(iş == SQL_COMMIT);
             return SQL_SUCCESS;
         });
@@ -408,12 +481,31 @@ SQLRETURN SQL_API SQLTransact(SQLHENV ortam, SQLHDBC bağlantı, SQLUSMALLINT t�
                     : SQLEndTran(SQL_HANDLE_ENV, ortam, static_cast<SQLSMALLINT>(tür));
 }
 
+namespace {
+
+SQLRETURN DoğalSql(Bağlantı& b, std::string_view girdi, SQLPOINTER çıktı, SQLINTEGER çıktıBoyutu,
+                   SQLINTEGER* çıktıUzunluğu, Birim birim) {
+    if (!b.Açık())
+        throw OdbcHatası(Durum::S08003, {});
+    const Çeviri ç = Çevir(girdi, b.katalog);
+    return MetinDöndür(b, ç.sql, çıktı, çıktıBoyutu, çıktıUzunluğu, birim);
+}
+
+} // namespace
+
 SQLRETURN SQL_API SQLNativeSql(SQLHDBC bağlantı, SQLCHAR* girdi, SQLINTEGER girdiUzunluğu,
                                SQLCHAR* çıktı, SQLINTEGER çıktıBoyutu, SQLINTEGER* çıktıUzunluğu) {
-    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
-        if (!b.Açık())
-            throw OdbcHatası("08003", {});
-        const Çeviri ç = Çevir(Girdi(girdi, girdiUzunluğu), b.katalog);
-        return MetinDöndür(b, ç.sql, çıktı, çıktıBoyutu, çıktıUzunluğu);
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return DoğalSql(b, Girdi(girdi, girdiUzunluğu), çıktı, çıktıBoyutu, çıktıUzunluğu,
+                        Birim::Dar);
+    });
+}
+
+SQLRETURN SQL_API SQLNativeSqlW(SQLHDBC bağlantı, SQLWCHAR* girdi, SQLINTEGER girdiUzunluğu,
+                                SQLWCHAR* çıktı, SQLINTEGER çıktıBoyutu,
+                                SQLINTEGER* çıktıUzunluğu) {
+    return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        return DoğalSql(b, GenişGirdi(girdi, girdiUzunluğu), çıktı, çıktıBoyutu, çıktıUzunluğu,
+                        Birim::GenişKarakter);
     });
 }

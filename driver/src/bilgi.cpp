@@ -41,7 +41,11 @@ const SQLUSMALLINT kİşlevler[] = {
     SQL_API_SQLNUMPARAMS,    SQL_API_SQLNUMRESULTCOLS,  SQL_API_SQLPREPARE,
     SQL_API_SQLROWCOUNT,     SQL_API_SQLSETCONNECTATTR, SQL_API_SQLSETCONNECTOPTION,
     SQL_API_SQLSETENVATTR,   SQL_API_SQLSETSTMTATTR,    SQL_API_SQLTABLES,
-    SQL_API_SQLTRANSACT,     SQL_API_SQLCOLATTRIBUTES,
+    SQL_API_SQLTRANSACT,     SQL_API_SQLCOLATTRIBUTES,  SQL_API_SQLBINDPARAMETER,
+    SQL_API_SQLBINDPARAM,    SQL_API_SQLDESCRIBEPARAM,  SQL_API_SQLCOLUMNS,
+    SQL_API_SQLGETTYPEINFO,  SQL_API_SQLPRIMARYKEYS,    SQL_API_SQLSTATISTICS,
+    SQL_API_SQLSPECIALCOLUMNS, SQL_API_SQLFOREIGNKEYS,  SQL_API_SQLPROCEDURES,
+    SQL_API_SQLPARAMDATA,    SQL_API_SQLPUTDATA,
 };
 
 bool Destekli(SQLUSMALLINT id) {
@@ -156,8 +160,6 @@ Yanıt Bilgi(Bağlantı& b, SQLUSMALLINT tür) {
     case SQL_BOOKMARK_PERSISTENCE:
     case SQL_ASYNC_MODE:
     case SQL_MAX_ASYNC_CONCURRENT_STATEMENTS:
-    case SQL_PARAM_ARRAY_ROW_COUNTS:
-    case SQL_PARAM_ARRAY_SELECTS:
     case SQL_DATETIME_LITERALS:
     case SQL_TIMEDATE_FUNCTIONS:
     case SQL_STRING_FUNCTIONS:
@@ -176,6 +178,11 @@ Yanıt Bilgi(Bağlantı& b, SQLUSMALLINT tür) {
     case SQL_TIMEDATE_ADD_INTERVALS:
     case SQL_TIMEDATE_DIFF_INTERVALS:
         return Uzun(0);
+    // Arrays of parameters: one row count for the whole array; no result sets.
+    case SQL_PARAM_ARRAY_ROW_COUNTS:
+        return Uzun(SQL_PARC_NO_BATCH);
+    case SQL_PARAM_ARRAY_SELECTS:
+        return Uzun(SQL_PAS_NO_SELECT);
     case SQL_GETDATA_EXTENSIONS:
         return Uzun(SQL_GD_ANY_COLUMN | SQL_GD_ANY_ORDER);
     case SQL_AGGREGATE_FUNCTIONS:
@@ -212,9 +219,9 @@ Yanıt Bilgi(Bağlantı& b, SQLUSMALLINT tür) {
     case SQL_ORDER_BY_COLUMNS_IN_SELECT:
     case SQL_EXPRESSIONS_IN_ORDERBY:
     case SQL_OUTER_JOINS:
-    case SQL_DESCRIBE_PARAMETER:
     case SQL_INTEGRITY:
         return Metin("N");
+    case SQL_DESCRIBE_PARAMETER:
     case SQL_COLUMN_ALIAS:
     case SQL_MAX_ROW_SIZE_INCLUDES_LONG:
         return Metin("Y");
@@ -276,19 +283,21 @@ Yanıt Bilgi(Bağlantı& b, SQLUSMALLINT tür) {
     case SQL_CONVERT_LONGVARBINARY:
         return Uzun(0);
     default:
-        throw OdbcHatası("HY096", "Bilinmeyen bilgi türü: " + std::to_string(tür) + ".");
+        throw OdbcHatası(Durum::SHY096, "Bilinmeyen bilgi türü: " + std::to_string(tür) + ".");
     }
 }
 
 } // namespace
 
-SQLRETURN SQL_API SQLGetInfo(SQLHDBC bağlantı, SQLUSMALLINT tür, SQLPOINTER değer,
-                             SQLSMALLINT boyut, SQLSMALLINT* uzunluk) {
+namespace {
+
+SQLRETURN BilgiVer(SQLHDBC bağlantı, SQLUSMALLINT tür, SQLPOINTER değer, SQLSMALLINT boyut,
+                   SQLSMALLINT* uzunluk, Birim birim) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
         const Yanıt y = Bilgi(b, tür);
         switch (y.tür) {
         case Yanıt::Tür::Metin:
-            return MetinDöndür(b, y.metin, değer, boyut, uzunluk);
+            return MetinDöndür(b, y.metin, değer, boyut, uzunluk, birim);
         case Yanıt::Tür::Kısa:
             if (değer)
                 *static_cast<SQLUSMALLINT*>(değer) = static_cast<SQLUSMALLINT>(y.sayı);
@@ -306,10 +315,22 @@ SQLRETURN SQL_API SQLGetInfo(SQLHDBC bağlantı, SQLUSMALLINT tür, SQLPOINTER d
     });
 }
 
+} // namespace
+
+SQLRETURN SQL_API SQLGetInfo(SQLHDBC bağlantı, SQLUSMALLINT tür, SQLPOINTER değer,
+                             SQLSMALLINT boyut, SQLSMALLINT* uzunluk) {
+    return BilgiVer(bağlantı, tür, değer, boyut, uzunluk, Birim::Dar);
+}
+
+SQLRETURN SQL_API SQLGetInfoW(SQLHDBC bağlantı, SQLUSMALLINT tür, SQLPOINTER değer,
+                              SQLSMALLINT boyut, SQLSMALLINT* uzunluk) {
+    return BilgiVer(bağlantı, tür, değer, boyut, uzunluk, Birim::GenişBayt);
+}
+
 SQLRETURN SQL_API SQLGetFunctions(SQLHDBC bağlantı, SQLUSMALLINT işlev, SQLUSMALLINT* destek) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı&) -> SQLRETURN {
         if (!destek)
-            throw OdbcHatası("HY009", {});
+            throw OdbcHatası(Durum::SHY009, {});
         if (işlev == SQL_API_ODBC3_ALL_FUNCTIONS) {
             std::memset(destek, 0, sizeof(SQLUSMALLINT) * SQL_API_ODBC3_ALL_FUNCTIONS_SIZE);
             for (SQLUSMALLINT id : kİşlevler)

@@ -1,34 +1,14 @@
-// Statements: SQLPrepare, SQLExecute, SQLExecDirect, SQLRowCount, SQLTables and the
-// statement attributes. A statement of the program's dialect is translated into SQLite SQL
+// Statements: SQLPrepare, SQLExecute, SQLExecDirect, SQLRowCount and the statement
+// attributes. A statement of the program's dialect is translated into SQLite SQL
 // with bound values, prepared once and kept in the connection's cache.
 #include "surucu.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
-namespace {
+#include <algorithm>
 
-void DeğerleriBağla(sqlite3* db, sqlite3_stmt* st, const std::vector<Bağ>& bağlar) {
-    for (size_t i = 0; i < bağlar.size(); ++i) {
-        const Bağ& b = bağlar[i];
-        const int n = static_cast<int>(i + 1);
-        int rc = SQLITE_OK;
-        switch (b.tür) {
-        case Bağ::Tür::Boş:
-            rc = sqlite3_bind_null(st, n);
-            break;
-        case Bağ::Tür::Metin:
-            rc = sqlite3_bind_text(st, n, b.metin.data(), static_cast<int>(b.metin.size()),
-                                   SQLITE_STATIC);
-            break;
-        case Bağ::Tür::Gerçel:
-            rc = sqlite3_bind_double(st, n, b.gerçel);
-            break;
-        }
-        if (rc != SQLITE_OK)
-            throw SqliteHatası(db, rc);
-    }
-}
+namespace {
 
 SQLULEN Değer(SQLPOINTER p) {
     return static_cast<SQLULEN>(reinterpret_cast<uintptr_t>(p));
@@ -39,7 +19,7 @@ SQLRETURN ÖznitelikKoy(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer) {
     auto yalnızca = [&](SQLULEN tek) -> SQLRETURN {
         if (v == tek)
             return SQL_SUCCESS;
-        d.tanılar.Ekle("01S02", "Bu sürücü yalnızca ileri giden, salt okunur, tek satırlık "
+        d.tanılar.Ekle(Durum::S01S02, "Bu sürücü yalnızca ileri giden, salt okunur, tek satırlık "
                                 "imleçler sunar; değer değiştirildi.");
         return SQL_SUCCESS_WITH_INFO;
     };
@@ -68,8 +48,27 @@ SQLRETURN ÖznitelikKoy(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer) {
         return yalnızca(SQL_CONCUR_READ_ONLY);
     case SQL_ATTR_ROW_ARRAY_SIZE:
     case SQL_ROWSET_SIZE:
-    case SQL_ATTR_PARAMSET_SIZE:
         return yalnızca(1);
+    case SQL_ATTR_PARAMSET_SIZE:
+        if (v == 0)
+            throw OdbcHatası(Durum::SHY024, "Parametre kümesi sayısı en az 1 olmalı.");
+        d.parametreKümesi = v;
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAM_BIND_TYPE:
+        d.parametreBağTürü = v;
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAM_BIND_OFFSET_PTR:
+        d.parametreKaydırma = static_cast<SQLULEN*>(değer);
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAM_STATUS_PTR:
+        d.kümeDurumları = static_cast<SQLUSMALLINT*>(değer);
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAMS_PROCESSED_PTR:
+        d.işlenenKümeler = static_cast<SQLULEN*>(değer);
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAM_OPERATION_PTR:
+        d.kümeİşlemleri = static_cast<SQLUSMALLINT*>(değer);
+        return SQL_SUCCESS;
     case SQL_ATTR_ROW_BIND_TYPE:
         return yalnızca(SQL_BIND_BY_COLUMN);
     case SQL_ATTR_USE_BOOKMARKS:
@@ -86,15 +85,10 @@ SQLRETURN ÖznitelikKoy(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer) {
     case SQL_ATTR_KEYSET_SIZE:
     case SQL_ATTR_SIMULATE_CURSOR:
     case SQL_ATTR_ROW_BIND_OFFSET_PTR:
-    case SQL_ATTR_PARAM_BIND_TYPE:
-    case SQL_ATTR_PARAM_BIND_OFFSET_PTR:
-    case SQL_ATTR_PARAM_STATUS_PTR:
-    case SQL_ATTR_PARAMS_PROCESSED_PTR:
-    case SQL_ATTR_PARAM_OPERATION_PTR:
     case SQL_ATTR_ROW_OPERATION_PTR:
         return SQL_SUCCESS;
     default:
-        throw OdbcHatası("HY092", {});
+        throw OdbcHatası(Durum::SHY092, {});
     }
 }
 
@@ -121,9 +115,27 @@ SQLRETURN ÖznitelikVer(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer, SQLI
         break;
     case SQL_ATTR_ROW_ARRAY_SIZE:
     case SQL_ROWSET_SIZE:
-    case SQL_ATTR_PARAMSET_SIZE:
         v = 1;
         break;
+    case SQL_ATTR_PARAMSET_SIZE:
+        v = d.parametreKümesi;
+        break;
+    case SQL_ATTR_PARAM_BIND_TYPE:
+        v = d.parametreBağTürü;
+        break;
+    case SQL_ATTR_PARAM_BIND_OFFSET_PTR:
+    case SQL_ATTR_PARAMS_PROCESSED_PTR:
+        if (değer)
+            *static_cast<SQLULEN**>(değer) = öznitelik == SQL_ATTR_PARAMS_PROCESSED_PTR
+                                                 ? d.işlenenKümeler
+                                                 : d.parametreKaydırma;
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAM_STATUS_PTR:
+    case SQL_ATTR_PARAM_OPERATION_PTR:
+        if (değer)
+            *static_cast<SQLUSMALLINT**>(değer) =
+                öznitelik == SQL_ATTR_PARAM_STATUS_PTR ? d.kümeDurumları : d.kümeİşlemleri;
+        return SQL_SUCCESS;
     case SQL_ATTR_ROW_BIND_TYPE:
         v = SQL_BIND_BY_COLUMN;
         break;
@@ -154,7 +166,7 @@ SQLRETURN ÖznitelikVer(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer, SQLI
             *static_cast<SQLUSMALLINT**>(değer) = d.satırDurumları;
         return SQL_SUCCESS;
     default:
-        throw OdbcHatası("HY092", {});
+        throw OdbcHatası(Durum::SHY092, {});
     }
     if (değer)
         *static_cast<SQLULEN*>(değer) = v;
@@ -167,48 +179,128 @@ SQLRETURN ÖznitelikVer(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer, SQLI
 
 void Deyim::Hazırla(std::string_view metin) {
     if (!bağlantı->Açık())
-        throw OdbcHatası("08003", {});
+        throw OdbcHatası(Durum::S08003, {});
     Bırak();
     İçDeyimHazırla(Çevir(metin, bağlantı->katalog));
 }
 
 void Deyim::İçDeyimHazırla(Çeviri yeni) {
     if (!bağlantı->Açık())
-        throw OdbcHatası("08003", {});
+        throw OdbcHatası(Durum::S08003, {});
     Bırak();
     st = bağlantı->DeyimAl(yeni.sql);
     çeviri = std::move(yeni);
-    durum = Durum::Hazır;
+    durum = Evre::Hazır;
     satırSayısı = -1;
 }
 
+namespace {
+
+void Yürüt(sqlite3* db, const char* sql, int beklemeMs) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqliteHatası(db, rc, beklemeMs);
+}
+
+} // namespace
+
 SQLRETURN Deyim::Çalıştır() {
-    if (durum == Durum::Boş || !st)
-        throw OdbcHatası("HY010", "Çalıştırılacak hazırlanmış bir deyim yok.");
+    if (durum == Evre::Boş || !st)
+        throw OdbcHatası(Durum::SHY010, "Çalıştırılacak hazırlanmış bir deyim yok.");
     İmleciKapat();
+    if (SonradanGelenleriTopla())
+        return SQL_NEED_DATA;
+    bağlantı->DosyaAynıMı();
+    bağlantı->KilitBeklemesiniAyarla(sorguSüresi);
     sqlite3* db = bağlantı->db;
+    const size_t kümeler =
+        çeviri.parametreler.empty() ? 1 : static_cast<size_t>(std::max<SQLULEN>(parametreKümesi, 1));
+    if (işlenenKümeler)
+        *işlenenKümeler = 0;
+    if (kümeler > 1 && çeviri.tür == DeyimTürü::Seç)
+        throw OdbcHatası(Durum::SHYC00, "Sonuç veren bir deyim (SELECT) birden çok parametre "
+                                        "kümesiyle çalıştırılamaz.");
     bağlantı->İşlemGerekirseBaşlat(çeviri.tür != DeyimTürü::Seç);
-    sqlite3_clear_bindings(st);
-    DeğerleriBağla(db, st, çeviri.bağlar);
     satırSayısı = -1;
-    const int rc = sqlite3_step(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        OdbcHatası h = SqliteHatası(db, rc);
+    if (kümeler == 1) {
+        sqlite3_clear_bindings(st);
+        DeğerleriBağla(0);
+        const int rc = sqlite3_step(st);
+        if (işlenenKümeler)
+            *işlenenKümeler = 1;
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            OdbcHatası h = SqliteHatası(db, rc, bağlantı->kilitBeklemeMs);
+            sqlite3_reset(st);
+            if (kümeDurumları)
+                kümeDurumları[0] = SQL_PARAM_ERROR;
+            throw h;
+        }
+        if (kümeDurumları)
+            kümeDurumları[0] = SQL_PARAM_SUCCESS;
+        if (çeviri.tür == DeyimTürü::Seç) {
+            ilkSatırBekliyor = rc == SQLITE_ROW;
+            sonaGeldi = rc == SQLITE_DONE;
+            if (sonaGeldi)
+                sqlite3_reset(st); // no row: give the read lock back at once
+            durum = Evre::İmleç;
+            return SQL_SUCCESS;
+        }
+        // A statement that changes nothing is a success too (ODBC 2 behaviour).
+        satırSayısı = sqlite3_changes(db);
         sqlite3_reset(st);
-        throw h;
-    }
-    if (çeviri.tür == DeyimTürü::Seç) {
-        ilkSatırBekliyor = rc == SQLITE_ROW;
-        sonaGeldi = rc == SQLITE_DONE;
-        if (sonaGeldi)
-            sqlite3_reset(st); // no row: give the read lock back at once
-        durum = Durum::İmleç;
+        durum = Evre::Bitti;
         return SQL_SUCCESS;
     }
-    // A statement that changes nothing is a success too (ODBC 2 behaviour).
-    satırSayısı = sqlite3_changes(db);
-    sqlite3_reset(st);
-    durum = Durum::Bitti;
+    // An array of parameter sets is written whole or not at all: inside the open transaction
+    // as a savepoint, else as a transaction of its own (one commit for all the sets).
+    const bool içte = bağlantı->İşlemAçık();
+    Yürüt(db, içte ? "SAVEPOINT orvenda_kumeler" : "BEGIN IMMEDIATE", bağlantı->kilitBeklemeMs);
+    SQLLEN toplam = 0;
+    for (size_t k = 0; k < kümeler; ++k) {
+        if (kümeİşlemleri && kümeİşlemleri[k] == SQL_PARAM_IGNORE) {
+            if (kümeDurumları)
+                kümeDurumları[k] = SQL_PARAM_UNUSED;
+            continue;
+        }
+        try {
+            sqlite3_clear_bindings(st);
+            DeğerleriBağla(k);
+            const int rc = sqlite3_step(st);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                throw SqliteHatası(db, rc, bağlantı->kilitBeklemeMs);
+            toplam += sqlite3_changes(db);
+            sqlite3_reset(st);
+            if (kümeDurumları)
+                kümeDurumları[k] = SQL_PARAM_SUCCESS;
+            if (işlenenKümeler)
+                *işlenenKümeler = k + 1;
+        } catch (OdbcHatası& h) {
+            sqlite3_reset(st);
+            sqlite3_exec(db, içte ? "ROLLBACK TO orvenda_kumeler; RELEASE orvenda_kumeler"
+                                  : "ROLLBACK",
+                         nullptr, nullptr, nullptr);
+            if (kümeDurumları)
+                for (size_t j = 0; j < kümeler; ++j)
+                    kümeDurumları[j] = j == k ? SQL_PARAM_ERROR : SQL_PARAM_UNUSED;
+            if (işlenenKümeler)
+                *işlenenKümeler = k + 1;
+            h.ileti = std::to_string(k + 1) + ". parametre kümesi: " +
+                      (h.ileti.empty() ? std::string(Bilgisi(h.durum).metin) : h.ileti) +
+                      " Dizinin hiçbir kümesi yazılmadı.";
+            throw;
+        }
+    }
+    const int rc = sqlite3_exec(db, içte ? "RELEASE orvenda_kumeler" : "COMMIT", nullptr, nullptr,
+                                nullptr);
+    if (rc != SQLITE_OK) {
+        OdbcHatası h = SqliteHatası(db, rc, bağlantı->kilitBeklemeMs);
+        sqlite3_exec(db, içte ? "ROLLBACK TO orvenda_kumeler; RELEASE orvenda_kumeler"
+                              : "ROLLBACK",
+                     nullptr, nullptr, nullptr);
+        throw h;
+    }
+    satırSayısı = toplam;
+    durum = Evre::Bitti;
     return SQL_SUCCESS;
 }
 
@@ -219,8 +311,8 @@ void Deyim::İmleciKapat() noexcept {
     satırVar = false;
     sonaGeldi = false;
     okunanSütun = 0;
-    if (durum == Durum::İmleç || durum == Durum::Bitti)
-        durum = Durum::Hazır;
+    if (durum == Evre::İmleç || durum == Evre::Bitti)
+        durum = Evre::Hazır;
 }
 
 void Deyim::Bırak() noexcept {
@@ -228,7 +320,7 @@ void Deyim::Bırak() noexcept {
     if (st)
         bağlantı->DeyimiGeriVer(çeviri.sql, st);
     st = nullptr;
-    durum = Durum::Boş;
+    durum = Evre::Boş;
 }
 
 // --- Entry points -------------------------------------------------------------------------
@@ -236,8 +328,17 @@ void Deyim::Bırak() noexcept {
 SQLRETURN SQL_API SQLPrepare(SQLHSTMT deyim, SQLCHAR* metin, SQLINTEGER uzunluk) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         if (!metin)
-            throw OdbcHatası("HY009", {});
+            throw OdbcHatası(Durum::SHY009, {});
         d.Hazırla(Girdi(metin, uzunluk));
+        return SQL_SUCCESS;
+    });
+}
+
+SQLRETURN SQL_API SQLPrepareW(SQLHSTMT deyim, SQLWCHAR* metin, SQLINTEGER uzunluk) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (!metin)
+            throw OdbcHatası(Durum::SHY009, {});
+        d.Hazırla(GenişGirdi(metin, uzunluk));
         return SQL_SUCCESS;
     });
 }
@@ -249,8 +350,17 @@ SQLRETURN SQL_API SQLExecute(SQLHSTMT deyim) {
 SQLRETURN SQL_API SQLExecDirect(SQLHSTMT deyim, SQLCHAR* metin, SQLINTEGER uzunluk) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         if (!metin)
-            throw OdbcHatası("HY009", {});
+            throw OdbcHatası(Durum::SHY009, {});
         d.Hazırla(Girdi(metin, uzunluk));
+        return d.Çalıştır();
+    });
+}
+
+SQLRETURN SQL_API SQLExecDirectW(SQLHSTMT deyim, SQLWCHAR* metin, SQLINTEGER uzunluk) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (!metin)
+            throw OdbcHatası(Durum::SHY009, {});
+        d.Hazırla(GenişGirdi(metin, uzunluk));
         return d.Çalıştır();
     });
 }
@@ -263,60 +373,9 @@ SQLRETURN SQL_API SQLRowCount(SQLHSTMT deyim, SQLLEN* sayı) {
     });
 }
 
-SQLRETURN SQL_API SQLNumParams(SQLHSTMT deyim, SQLSMALLINT* sayı) {
-    return Gir<Deyim>(deyim, [&](Deyim&) -> SQLRETURN {
-        if (sayı)
-            *sayı = 0; // values are always written into the statement text
-        return SQL_SUCCESS;
-    });
-}
-
 SQLRETURN SQL_API SQLCancel(SQLHSTMT deyim) {
     // Nothing runs in the background, so there is nothing to stop.
     return Gir<Deyim>(deyim, [](Deyim&) { return SQL_SUCCESS; });
-}
-
-SQLRETURN SQL_API SQLTables(SQLHSTMT deyim, SQLCHAR* katalog, SQLSMALLINT katalogUzunluğu,
-                            SQLCHAR* şema, SQLSMALLINT şemaUzunluğu, SQLCHAR* tablo,
-                            SQLSMALLINT tabloUzunluğu, SQLCHAR* türler,
-                            SQLSMALLINT türlerUzunluğu) {
-    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
-        const std::string_view k = Girdi(katalog, katalogUzunluğu);
-        const std::string_view ş = Girdi(şema, şemaUzunluğu);
-        const std::string_view t = Girdi(tablo, tabloUzunluğu);
-        const std::string_view tür = Girdi(türler, türlerUzunluğu);
-        Çeviri ç;
-        ç.tür = DeyimTürü::Seç;
-        for (const char* ad : {"TABLE_CAT", "TABLE_SCHEM", "TABLE_NAME", "TABLE_TYPE", "REMARKS"})
-            ç.sütunlar.push_back({ad, SütunTürü::Metin, "", "", true});
-        const char* kSeç = "SELECT NULL AS TABLE_CAT, NULL AS TABLE_SCHEM, ";
-        if (tür == "%" && k.empty() && ş.empty() && t.empty()) {
-            // The list of table types.
-            ç.sql = std::string(kSeç) + "NULL AS TABLE_NAME, 'TABLE' AS TABLE_TYPE, "
-                                        "NULL AS REMARKS";
-        } else {
-            ç.sql = std::string(kSeç) +
-                    "name AS TABLE_NAME, 'TABLE' AS TABLE_TYPE, NULL AS REMARKS "
-                    "FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                    "ESCAPE '\\'";
-            // There are no catalogs or schemas: asking for their list gives no rows.
-            const bool katalogListesi = k == "%" && ş.empty() && t.empty();
-            const bool şemaListesi = ş == "%" && k.empty() && t.empty();
-            const bool tabloTürüYok = !tür.empty() && tür.find("TABLE") == std::string_view::npos;
-            if (katalogListesi || şemaListesi || tabloTürüYok)
-                ç.sql += " AND 0";
-            if (!t.empty() && t != "%") {
-                ç.sql += " AND name LIKE ?1 ESCAPE '\\'";
-                Bağ b;
-                b.tür = Bağ::Tür::Metin;
-                b.metin = std::string(t);
-                ç.bağlar.push_back(std::move(b));
-            }
-            ç.sql += " ORDER BY name";
-        }
-        d.İçDeyimHazırla(std::move(ç));
-        return d.Çalıştır();
-    });
 }
 
 SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer,
@@ -327,4 +386,15 @@ SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINT
 SQLRETURN SQL_API SQLGetStmtAttr(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer, SQLINTEGER,
                                  SQLINTEGER* uzunluk) {
     return Gir<Deyim>(deyim, [&](Deyim& d) { return ÖznitelikVer(d, öznitelik, değer, uzunluk); });
+}
+
+// No statement attribute is a text: the wide forms are the same calls.
+SQLRETURN SQL_API SQLSetStmtAttrW(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer,
+                                  SQLINTEGER uzunluk) {
+    return SQLSetStmtAttr(deyim, öznitelik, değer, uzunluk);
+}
+
+SQLRETURN SQL_API SQLGetStmtAttrW(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer,
+                                  SQLINTEGER boyut, SQLINTEGER* uzunluk) {
+    return SQLGetStmtAttr(deyim, öznitelik, değer, boyut, uzunluk);
 }

@@ -1,6 +1,7 @@
 // The installer side: ConfigDSN, reached through SQLConfigDataSource (the setup library named
 // in odbcinst.ini is this same library). Adds and removes the data source, and writes the
 // compacted copy of a database (COMPACT_DB) for the daily backup.
+#include "ascii_karsilastirma.h"
 #include "oznitelikler.h"
 #include "sifreli_dosya.h"
 #include "surucu.h"
@@ -20,16 +21,7 @@ BOOL Hata(DWORD kod, const std::string& ileti) {
     return kYanlış;
 }
 
-bool Eşit(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto büyük = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-        if (büyük(a[i]) != büyük(b[i]))
-            return false;
-    }
-    return true;
-}
+using Ascii::EşitHarfDuyarsız;
 
 BOOL Sıkıştır(const std::string& değer, Öznitelikler& ö) {
     const std::vector<std::string> yollar = YollarıBöl(değer);
@@ -57,7 +49,7 @@ BOOL KaynakEkle(const char* sürücü, const Öznitelikler& ö) {
         return Hata(ODBC_ERROR_REQUEST_FAILED, "\"" + *dsn + "\" veri kaynağı kaydedilemedi.");
     // Further attributes (DBQ, Description...) go along; the password never does.
     for (const auto& [anahtar, değer] : ö.değerler) {
-        if (Eşit(anahtar, "DSN") || Eşit(anahtar, "Driver") || Eşit(anahtar, "UID"))
+        if (EşitHarfDuyarsız(anahtar, "DSN") || EşitHarfDuyarsız(anahtar, "Driver") || EşitHarfDuyarsız(anahtar, "UID"))
             continue;
         if (!SQLWritePrivateProfileString(dsn->c_str(), anahtar.c_str(), değer.c_str(), "odbc.ini"))
             return Hata(ODBC_ERROR_REQUEST_FAILED,

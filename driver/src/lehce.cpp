@@ -1,29 +1,21 @@
 #include "lehce.h"
 
+#include "ascii_karsilastirma.h"
+
 #include "odbc_hatasi.h"
 #include "sayilar.h"
 #include "turkce_siralama.h"
+#include "utf.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
+#include <cstdio>
 
 namespace {
 
-char Küçük(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool AsciiEşit(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Küçük(a[i]) != Küçük(b[i]))
-            return false;
-    return true;
-}
+using Ascii::EşitHarfDuyarsız;
 
 bool AdBaşı(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -52,11 +44,18 @@ std::string_view Karakter(std::string_view m, size_t i) {
     return m.substr(i, std::min(n, m.size() - i));
 }
 
-[[noreturn]] void SözdizimiHatası(const std::string& ne) {
-    throw OdbcHatası("42000", "Sözdizimi hatası: " + ne);
+// A number as messages show it: whole when short, else its first digits and its length.
+std::string SayıTanımı(std::string_view m) {
+    if (m.size() <= 24)
+        return std::string(m);
+    return std::string(m.substr(0, 12)) + "…(" + std::to_string(m.size()) + " karakter)";
 }
 
-enum class JT { Ad, Metin, Tarih, Sayı, İm, Son };
+[[noreturn]] void SözdizimiHatası(const std::string& ne) {
+    throw OdbcHatası(Durum::S42000, "Sözdizimi hatası: " + ne);
+}
+
+enum class JT { Ad, Metin, Tarih, Sayı, İm, Parametre, Son };
 
 struct Jeton {
     JT tür;
@@ -72,7 +71,10 @@ std::vector<Jeton> Böl(std::string_view m) {
         const char c = m[i];
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
             ++i;
-        } else if (c == '\'') {
+        } else if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && m[i + 1] == '\'')) {
+            // N'...' is the same text: every text is Unicode here.
+            if (c != '\'')
+                ++i;
             std::string d;
             ++i;
             for (;;) {
@@ -126,10 +128,24 @@ std::vector<Jeton> Böl(std::string_view m) {
             for (const char* s : kİkili)
                 if (m.substr(i, 2) == s)
                     im = s;
+            if (c == '?') {
+                j.push_back({JT::Parametre, "?"});
+                ++i;
+                continue;
+            }
             if (im.empty() && std::string_view("(),;*=<>+-.").find(c) != std::string_view::npos)
                 im = std::string(1, c);
-            if (im.empty())
-                SözdizimiHatası("beklenmeyen karakter \"" + std::string(Karakter(m, i)) + "\".");
+            if (im.empty()) {
+                const std::string_view k = Karakter(m, i);
+                char kod[16];
+                std::snprintf(kod, sizeof kod, "U+%04X", static_cast<unsigned char>(c));
+                // A control character is named by its code, never written into the message.
+                SözdizimiHatası("beklenmeyen karakter " +
+                                (static_cast<unsigned char>(c) < 0x20 || c == 0x7F
+                                     ? std::string(kod)
+                                     : "\"" + std::string(k) + "\"") +
+                                ".");
+            }
             i += im.size();
             j.push_back({JT::İm, std::move(im)});
         }
@@ -143,10 +159,11 @@ bool AyrılmışSözcük(std::string_view s) {
         "SELECT", "DISTINCT", "ALL",   "FROM",   "WHERE", "ORDER", "BY",     "ASC",
         "DESC",   "AND",      "OR",    "NOT",    "IS",    "NULL",  "INSERT", "INTO",
         "VALUES", "UPDATE",   "SET",   "DELETE", "AS",    "LIKE",  "IN",     "BETWEEN",
-        "GROUP",  "HAVING",   "UNION", "JOIN",   "TOP",   "ON",
+        "GROUP",  "HAVING",   "UNION", "JOIN",   "TOP",   "ON",     "INNER", "LEFT",
+        "RIGHT",  "FULL",     "CROSS", "OUTER",
     };
     for (const char* k : kSözcükler)
-        if (AsciiEşit(s, k))
+        if (EşitHarfDuyarsız(s, k))
             return true;
     return false;
 }
@@ -165,7 +182,7 @@ std::string Tırnakla(std::string_view ad) {
 SütunTürü TürüÇöz(std::string_view bildirilen) {
     std::string b;
     for (char c : bildirilen)
-        b += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        b += Ascii::Büyük(c);
     auto içerir = [&](const char* s) { return b.find(s) != std::string::npos; };
     if (içerir("DATE") || içerir("TIME"))
         return SütunTürü::Tarih;
@@ -180,7 +197,7 @@ SütunTürü TürüÇöz(std::string_view bildirilen) {
 }
 
 struct Değişmez {
-    enum class Tür { Metin, Sayı, Tarih, Boş } tür = Tür::Boş;
+    enum class Tür { Metin, Sayı, Tarih, Boş, Parametre } tür = Tür::Boş;
     std::string değer; // text, number literal, or the ISO day
     std::string ham;   // as written, for messages
 };
@@ -217,7 +234,7 @@ public:
         if (Şu().tür != JT::Son) {
             if (noktalıVirgül)
                 throw OdbcHatası(
-                    "42000", "Bir çağrıda yalnızca bir deyim çalıştırılabilir (\";\" sonrasında "
+                    Durum::S42000, "Bir çağrıda yalnızca bir deyim çalıştırılabilir (\";\" sonrasında "
                              "başka bir deyim var).");
             Beklenen(noktalıVirgül ? "deyimin sonu" : "deyimin sonu ya da \";\"");
         }
@@ -228,7 +245,7 @@ private:
     const Jeton& Şu() const { return j_[i_]; }
 
     bool Anahtar(const char* k) {
-        if (Şu().tür == JT::Ad && !Şu().tırnaklı && AsciiEşit(Şu().değer, k)) {
+        if (Şu().tür == JT::Ad && !Şu().tırnaklı && EşitHarfDuyarsız(Şu().değer, k)) {
             ++i_;
             return true;
         }
@@ -288,27 +305,48 @@ private:
         const std::string ad = AdAl("tablo adı");
         const KatalogTablosu* t = k_.TabloBul(ad);
         if (!t)
-            throw OdbcHatası("42S02", "\"" + Kısalt(ad) + "\" tablosu yok.");
+            throw OdbcHatası(Durum::S42S02, "\"" + Kısalt(ad) + "\" tablosu yok.");
         return t;
     }
 
+    // After the table of a SELECT: an optional alias ("FROM UrunTablosu u", "... AS u"); a
+    // second table is refused for what it is.
+    void TabloSonrası() {
+        if (Anahtar("AS"))
+            takma_ = AdAl("takma ad");
+        else if (Şu().tür == JT::Ad && (Şu().tırnaklı || !AyrılmışSözcük(Şu().değer)))
+            takma_ = AdAl("takma ad");
+        static const char* const kBirleştirme[] = {"JOIN", "INNER", "LEFT", "RIGHT",
+                                                   "FULL", "CROSS", "OUTER"};
+        bool birleştirme = Şu().tür == JT::İm && Şu().değer == ",";
+        for (const char* k : kBirleştirme)
+            birleştirme = birleştirme || (Şu().tür == JT::Ad && !Şu().tırnaklı &&
+                                          EşitHarfDuyarsız(Şu().değer, k));
+        if (birleştirme)
+            throw OdbcHatası(Durum::S42000,
+                             "Birden çok tablo (JOIN ya da virgülle ayrılmış tablolar) "
+                             "desteklenmiyor: bir deyim yalnızca bir tabloyu okuyabilir.");
+    }
+
     const KatalogSütunu& Çöz(const AdBaşvurusu& a) const {
-        if (!a.tablo.empty() && !AsciiEşit(a.tablo, t_->ad))
-            throw OdbcHatası("42S02", "\"" + Kısalt(a.tablo) + "\" tablosu bu deyimde yok.");
+        if (!a.tablo.empty() && !EşitHarfDuyarsız(a.tablo, t_->ad) &&
+            !(!takma_.empty() && EşitHarfDuyarsız(a.tablo, takma_)))
+            throw OdbcHatası(Durum::S42S02, "\"" + Kısalt(a.tablo) + "\" tablosu bu deyimde yok.");
         const KatalogSütunu* s = t_->SütunBul(a.ad);
         if (!s)
-            throw OdbcHatası("42S22", "\"" + Kısalt(a.ad) + "\" sütunu yok (\"" + t_->ad +
+            throw OdbcHatası(Durum::S42S22, "\"" + Kısalt(a.ad) + "\" sütunu yok (\"" + t_->ad +
                                           "\" tablosunda böyle bir sütun bulunmuyor).");
         return *s;
     }
 
     bool DeğişmezMi() const {
         const Jeton& j = Şu();
-        if (j.tür == JT::Metin || j.tür == JT::Tarih || j.tür == JT::Sayı)
+        if (j.tür == JT::Metin || j.tür == JT::Tarih || j.tür == JT::Sayı ||
+            j.tür == JT::Parametre)
             return true;
         if (j.tür == JT::İm && (j.değer == "-" || j.değer == "+"))
             return j_[i_ + 1].tür == JT::Sayı;
-        return j.tür == JT::Ad && !j.tırnaklı && AsciiEşit(j.değer, "NULL");
+        return j.tür == JT::Ad && !j.tırnaklı && EşitHarfDuyarsız(j.değer, "NULL");
     }
 
     Değişmez DeğişmezAl() {
@@ -324,7 +362,7 @@ private:
         case JT::Tarih: {
             const auto gün = TarihDeğişmeziOku(j.değer);
             if (!gün)
-                throw OdbcHatası("22007", "Geçersiz tarih #" + Kısalt(j.değer) +
+                throw OdbcHatası(Durum::S22007, "Geçersiz tarih #" + Kısalt(j.değer) +
                                               "#: tarih #ay/gün/yıl# biçiminde gerçek bir gün "
                                               "olmalı (örneğin #3/5/2004#).");
             d.tür = Değişmez::Tür::Tarih;
@@ -336,7 +374,12 @@ private:
         case JT::Sayı:
             d.tür = Değişmez::Tür::Sayı;
             d.değer = j.değer;
-            d.ham = j.değer;
+            d.ham = SayıTanımı(j.değer);
+            ++i_;
+            return d;
+        case JT::Parametre:
+            d.tür = Değişmez::Tür::Parametre;
+            d.ham = "?";
             ++i_;
             return d;
         case JT::İm:
@@ -345,7 +388,7 @@ private:
                 ++i_;
                 d.tür = Değişmez::Tür::Sayı;
                 d.değer = işaret + Şu().değer;
-                d.ham = d.değer;
+                d.ham = SayıTanımı(d.değer);
                 ++i_;
                 return d;
             }
@@ -374,15 +417,37 @@ private:
         return b;
     }
 
+    Bağ ParametreBağı(const KatalogSütunu* s) {
+        Bağ b;
+        b.tür = Bağ::Tür::Parametre;
+        b.parametre = ç_.parametreler.size();
+        ParametreYeri y;
+        if (s) {
+            y.sütunVar = true;
+            y.tür = s->tür;
+            y.sütun = s->ad;
+        }
+        ç_.parametreler.push_back(std::move(y));
+        return b;
+    }
+
+    // A number that SQL text cannot hold as a double: 22003, shortened.
+    [[noreturn]] static void AralıkDışı(const Değişmez& d) {
+        throw OdbcHatası(Durum::S22003, d.ham + " sayısı çok büyük: bir sayı en fazla yaklaşık "
+                                                "1,8 × 10^308 olabilir.");
+    }
+
     // The value as `s` stores it; 22018 when it does not fit the column.
-    static Bağ Dönüştür(const KatalogSütunu& s, const Değişmez& d) {
+    Bağ Dönüştür(const KatalogSütunu& s, const Değişmez& d) {
         using T = Değişmez::Tür;
         if (d.tür == T::Boş)
             return {};
+        if (d.tür == T::Parametre)
+            return ParametreBağı(&s);
         switch (s.tür) {
         case SütunTürü::Metin:
             if (d.tür == T::Tarih)
-                throw OdbcHatası("22018", "\"" + s.ad + "\" sütunu metin tutar; " + d.ham +
+                throw OdbcHatası(Durum::S22018, "\"" + s.ad + "\" sütunu metin tutar; " + d.ham +
                                               " tarihi buraya yazılamaz.");
             return MetinBağı(d.değer);
         case SütunTürü::Sayı:
@@ -394,16 +459,18 @@ private:
                 v = BölgeselSayıOku(d.değer);
             } else if (d.tür == T::Sayı) {
                 v = DüzSayıOku(d.değer);
+                if (!v)
+                    AralıkDışı(d);
             }
             if (!v)
-                throw OdbcHatası("22018", "\"" + s.ad + "\" sütunu sayı tutar; " + d.ham +
+                throw OdbcHatası(Durum::S22018, "\"" + s.ad + "\" sütunu sayı tutar; " + d.ham +
                                               " bir sayı değil (beklenen biçim: 1.234,50).");
             return GerçelBağı(*v);
         }
         case SütunTürü::Tarih:
             if (d.tür == T::Tarih || (d.tür == T::Metin && IsoGünüMü(d.değer)))
                 return MetinBağı(d.değer);
-            throw OdbcHatası("22018", "\"" + s.ad + "\" sütunu tarih tutar; " + d.ham +
+            throw OdbcHatası(Durum::S22018, "\"" + s.ad + "\" sütunu tarih tutar; " + d.ham +
                                           " bir tarih değil (tarih #ay/gün/yıl# biçiminde "
                                           "yazılır).");
         }
@@ -411,15 +478,17 @@ private:
     }
 
     // A value compared with another value: as written.
-    static Bağ Ham(const Değişmez& d) {
+    Bağ Ham(const Değişmez& d) {
         switch (d.tür) {
+        case Değişmez::Tür::Parametre:
+            return ParametreBağı(nullptr);
         case Değişmez::Tür::Metin:
         case Değişmez::Tür::Tarih:
             return MetinBağı(d.değer);
         case Değişmez::Tür::Sayı:
             if (const auto v = DüzSayıOku(d.değer))
                 return GerçelBağı(*v);
-            throw OdbcHatası("22018", d.ham + " bir sayı değil.");
+            AralıkDışı(d);
         case Değişmez::Tür::Boş:
             break;
         }
@@ -427,6 +496,10 @@ private:
     }
 
     std::string Bağla(Bağ b) {
+        if (ç_.bağlar.size() >= kEnFazlaDeğer)
+            throw OdbcHatası(Durum::S42000, "Deyimde çok fazla değer var: bir deyim en fazla " +
+                                                std::to_string(kEnFazlaDeğer) +
+                                                " değer taşıyabilir.");
         ç_.bağlar.push_back(std::move(b));
         std::string yer = "?";
         yer += std::to_string(ç_.bağlar.size());
@@ -444,7 +517,7 @@ private:
         const Jeton& j = Şu();
         if (j.tür == JT::Ad && !j.tırnaklı && j_[i_ + 1].tür == JT::İm && j_[i_ + 1].değer == "(") {
             for (const char* f : kİşlevler)
-                if (AsciiEşit(j.değer, f))
+                if (EşitHarfDuyarsız(j.değer, f))
                     ö.işlev = f;
             if (ö.işlev.empty())
                 SözdizimiHatası("\"" + Kısalt(j.değer) + "\" işlevi bilinmiyor.");
@@ -475,6 +548,7 @@ private:
         while (İm(","));
         AnahtarBekle("FROM");
         t_ = TabloAl();
+        TabloSonrası();
 
         std::string liste;
         auto ekle = [&](const std::string& ifade) {
@@ -515,13 +589,13 @@ private:
                     } else {
                         if ((ö.işlev == "SUM" || ö.işlev == "AVG") && s.tür != SütunTürü::Sayı &&
                             s.tür != SütunTürü::Tamsayı)
-                            throw OdbcHatası("22018", "\"" + s.ad + "\" sütunu sayı tutmuyor; " +
+                            throw OdbcHatası(Durum::S22018, "\"" + s.ad + "\" sütunu sayı tutmuyor; " +
                                                           ö.işlev + " uygulanamaz.");
                         if (s.tür == SütunTürü::Metin)
                             işlenen += std::string(" COLLATE ") + kTürkçeSıralama;
                         std::string küçük = ö.işlev;
                         for (char& c : küçük)
-                            c = Küçük(c);
+                            c = Ascii::Küçük(c);
                         ifade = küçük + "(" + işlenen + ")";
                         tür = (ö.işlev == "SUM" || ö.işlev == "AVG") ? SütunTürü::Sayı : s.tür;
                         boşOlabilir = true;
@@ -547,8 +621,8 @@ private:
                 const SonuçSütunu* takma = nullptr;
                 if (a.tablo.empty())
                     for (size_t i = 0; i < ç_.sütunlar.size() && !takma; ++i)
-                        if (AsciiEşit(ç_.sütunlar[i].ad, a.ad) &&
-                            !AsciiEşit(ç_.sütunlar[i].ad, ç_.sütunlar[i].tabanAd))
+                        if (EşitHarfDuyarsız(ç_.sütunlar[i].ad, a.ad) &&
+                            !EşitHarfDuyarsız(ç_.sütunlar[i].ad, ç_.sütunlar[i].tabanAd))
                             takma = &ç_.sütunlar[i];
                 if (takma) {
                     ifade = Tırnakla(takma->ad);
@@ -587,14 +661,38 @@ private:
             s += " AND " + Değil();
         return s;
     }
+    // One level deeper for a NOT or a bracket; refused past kEnFazlaDerinlik, so that no
+    // statement can run the translator (or SQLite's parser) out of stack on any thread.
+    struct Derinlik {
+        explicit Derinlik(int& d) : d_(d) {
+            if (++d_ > kEnFazlaDerinlik) {
+                --d_;
+                throw OdbcHatası(Durum::S42000,
+                                 "Koşul çok derin iç içe: ayraçlar ve NOT birlikte en fazla " +
+                                     std::to_string(kEnFazlaDerinlik) + " düzey olabilir.");
+            }
+        }
+        ~Derinlik() { --d_; }
+        Derinlik(const Derinlik&) = delete;
+        Derinlik& operator=(const Derinlik&) = delete;
+        int& d_;
+    };
+
     std::string Değil() {
-        if (Anahtar("NOT"))
+        if (Anahtar("NOT")) {
+            Derinlik d(derinlik_);
             return "NOT " + Değil();
+        }
         if (İm("(")) {
+            Derinlik d(derinlik_);
             std::string s = Veya();
             İmBekle(")");
             return "(" + s + ")";
         }
+        if (++karşılaştırma_ > kEnFazlaKarşılaştırma)
+            throw OdbcHatası(Durum::S42000, "Koşul çok uzun: bir deyimde en fazla " +
+                                                std::to_string(kEnFazlaKarşılaştırma) +
+                                                " karşılaştırma olabilir.");
         return Karşılaştırma();
     }
 
@@ -669,7 +767,7 @@ private:
         } while (İm(","));
         İmBekle(")");
         if (n != sütunlar.size())
-            throw OdbcHatası("21S01", "Değer sayısı (" + std::to_string(n) + ") sütun sayısına (" +
+            throw OdbcHatası(Durum::S21S01, "Değer sayısı (" + std::to_string(n) + ") sütun sayısına (" +
                                           std::to_string(sütunlar.size()) + ") uymuyor.");
         ç_.tür = DeyimTürü::Ekle;
         ç_.sql = "INSERT INTO " + Tırnakla(t_->ad) + " (" + adlar + ") VALUES (" + yerler + ")";
@@ -702,6 +800,9 @@ private:
 
     std::vector<Jeton> j_;
     size_t i_ = 0;
+    int derinlik_ = 0;
+    size_t karşılaştırma_ = 0;
+    std::string takma_; // the table's alias
     const Katalog& k_;
     const KatalogTablosu* t_ = nullptr;
     Çeviri ç_;
@@ -711,14 +812,14 @@ private:
 
 const KatalogSütunu* KatalogTablosu::SütunBul(std::string_view ad_) const {
     for (const auto& s : sütunlar)
-        if (AsciiEşit(s.ad, ad_))
+        if (EşitHarfDuyarsız(s.ad, ad_))
             return &s;
     return nullptr;
 }
 
 const KatalogTablosu* Katalog::TabloBul(std::string_view ad) const {
     for (const auto& t : tablolar_)
-        if (AsciiEşit(t.ad, ad))
+        if (EşitHarfDuyarsız(t.ad, ad))
             return &t;
     return nullptr;
 }
@@ -727,7 +828,7 @@ Katalog Katalog::Oku(sqlite3* db) {
     Katalog k;
     auto hata = [&](int rc) {
         return OdbcHatası(
-            "HY000", std::string("Veritabanının tabloları okunamadı: ") + sqlite3_errmsg(db), rc);
+            Durum::SHY000, std::string("Veritabanının tabloları okunamadı: ") + sqlite3_errmsg(db), rc);
     };
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db,
@@ -762,5 +863,16 @@ Katalog Katalog::Oku(sqlite3* db) {
 }
 
 Çeviri Çevir(std::string_view metin, const Katalog& katalog) {
+    // The text is checked whole before a word of it is read: a NUL would cut it (and every
+    // message about it) short, and bytes that are not UTF-8 would be stored as they are.
+    if (const size_t nul = metin.find('\0'); nul != std::string_view::npos)
+        throw OdbcHatası(Durum::S42000, "Deyim metninde " + std::to_string(nul + 1) +
+                                            ". baytta NUL karakteri (U+0000) var; deyim "
+                                            "metni NUL içeremez.");
+    if (const auto yer = Utf::GeçersizYer(metin))
+        throw OdbcHatası(Durum::S42000, "Deyim metni geçerli UTF-8 değil (" +
+                                            std::to_string(*yer + 1) +
+                                            ". baytta geçersiz bayt dizisi); deyim "
+                                            "çalıştırılmadı.");
     return Çevirmen(metin, katalog).Çalıştır();
 }

@@ -34,12 +34,29 @@ private:
     std::vector<KatalogTablosu> tablolar_;
 };
 
-// One value to bind, in order: ?1, ?2, ...
+// How deep conditions may nest (brackets and NOTs together), how many comparisons a statement
+// may hold and how many values it may carry: beyond them a statement is refused with 42000
+// before SQLite sees it.
+inline constexpr int kEnFazlaDerinlik = 50;
+inline constexpr size_t kEnFazlaKarşılaştırma = 400;
+inline constexpr size_t kEnFazlaDeğer = 999;
+
+// What a ? marker of the application stands for: the column its value goes into or is
+// compared with (none: a value compared with another value).
+struct ParametreYeri {
+    bool sütunVar = false;
+    SütunTürü tür = SütunTürü::Metin;
+    std::string sütun; // the column's name, for messages
+};
+
+// One value to bind, in order: ?1, ?2, ... A Parametre is the application's value number
+// `parametre` (0-based), converted when the statement runs.
 struct Bağ {
-    enum class Tür { Boş, Metin, Gerçel };
+    enum class Tür { Boş, Metin, Gerçel, Parametre };
     Tür tür = Tür::Boş;
     std::string metin;
     double gerçel = 0;
+    size_t parametre = 0;
 };
 
 // What a result column is, for SQLDescribeCol and SQLColAttribute.
@@ -58,9 +75,11 @@ struct Çeviri {
     std::string sql;
     std::vector<Bağ> bağlar;
     std::vector<SonuçSütunu> sütunlar; // SELECT only
+    std::vector<ParametreYeri> parametreler; // the ? markers, in order
 };
 
 // Translates one statement. Throws OdbcHatası: 42000 syntax (also a second statement in the
-// same text), 42S02 missing table, 42S22 missing column, 21S01 value count, 22018 a value
-// that does not fit its column (the message names the column), 22007 an invalid date.
+// same text, text that is not UTF-8 or holds a NUL, nesting past kEnFazlaDerinlik), 42S02
+// missing table, 42S22 missing column, 21S01 value count, 22018 a value that does not fit its
+// column (the message names the column), 22007 an invalid date, 22003 a number out of range.
 Çeviri Çevir(std::string_view metin, const Katalog& katalog);

@@ -2,15 +2,17 @@
 // point catches it and turns it into a diagnostic record; nothing crosses the C boundary.
 #pragma once
 
+#include "tani_durumlari.h"
+
 #include <exception>
 #include <string>
 
 struct OdbcHatası : std::exception {
-    OdbcHatası(const char* durum_, std::string ileti_, int yerelKod_ = 0)
+    OdbcHatası(Durum durum_, std::string ileti_, int yerelKod_ = 0)
         : durum(durum_), ileti(std::move(ileti_)), yerelKod(yerelKod_) {}
     const char* what() const noexcept override { return ileti.c_str(); }
 
-    const char* durum; // SQLSTATE of the ODBC 3 list ("42S02")
+    Durum durum;
     std::string ileti; // Turkish text; empty: the standard text of `durum`
     int yerelKod;      // native error (the SQLite result code where SQLite failed)
 };

@@ -1,23 +1,12 @@
 #include "oznitelikler.h"
 
+#include "ascii_karsilastirma.h"
+
 #include <cstring>
 
 namespace {
 
-bool AsciiEşit(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<char>(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
+using Ascii::EşitHarfDuyarsız;
 
 std::string_view Kırp(std::string_view m) {
     while (!m.empty() && (m.front() == ' ' || m.front() == '\t'))
@@ -31,7 +20,7 @@ void Koy(Öznitelikler& ö, std::string_view anahtar, std::string_view değer) {
     anahtar = Kırp(anahtar);
     if (anahtar.empty())
         return;
-    if (AsciiEşit(anahtar, "PWD")) {
+    if (EşitHarfDuyarsız(anahtar, "PWD")) {
         ö.parola.Ata(değer.data(), değer.size());
         ö.parolaVar = true;
         return;
@@ -43,7 +32,7 @@ void Koy(Öznitelikler& ö, std::string_view anahtar, std::string_view değer) {
 
 const std::string* Öznitelikler::Bul(std::string_view anahtar) const {
     for (const auto& [a, d] : değerler)
-        if (AsciiEşit(a, anahtar))
+        if (EşitHarfDuyarsız(a, anahtar))
             return &d;
     return nullptr;
 }
@@ -63,7 +52,7 @@ const std::string* Öznitelikler::Bul(std::string_view anahtar) const {
         i = eşit + 1;
         while (i < m.size() && (m[i] == ' ' || m[i] == '\t'))
             ++i;
-        const bool parola = AsciiEşit(Kırp(anahtar), "PWD");
+        const bool parola = EşitHarfDuyarsız(Kırp(anahtar), "PWD");
         if (i < m.size() && m[i] == '{') {
             // Braced: "}}" stands for "}". Unescaped straight into the target, so that a
             // password never passes through a temporary string.

@@ -1,5 +1,7 @@
 #include "sayilar.h"
 
+#include "bolgesel_sayi_okuma.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -52,53 +54,21 @@ std::optional<int> Parça(std::string_view m, size_t enFazla) {
 } // namespace
 
 std::optional<double> BölgeselSayıOku(std::string_view metin) {
-    std::string_view m = Kırp(metin);
-    std::string c;
-    c.reserve(m.size() + 2);
-    if (!m.empty() && (m.front() == '-' || m.front() == '+')) {
-        if (m.front() == '-')
-            c += '-';
-        m.remove_prefix(1);
-    }
-    const auto virgül = m.find(',');
-    std::string_view tam = m.substr(0, virgül);
-    std::string_view kesir =
-        virgül == std::string_view::npos ? std::string_view{} : m.substr(virgül + 1);
-    if (tam.empty() && kesir.empty())
+    const auto p = BölgeselSayıOkuma::Oku(metin.data(), metin.size());
+    if (!p)
         return std::nullopt;
-    if (tam.find('.') != std::string_view::npos) {
-        // Grouped: 1-3 leading digits, then groups of exactly three after each ".".
-        size_t i = 0, grup = 0;
-        while (i < tam.size() && Rakam(tam[i])) {
-            ++i;
-            ++grup;
-        }
-        if (grup == 0 || grup > 3)
-            return std::nullopt;
-        while (i < tam.size()) {
-            if (tam[i] != '.' || i + 4 > tam.size())
-                return std::nullopt;
-            for (size_t j = 1; j <= 3; ++j)
-                if (!Rakam(tam[i + j]))
-                    return std::nullopt;
-            i += 4;
-        }
-    } else {
-        for (char ch : tam)
-            if (!Rakam(ch))
-                return std::nullopt;
-    }
-    for (char ch : kesir)
-        if (!Rakam(ch))
-            return std::nullopt;
-    for (char ch : tam)
-        if (ch != '.')
-            c += ch;
-    if (tam.empty())
+    std::string c;
+    c.reserve(metin.size() + 2);
+    if (p->eksi)
+        c += '-';
+    for (size_t i = p->tamBaşı; i < p->tamSonu; ++i)
+        if (metin[i] != '.')
+            c += metin[i];
+    if (!p->TamVar())
         c += '0';
-    if (!kesir.empty()) {
+    if (p->KesirVar()) {
         c += '.';
-        c.append(kesir);
+        c.append(metin.substr(p->kesirBaşı, p->kesirSonu - p->kesirBaşı));
     }
     return Oku(c);
 }

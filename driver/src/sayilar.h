@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-// A number in the Turkish regional form, read as a whole: blanks around it are ignored, an
-// optional sign leads, "," separates the decimals and "." may group the integer digits by
-// three ("7", "12,5", "-3,00", "1.234,50", ",5"). A "." that does not group by three ("12.5",
-// "1.23") makes the text not a number: "." is never read as a decimal point, so that no text
-// can mean two different numbers.
+// A number in the Turkish regional form, read as a whole by the rule the program uses too
+// (bolgesel_sayi_okuma.h): "7", "12,5", "-3,00", "1.234,50", ",5", blanks (also U+00A0)
+// around it ignored; "12.5" and "1.23" are not numbers.
 std::optional<double> BölgeselSayıOku(std::string_view metin);
 
 // A plain number literal of SQL text ("12", "12.5", "-3"), "." as the decimal point.

@@ -2,6 +2,7 @@
 // SQLColAttribute, SQLCloseCursor and SQLMoreResults. Values are read straight from the
 // SQLite row into the caller's buffer: no allocation per row or per value.
 #include "surucu.h"
+#include "utf.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -11,18 +12,7 @@
 #include <limits>
 #include <optional>
 
-namespace {
-
-struct TürBilgisi {
-    SQLSMALLINT tür;         // concise SQL type
-    SQLULEN boyut;           // column size
-    SQLLEN gösterimBoyu;     // display size
-    SQLLEN baytUzunluğu;     // octet length of the default C type
-    const char* ad;          // type name
-    SQLSMALLINT varsayılanC; // default C type
-};
-
-TürBilgisi Bilgi(SütunTürü t, bool odbc2) {
+TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2) {
     switch (t) {
     case SütunTürü::Metin:
         return {SQL_VARCHAR, 255, 255, 255, "TEXT", SQL_C_CHAR};
@@ -41,12 +31,15 @@ TürBilgisi Bilgi(SütunTürü t, bool odbc2) {
     return {SQL_VARCHAR, 255, 255, 255, "TEXT", SQL_C_CHAR};
 }
 
+
+namespace {
+
 bool Odbc2(const Deyim& d) {
     return d.bağlantı->ortam->Odbc2();
 }
 
 [[noreturn, gnu::noinline, gnu::cold]] void GeçersizSütun(SQLUSMALLINT no, size_t sayı) {
-    throw OdbcHatası("07009", "Geçersiz sütun numarası " + std::to_string(no) + " (sonuçta " +
+    throw OdbcHatası(Durum::S07009, "Geçersiz sütun numarası " + std::to_string(no) + " (sonuçta " +
                                   std::to_string(sayı) + " sütun var).");
 }
 
@@ -79,14 +72,14 @@ std::optional<double> SayıDeğeri(sqlite3_stmt* st, int i) {
 template <class T> SQLRETURN TamsayıYaz(Deyim& d, double v, SQLPOINTER hedef, SQLLEN* gösterge) {
     if (std::isnan(v) || v < static_cast<double>(std::numeric_limits<T>::min()) ||
         v > static_cast<double>(std::numeric_limits<T>::max()))
-        throw OdbcHatası("22003", {});
+        throw OdbcHatası(Durum::S22003, {});
     const double tam = std::trunc(v);
     if (hedef)
         *static_cast<T*>(hedef) = static_cast<T>(tam);
     if (gösterge)
         *gösterge = sizeof(T);
     if (tam != v) {
-        d.tanılar.Ekle("01S07", "Sayının kesirli kısmı atıldı.");
+        d.tanılar.Ekle(Durum::S01S07, "Sayının kesirli kısmı atıldı.");
         return SQL_SUCCESS_WITH_INFO;
     }
     return SQL_SUCCESS;
@@ -95,8 +88,8 @@ template <class T> SQLRETURN TamsayıYaz(Deyim& d, double v, SQLPOINTER hedef, S
 } // namespace
 
 SQLRETURN Deyim::Getir() {
-    if (durum != Durum::İmleç)
-        throw OdbcHatası("24000", "Okunacak açık bir sonuç kümesi yok.");
+    if (durum != Evre::İmleç)
+        throw OdbcHatası(Durum::S24000, "Okunacak açık bir sonuç kümesi yok.");
     satırVar = false;
     okunanSütun = 0;
     if (getirilenSatırlar)
@@ -113,7 +106,7 @@ SQLRETURN Deyim::Getir() {
             return SQL_NO_DATA;
         }
         if (rc != SQLITE_ROW) {
-            OdbcHatası h = SqliteHatası(bağlantı->db, rc);
+            OdbcHatası h = SqliteHatası(bağlantı->db, rc, bağlantı->kilitBeklemeMs);
             sonaGeldi = true;
             sqlite3_reset(st);
             throw h;
@@ -149,7 +142,7 @@ SQLRETURN Deyim::ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER
             sütunBitti = true;
             return SQL_SUCCESS;
         }
-        tanılar.Ekle("01004", {});
+        tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
     size_t n = std::min(kalan, static_cast<size_t>(uzunluk) - sonluk);
@@ -161,17 +154,172 @@ SQLRETURN Deyim::ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER
         static_cast<char*>(hedef)[n] = '\0';
     okunanBirim += n;
     if (n < kalan) {
-        tanılar.Ekle("01004", {});
+        tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
     sütunBitti = true;
     return SQL_SUCCESS;
 }
 
+namespace {
+
+// One function per kind of target: each reads column `i` of the current row of `d` into the
+// caller's buffer.
+
+// Text as bytes (SQL_C_CHAR, UTF-8) or the raw value (SQL_C_BINARY), piece by piece.
+SQLRETURN MetinVer(Deyim& d, int i, int değerTürü, SQLSMALLINT hedefTür, SQLPOINTER hedef,
+                   SQLLEN uzunluk, SQLLEN* gösterge) {
+    sqlite3_stmt* st = d.st;
+    const char* veri;
+    size_t uzun;
+    if (değerTürü == SQLITE_INTEGER) {
+        uzun = ::TamsayıYaz(sqlite3_column_int64(st, i), d.sayıTamponu);
+        veri = d.sayıTamponu;
+    } else if (değerTürü == SQLITE_FLOAT) {
+        uzun = SayıYaz(sqlite3_column_double(st, i), d.sayıTamponu);
+        veri = d.sayıTamponu;
+    } else {
+        veri = reinterpret_cast<const char*>(
+            hedefTür == SQL_C_CHAR ? sqlite3_column_text(st, i) : sqlite3_column_blob(st, i));
+        uzun = static_cast<size_t>(sqlite3_column_bytes(st, i));
+        if (!veri)
+            veri = "";
+    }
+    return d.ParçaKoy(veri, uzun, hedefTür == SQL_C_CHAR, hedef, uzunluk, gösterge);
+}
+
+// Text as UTF-16 (SQL_C_WCHAR): converted once per value (utf.h), then handed over piece by
+// piece, lengths in bytes, never cutting a surrogate pair.
+SQLRETURN GenişMetinVer(Deyim& d, int i, int değerTürü, SQLPOINTER hedef, SQLLEN uzunluk,
+                        SQLLEN* gösterge) {
+    sqlite3_stmt* st = d.st;
+    if (d.okunanBirim == 0) {
+        std::string_view veri;
+        if (değerTürü == SQLITE_INTEGER) {
+            veri = {d.sayıTamponu, ::TamsayıYaz(sqlite3_column_int64(st, i), d.sayıTamponu)};
+        } else if (değerTürü == SQLITE_FLOAT) {
+            veri = {d.sayıTamponu, SayıYaz(sqlite3_column_double(st, i), d.sayıTamponu)};
+        } else {
+            const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            veri = {m ? m : "", static_cast<size_t>(sqlite3_column_bytes(st, i))};
+        }
+        Utf::Utf16(veri, d.genişMetin);
+    }
+    const std::u16string_view kalan = std::u16string_view(d.genişMetin).substr(d.okunanBirim);
+    if (gösterge)
+        *gösterge = static_cast<SQLLEN>(kalan.size() * sizeof(char16_t));
+    const size_t sığan = uzunluk > 0 ? static_cast<size_t>(uzunluk) / sizeof(char16_t) : 0;
+    if (!hedef || sığan == 0) {
+        if (kalan.empty()) {
+            d.sütunBitti = true;
+            return SQL_SUCCESS;
+        }
+        d.tanılar.Ekle(Durum::S01004, {});
+        return SQL_SUCCESS_WITH_INFO;
+    }
+    const size_t n = Utf::Utf16Kes(kalan, std::min(kalan.size(), sığan - 1));
+    std::memcpy(hedef, kalan.data(), n * sizeof(char16_t));
+    static_cast<char16_t*>(hedef)[n] = 0;
+    d.okunanBirim += n;
+    if (n < kalan.size()) {
+        d.tanılar.Ekle(Durum::S01004, {});
+        return SQL_SUCCESS_WITH_INFO;
+    }
+    d.sütunBitti = true;
+    return SQL_SUCCESS;
+}
+
+std::optional<double> SayıOlarak(Deyim& d, int i, const SonuçSütunu& sütun) {
+    const auto v = SayıDeğeri(d.st, i);
+    if (!v)
+        throw OdbcHatası(Durum::S22018, "\"" + sütun.ad + "\" sütunundaki değer bir sayı değil.");
+    d.sütunBitti = true;
+    return v;
+}
+
+SQLRETURN GerçelVer(Deyim& d, int i, const SonuçSütunu& sütun, SQLSMALLINT hedefTür,
+                    SQLPOINTER hedef, SQLLEN* gösterge) {
+    const double v = *SayıOlarak(d, i, sütun);
+    if (hedef) {
+        if (hedefTür == SQL_C_DOUBLE)
+            *static_cast<double*>(hedef) = v;
+        else
+            *static_cast<float*>(hedef) = static_cast<float>(v);
+    }
+    if (gösterge)
+        *gösterge = hedefTür == SQL_C_DOUBLE ? sizeof(double) : sizeof(float);
+    return SQL_SUCCESS;
+}
+
+SQLRETURN TamsayıVer(Deyim& d, int i, const SonuçSütunu& sütun, SQLSMALLINT hedefTür,
+                     SQLPOINTER hedef, SQLLEN* gösterge) {
+    const double v = *SayıOlarak(d, i, sütun);
+    switch (hedefTür) {
+    case SQL_C_ULONG:
+        return TamsayıYaz<SQLUINTEGER>(d, v, hedef, gösterge);
+    case SQL_C_SHORT:
+    case SQL_C_SSHORT:
+        return TamsayıYaz<SQLSMALLINT>(d, v, hedef, gösterge);
+    case SQL_C_USHORT:
+        return TamsayıYaz<SQLUSMALLINT>(d, v, hedef, gösterge);
+    case SQL_C_TINYINT:
+    case SQL_C_STINYINT:
+        return TamsayıYaz<SQLSCHAR>(d, v, hedef, gösterge);
+    case SQL_C_UTINYINT:
+    case SQL_C_BIT:
+        return TamsayıYaz<SQLCHAR>(d, v, hedef, gösterge);
+    case SQL_C_SBIGINT:
+        return TamsayıYaz<SQLBIGINT>(d, v, hedef, gösterge);
+    case SQL_C_UBIGINT:
+        return TamsayıYaz<SQLUBIGINT>(d, v, hedef, gösterge);
+    default:
+        return TamsayıYaz<SQLINTEGER>(d, v, hedef, gösterge);
+    }
+}
+
+SQLRETURN TarihVer(Deyim& d, int i, const SonuçSütunu& sütun, SQLSMALLINT hedefTür,
+                   SQLPOINTER hedef, SQLLEN* gösterge) {
+    const char* m = reinterpret_cast<const char*>(sqlite3_column_text(d.st, i));
+    const std::string_view gün(m ? m : "", static_cast<size_t>(sqlite3_column_bytes(d.st, i)));
+    if (!IsoGünüMü(gün))
+        throw OdbcHatası(Durum::S22018, "\"" + sütun.ad + "\" sütunundaki değer bir tarih değil.");
+    auto parça = [&](size_t baş, size_t n) {
+        int v = 0;
+        for (size_t k = baş; k < baş + n; ++k)
+            v = v * 10 + (gün[k] - '0');
+        return v;
+    };
+    const int yıl = parça(0, 4), ay = parça(5, 2), gn = parça(8, 2);
+    if (hedefTür == SQL_C_DATE || hedefTür == SQL_C_TYPE_DATE) {
+        if (hedef) {
+            auto* t = static_cast<SQL_DATE_STRUCT*>(hedef);
+            t->year = static_cast<SQLSMALLINT>(yıl);
+            t->month = static_cast<SQLUSMALLINT>(ay);
+            t->day = static_cast<SQLUSMALLINT>(gn);
+        }
+        if (gösterge)
+            *gösterge = sizeof(SQL_DATE_STRUCT);
+    } else {
+        if (hedef) {
+            auto* t = static_cast<SQL_TIMESTAMP_STRUCT*>(hedef);
+            std::memset(t, 0, sizeof *t);
+            t->year = static_cast<SQLSMALLINT>(yıl);
+            t->month = static_cast<SQLUSMALLINT>(ay);
+            t->day = static_cast<SQLUSMALLINT>(gn);
+        }
+        if (gösterge)
+            *gösterge = sizeof(SQL_TIMESTAMP_STRUCT);
+    }
+    d.sütunBitti = true;
+    return SQL_SUCCESS;
+}
+
+} // namespace
+
 SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef, SQLLEN uzunluk,
                         SQLLEN* gösterge) {
     if (!satırVar)
-        throw OdbcHatası("24000", "Okunacak bir satır yok (önce SQLFetch çağrılmalı).");
+        throw OdbcHatası(Durum::S24000, "Okunacak bir satır yok (önce SQLFetch çağrılmalı).");
     const SonuçSütunu& sütun = SütunAl(*this, no);
     if (no != okunanSütun) {
         okunanSütun = no;
@@ -192,109 +340,23 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
     const int değerTürü = sqlite3_column_type(st, i);
     if (değerTürü == SQLITE_NULL) {
         if (!gösterge)
-            throw OdbcHatası("22002", "Boş (NULL) değer için gösterge değişkeni verilmedi.");
+            throw OdbcHatası(Durum::S22002, "Boş (NULL) değer için gösterge değişkeni verilmedi.");
         *gösterge = SQL_NULL_DATA;
         sütunBitti = true;
         return SQL_SUCCESS;
     }
     if (hedefTür == SQL_C_DEFAULT)
-        hedefTür = Bilgi(sütun.tür, false).varsayılanC;
+        hedefTür = TürBilgisiAl(sütun.tür, false).varsayılanC;
 
     switch (hedefTür) {
     case SQL_C_CHAR:
-    case SQL_C_BINARY: {
-        const char* veri;
-        size_t uzun;
-        if (değerTürü == SQLITE_INTEGER) {
-            uzun = ::TamsayıYaz(sqlite3_column_int64(st, i), sayıTamponu);
-            veri = sayıTamponu;
-        } else if (değerTürü == SQLITE_FLOAT) {
-            uzun = SayıYaz(sqlite3_column_double(st, i), sayıTamponu);
-            veri = sayıTamponu;
-        } else {
-            veri = reinterpret_cast<const char*>(
-                hedefTür == SQL_C_CHAR ? sqlite3_column_text(st, i) : sqlite3_column_blob(st, i));
-            uzun = static_cast<size_t>(sqlite3_column_bytes(st, i));
-            if (!veri)
-                veri = "";
-        }
-        return ParçaKoy(veri, uzun, hedefTür == SQL_C_CHAR, hedef, uzunluk, gösterge);
-    }
-    case SQL_C_WCHAR: {
-        if (okunanBirim == 0) {
-            const char* veri;
-            size_t uzun;
-            if (değerTürü == SQLITE_INTEGER || değerTürü == SQLITE_FLOAT) {
-                uzun = değerTürü == SQLITE_INTEGER
-                           ? ::TamsayıYaz(sqlite3_column_int64(st, i), sayıTamponu)
-                           : SayıYaz(sqlite3_column_double(st, i), sayıTamponu);
-                veri = sayıTamponu;
-            } else {
-                veri = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                uzun = static_cast<size_t>(sqlite3_column_bytes(st, i));
-            }
-            genişMetin.clear();
-            for (size_t k = 0; k < uzun;) {
-                const unsigned char c = static_cast<unsigned char>(veri[k]);
-                char32_t kod;
-                size_t boy = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-                if (k + boy > uzun)
-                    boy = 1;
-                kod = boy == 1 ? c : c & (0xFF >> (boy + 1));
-                for (size_t m = 1; m < boy; ++m)
-                    kod = (kod << 6) | (static_cast<unsigned char>(veri[k + m]) & 0x3F);
-                if (kod >= 0x10000) {
-                    kod -= 0x10000;
-                    genişMetin += static_cast<char16_t>(0xD800 + (kod >> 10));
-                    genişMetin += static_cast<char16_t>(0xDC00 + (kod & 0x3FF));
-                } else {
-                    genişMetin += static_cast<char16_t>(kod);
-                }
-                k += boy;
-            }
-        }
-        const size_t kalan = genişMetin.size() - okunanBirim;
-        if (gösterge)
-            *gösterge = static_cast<SQLLEN>(kalan * sizeof(char16_t));
-        const size_t sığan = uzunluk > 0 ? static_cast<size_t>(uzunluk) / sizeof(char16_t) : 0;
-        if (!hedef || sığan == 0) {
-            if (kalan == 0) {
-                sütunBitti = true;
-                return SQL_SUCCESS;
-            }
-            tanılar.Ekle("01004", {});
-            return SQL_SUCCESS_WITH_INFO;
-        }
-        size_t n = std::min(kalan, sığan - 1);
-        if (n < kalan && n > 0 && genişMetin[okunanBirim + n - 1] >= 0xD800 &&
-            genişMetin[okunanBirim + n - 1] < 0xDC00)
-            --n;
-        std::memcpy(hedef, genişMetin.data() + okunanBirim, n * sizeof(char16_t));
-        static_cast<char16_t*>(hedef)[n] = 0;
-        okunanBirim += n;
-        if (n < kalan) {
-            tanılar.Ekle("01004", {});
-            return SQL_SUCCESS_WITH_INFO;
-        }
-        sütunBitti = true;
-        return SQL_SUCCESS;
-    }
+    case SQL_C_BINARY:
+        return MetinVer(*this, i, değerTürü, hedefTür, hedef, uzunluk, gösterge);
+    case SQL_C_WCHAR:
+        return GenişMetinVer(*this, i, değerTürü, hedef, uzunluk, gösterge);
     case SQL_C_DOUBLE:
-    case SQL_C_FLOAT: {
-        const auto v = SayıDeğeri(st, i);
-        if (!v)
-            throw OdbcHatası("22018", "\"" + sütun.ad + "\" sütunundaki değer bir sayı değil.");
-        if (hedef) {
-            if (hedefTür == SQL_C_DOUBLE)
-                *static_cast<double*>(hedef) = *v;
-            else
-                *static_cast<float*>(hedef) = static_cast<float>(*v);
-        }
-        if (gösterge)
-            *gösterge = hedefTür == SQL_C_DOUBLE ? sizeof(double) : sizeof(float);
-        sütunBitti = true;
-        return SQL_SUCCESS;
-    }
+    case SQL_C_FLOAT:
+        return GerçelVer(*this, i, sütun, hedefTür, hedef, gösterge);
     case SQL_C_LONG:
     case SQL_C_SLONG:
     case SQL_C_ULONG:
@@ -306,69 +368,15 @@ SQLRETURN Deyim::VeriAl(SQLUSMALLINT no, SQLSMALLINT hedefTür, SQLPOINTER hedef
     case SQL_C_UTINYINT:
     case SQL_C_SBIGINT:
     case SQL_C_UBIGINT:
-    case SQL_C_BIT: {
-        const auto v = SayıDeğeri(st, i);
-        if (!v)
-            throw OdbcHatası("22018", "\"" + sütun.ad + "\" sütunundaki değer bir sayı değil.");
-        sütunBitti = true;
-        switch (hedefTür) {
-        case SQL_C_ULONG:
-            return TamsayıYaz<SQLUINTEGER>(*this, *v, hedef, gösterge);
-        case SQL_C_SHORT:
-        case SQL_C_SSHORT:
-            return TamsayıYaz<SQLSMALLINT>(*this, *v, hedef, gösterge);
-        case SQL_C_USHORT:
-            return TamsayıYaz<SQLUSMALLINT>(*this, *v, hedef, gösterge);
-        case SQL_C_TINYINT:
-        case SQL_C_STINYINT:
-            return TamsayıYaz<SQLSCHAR>(*this, *v, hedef, gösterge);
-        case SQL_C_UTINYINT:
-        case SQL_C_BIT:
-            return TamsayıYaz<SQLCHAR>(*this, *v, hedef, gösterge);
-        case SQL_C_SBIGINT:
-            return TamsayıYaz<SQLBIGINT>(*this, *v, hedef, gösterge);
-        case SQL_C_UBIGINT:
-            return TamsayıYaz<SQLUBIGINT>(*this, *v, hedef, gösterge);
-        default:
-            return TamsayıYaz<SQLINTEGER>(*this, *v, hedef, gösterge);
-        }
-    }
+    case SQL_C_BIT:
+        return TamsayıVer(*this, i, sütun, hedefTür, hedef, gösterge);
     case SQL_C_DATE:
     case SQL_C_TYPE_DATE:
     case SQL_C_TIMESTAMP:
-    case SQL_C_TYPE_TIMESTAMP: {
-        const char* m = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        const std::string_view gün(m ? m : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
-        if (!IsoGünüMü(gün))
-            throw OdbcHatası("22018", "\"" + sütun.ad + "\" sütunundaki değer bir tarih değil.");
-        const int yıl = std::atoi(std::string(gün.substr(0, 4)).c_str());
-        const int ay = std::atoi(std::string(gün.substr(5, 2)).c_str());
-        const int gn = std::atoi(std::string(gün.substr(8, 2)).c_str());
-        if (hedefTür == SQL_C_DATE || hedefTür == SQL_C_TYPE_DATE) {
-            if (hedef) {
-                auto* t = static_cast<SQL_DATE_STRUCT*>(hedef);
-                t->year = static_cast<SQLSMALLINT>(yıl);
-                t->month = static_cast<SQLUSMALLINT>(ay);
-                t->day = static_cast<SQLUSMALLINT>(gn);
-            }
-            if (gösterge)
-                *gösterge = sizeof(SQL_DATE_STRUCT);
-        } else {
-            if (hedef) {
-                auto* t = static_cast<SQL_TIMESTAMP_STRUCT*>(hedef);
-                std::memset(t, 0, sizeof *t);
-                t->year = static_cast<SQLSMALLINT>(yıl);
-                t->month = static_cast<SQLUSMALLINT>(ay);
-                t->day = static_cast<SQLUSMALLINT>(gn);
-            }
-            if (gösterge)
-                *gösterge = sizeof(SQL_TIMESTAMP_STRUCT);
-        }
-        sütunBitti = true;
-        return SQL_SUCCESS;
-    }
+    case SQL_C_TYPE_TIMESTAMP:
+        return TarihVer(*this, i, sütun, hedefTür, hedef, gösterge);
     default:
-        throw OdbcHatası("HY003",
+        throw OdbcHatası(Durum::SHY003,
                          "Desteklenmeyen hedef veri türü " + std::to_string(hedefTür) + ".");
     }
 }
@@ -382,7 +390,7 @@ SQLRETURN SQL_API SQLFetch(SQLHSTMT deyim) {
 SQLRETURN SQL_API SQLFetchScroll(SQLHSTMT deyim, SQLSMALLINT yön, SQLLEN) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         if (yön != SQL_FETCH_NEXT)
-            throw OdbcHatası("HY106", "Yalnızca sıradaki satır getirilebilir (SQL_FETCH_NEXT).");
+            throw OdbcHatası(Durum::SHY106, "Yalnızca sıradaki satır getirilebilir (SQL_FETCH_NEXT).");
         return d.Getir();
     });
 }
@@ -391,7 +399,7 @@ SQLRETURN SQL_API SQLGetData(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT t�
                              SQLLEN uzunluk, SQLLEN* gösterge) {
     return Gir<Deyim>(deyim, [&](Deyim& d) {
         if (uzunluk < 0)
-            throw OdbcHatası("HY090", {});
+            throw OdbcHatası(Durum::SHY090, {});
         return d.VeriAl(sütun, tür, hedef, uzunluk, gösterge);
     });
 }
@@ -400,9 +408,9 @@ SQLRETURN SQL_API SQLBindCol(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT t�
                              SQLLEN uzunluk, SQLLEN* gösterge) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         if (sütun < 1)
-            throw OdbcHatası("07009", "Yer imleri (sütun 0) desteklenmiyor.");
+            throw OdbcHatası(Durum::S07009, "Yer imleri (sütun 0) desteklenmiyor.");
         if (uzunluk < 0)
-            throw OdbcHatası("HY090", {});
+            throw OdbcHatası(Durum::SHY090, {});
         if (d.bağlar.size() < sütun)
             d.bağlar.resize(sütun);
         d.bağlar[sütun - 1] = {tür, hedef, uzunluk, gösterge};
@@ -414,17 +422,19 @@ SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT deyim, SQLSMALLINT* sayı) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         if (sayı)
             *sayı =
-                d.durum == Deyim::Durum::Boş ? 0 : static_cast<SQLSMALLINT>(d.Sütunlar().size());
+                d.durum == Deyim::Evre::Boş ? 0 : static_cast<SQLSMALLINT>(d.Sütunlar().size());
         return SQL_SUCCESS;
     });
 }
 
-SQLRETURN SQL_API SQLDescribeCol(SQLHSTMT deyim, SQLUSMALLINT no, SQLCHAR* ad, SQLSMALLINT adBoyutu,
-                                 SQLSMALLINT* adUzunluğu, SQLSMALLINT* veriTürü, SQLULEN* boyut,
-                                 SQLSMALLINT* ondalık, SQLSMALLINT* boşOlabilir) {
+namespace {
+
+SQLRETURN SütunuTanımla(SQLHSTMT deyim, SQLUSMALLINT no, SQLPOINTER ad, SQLSMALLINT adBoyutu,
+                        SQLSMALLINT* adUzunluğu, SQLSMALLINT* veriTürü, SQLULEN* boyut,
+                        SQLSMALLINT* ondalık, SQLSMALLINT* boşOlabilir, Birim birim) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         const SonuçSütunu& s = SütunAl(d, no);
-        const TürBilgisi b = Bilgi(s.tür, Odbc2(d));
+        const TürBilgisi b = TürBilgisiAl(s.tür, Odbc2(d));
         if (veriTürü)
             *veriTürü = b.tür;
         if (boyut)
@@ -433,24 +443,43 @@ SQLRETURN SQL_API SQLDescribeCol(SQLHSTMT deyim, SQLUSMALLINT no, SQLCHAR* ad, S
             *ondalık = 0;
         if (boşOlabilir)
             *boşOlabilir = s.boşOlabilir ? SQL_NULLABLE : SQL_NO_NULLS;
-        return MetinDöndür(d, s.ad, ad, adBoyutu, adUzunluğu);
+        return MetinDöndür(d, s.ad, ad, adBoyutu, adUzunluğu, birim);
     });
+}
+
+} // namespace
+
+SQLRETURN SQL_API SQLDescribeCol(SQLHSTMT deyim, SQLUSMALLINT no, SQLCHAR* ad, SQLSMALLINT adBoyutu,
+                                 SQLSMALLINT* adUzunluğu, SQLSMALLINT* veriTürü, SQLULEN* boyut,
+                                 SQLSMALLINT* ondalık, SQLSMALLINT* boşOlabilir) {
+    return SütunuTanımla(deyim, no, ad, adBoyutu, adUzunluğu, veriTürü, boyut, ondalık,
+                         boşOlabilir, Birim::Dar);
+}
+
+SQLRETURN SQL_API SQLDescribeColW(SQLHSTMT deyim, SQLUSMALLINT no, SQLWCHAR* ad,
+                                  SQLSMALLINT adBoyutu, SQLSMALLINT* adUzunluğu,
+                                  SQLSMALLINT* veriTürü, SQLULEN* boyut, SQLSMALLINT* ondalık,
+                                  SQLSMALLINT* boşOlabilir) {
+    return SütunuTanımla(deyim, no, ad, adBoyutu, adUzunluğu, veriTürü, boyut, ondalık,
+                         boşOlabilir, Birim::GenişKarakter);
 }
 
 namespace {
 
 SQLRETURN SütunÖzniteliği(Deyim& d, SQLUSMALLINT no, SQLUSMALLINT alan, SQLPOINTER metin,
-                          SQLSMALLINT boyut, SQLSMALLINT* uzunluk, SQLLEN* sayı) {
+                          SQLSMALLINT boyut, SQLSMALLINT* uzunluk, SQLLEN* sayı, Birim birim) {
     auto sayıVer = [&](SQLLEN v) {
         if (sayı)
             *sayı = v;
         return SQL_SUCCESS;
     };
-    auto metinVer = [&](std::string_view m) { return MetinDöndür(d, m, metin, boyut, uzunluk); };
+    auto metinVer = [&](std::string_view m) {
+        return MetinDöndür(d, m, metin, boyut, uzunluk, birim);
+    };
     if (alan == SQL_DESC_COUNT || alan == SQL_COLUMN_COUNT)
         return sayıVer(static_cast<SQLLEN>(d.Sütunlar().size()));
     const SonuçSütunu& s = SütunAl(d, no);
-    const TürBilgisi b = Bilgi(s.tür, Odbc2(d));
+    const TürBilgisi b = TürBilgisiAl(s.tür, Odbc2(d));
     const bool metinMi = s.tür == SütunTürü::Metin;
     const bool sayıMı = s.tür == SütunTürü::Sayı || s.tür == SütunTürü::Tamsayı;
     switch (alan) {
@@ -510,7 +539,7 @@ SQLRETURN SütunÖzniteliği(Deyim& d, SQLUSMALLINT no, SQLUSMALLINT alan, SQLPO
     case SQL_DESC_UNNAMED:
         return sayıVer(SQL_NAMED);
     default:
-        throw OdbcHatası("HY091", "Bilinmeyen sütun özniteliği " + std::to_string(alan) + ".");
+        throw OdbcHatası(Durum::SHY091, "Bilinmeyen sütun özniteliği " + std::to_string(alan) + ".");
     }
 }
 
@@ -519,8 +548,17 @@ SQLRETURN SütunÖzniteliği(Deyim& d, SQLUSMALLINT no, SQLUSMALLINT alan, SQLPO
 SQLRETURN SQL_API SQLColAttribute(SQLHSTMT deyim, SQLUSMALLINT no, SQLUSMALLINT alan,
                                   SQLPOINTER metin, SQLSMALLINT boyut, SQLSMALLINT* uzunluk,
                                   SQLLEN* sayı) {
-    return Gir<Deyim>(
-        deyim, [&](Deyim& d) { return SütunÖzniteliği(d, no, alan, metin, boyut, uzunluk, sayı); });
+    return Gir<Deyim>(deyim, [&](Deyim& d) {
+        return SütunÖzniteliği(d, no, alan, metin, boyut, uzunluk, sayı, Birim::Dar);
+    });
+}
+
+SQLRETURN SQL_API SQLColAttributeW(SQLHSTMT deyim, SQLUSMALLINT no, SQLUSMALLINT alan,
+                                   SQLPOINTER metin, SQLSMALLINT boyut, SQLSMALLINT* uzunluk,
+                                   SQLLEN* sayı) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) {
+        return SütunÖzniteliği(d, no, alan, metin, boyut, uzunluk, sayı, Birim::GenişBayt);
+    });
 }
 
 SQLRETURN SQL_API SQLColAttributes(SQLHSTMT deyim, SQLUSMALLINT no, SQLUSMALLINT alan,
@@ -529,10 +567,16 @@ SQLRETURN SQL_API SQLColAttributes(SQLHSTMT deyim, SQLUSMALLINT no, SQLUSMALLINT
     return SQLColAttribute(deyim, no, alan, metin, boyut, uzunluk, sayı);
 }
 
+SQLRETURN SQL_API SQLColAttributesW(SQLHSTMT deyim, SQLUSMALLINT no, SQLUSMALLINT alan,
+                                    SQLPOINTER metin, SQLSMALLINT boyut, SQLSMALLINT* uzunluk,
+                                    SQLLEN* sayı) {
+    return SQLColAttributeW(deyim, no, alan, metin, boyut, uzunluk, sayı);
+}
+
 SQLRETURN SQL_API SQLCloseCursor(SQLHSTMT deyim) {
     return Gir<Deyim>(deyim, [](Deyim& d) -> SQLRETURN {
-        if (d.durum != Deyim::Durum::İmleç)
-            throw OdbcHatası("24000", "Kapatılacak açık bir imleç yok.");
+        if (d.durum != Deyim::Evre::İmleç)
+            throw OdbcHatası(Durum::S24000, "Kapatılacak açık bir imleç yok.");
         d.İmleciKapat();
         return SQL_SUCCESS;
     });

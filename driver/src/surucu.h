@@ -9,6 +9,8 @@
 #include <sqlext.h>
 #pragma GCC visibility pop
 
+#include "gizli_metin.h"
+#include "sifreli_dosya.h"
 #include "lehce.h"
 #include "odbc_hatasi.h"
 #include "sayilar.h"
@@ -55,7 +57,7 @@ using Kilit = std::unique_lock<KısaKilit>;
 
 // --- Diagnostics ---------------------------------------------------------------------------
 struct TanıKaydı {
-    std::string durum; // ODBC 3 SQLSTATE
+    Durum durum = Durum::SHY000;
     std::string ileti; // "[Orvenda VTB Driver]..." in Turkish
     SQLINTEGER yerelKod = 0;
 };
@@ -67,7 +69,7 @@ public:
         sıradaki_ = 0;
     }
     // Adds a record; an empty `ileti` takes the standard text of `durum`. Never throws.
-    void Ekle(const char* durum, std::string_view ileti, int yerelKod = 0) noexcept;
+    void Ekle(Durum durum, std::string_view ileti, int yerelKod = 0) noexcept;
     const std::vector<TanıKaydı>& Kayıtlar() const { return kayıtlar_; }
     // For SQLError: each record once, in order; nullptr when none is left.
     const TanıKaydı* SıradakiniAl() {
@@ -131,6 +133,12 @@ struct Bağlantı : Tutamaç {
     // Called before a statement runs: begins the transaction it needs, if any.
     void İşlemGerekirseBaşlat(bool değiştirir);
     void İşlemiBitir(bool onayla);
+    // How long the next statement waits for another connection's lock: its query timeout
+    // (SQL_ATTR_QUERY_TIMEOUT, seconds), or the driver's usual wait when it has none.
+    void KilitBeklemesiniAyarla(SQLULEN saniye);
+    // Refuses (08S01) when the file at `dosya` is no longer the one this connection opened
+    // (replaced by a restore, removed): a connection never reads a stale copy as current.
+    void DosyaAynıMı() const;
 
     Ortam* ortam;
     KısaKilit kilit;
@@ -146,6 +154,8 @@ struct Bağlantı : Tutamaç {
     SQLUINTEGER erişimKipi = SQL_MODE_READ_WRITE;
     SQLUINTEGER sessizKip = 0;
     bool otomatikOnay = true;
+    int kilitBeklemeMs = kKilitBeklemeMs;
+    unsigned long long dosyaAygıtı = 0, dosyaDüğümü = 0; // the opened file (st_dev, st_ino)
     SQLUINTEGER yalıtım = SQL_TXN_READ_COMMITTED;
 };
 
@@ -156,16 +166,34 @@ struct SütunBağı {
     SQLLEN* gösterge = nullptr;
 };
 
+// A parameter bound with SQLBindParameter.
+struct ParametreBağı {
+    bool bağlı = false;
+    SQLSMALLINT yön = SQL_PARAM_INPUT;
+    SQLSMALLINT cTürü = SQL_C_DEFAULT;
+    SQLSMALLINT sqlTürü = SQL_VARCHAR;
+    SQLULEN sütunBoyu = 0;
+    SQLSMALLINT ondalık = 0;
+    SQLPOINTER değer = nullptr;
+    SQLLEN tamponUzunluğu = 0;
+    SQLLEN* gösterge = nullptr;
+};
+
 struct Deyim : Tutamaç {
     explicit Deyim(Bağlantı* b) : Tutamaç(TutamaçTürü::Deyim), bağlantı(b) {}
     Kilit Kilitle() { return Kilit(bağlantı->kilit); }
 
-    enum class Durum { Boş, Hazır, İmleç, Bitti };
+    enum class Evre { Boş, Hazır, İmleç, Bitti };
 
     void Hazırla(std::string_view metin);
     // Prepares a statement built by the driver itself (catalogue functions).
     void İçDeyimHazırla(Çeviri çeviri);
     SQLRETURN Çalıştır();
+    // Binds the values of `çeviri` for parameter set `küme` (the application's ? values
+    // converted for their places) to `st`.
+    void DeğerleriBağla(size_t küme);
+    // Where parameter `p`'s value and length of set `küme` lie.
+    std::pair<char*, char*> Adresler(const ParametreBağı& p, size_t küme) const;
     SQLRETURN Getir();
     SQLRETURN VeriAl(SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef, SQLLEN uzunluk,
                      SQLLEN* gösterge);
@@ -179,7 +207,7 @@ struct Deyim : Tutamaç {
     const std::vector<SonuçSütunu>& Sütunlar() const { return çeviri.sütunlar; }
 
     Bağlantı* bağlantı;
-    Durum durum = Durum::Boş;
+    Evre durum = Evre::Boş;
     Çeviri çeviri;
     sqlite3_stmt* st = nullptr;
     bool ilkSatırBekliyor = false;
@@ -193,6 +221,28 @@ struct Deyim : Tutamaç {
     std::u16string genişMetin;
     char sayıTamponu[kSayıMetniEnFazla + 1];
     std::vector<SütunBağı> bağlar; // SQLBindCol, by column number - 1
+    std::vector<ParametreBağı> parametreler; // SQLBindParameter, by number - 1
+    SQLULEN parametreKümesi = 1;               // SQL_ATTR_PARAMSET_SIZE
+    SQLULEN parametreBağTürü = SQL_PARAM_BIND_BY_COLUMN;
+    SQLULEN* parametreKaydırma = nullptr; // SQL_ATTR_PARAM_BIND_OFFSET_PTR
+    SQLUSMALLINT* kümeDurumları = nullptr; // SQL_ATTR_PARAM_STATUS_PTR
+    SQLULEN* işlenenKümeler = nullptr;     // SQL_ATTR_PARAMS_PROCESSED_PTR
+    SQLUSMALLINT* kümeİşlemleri = nullptr; // SQL_ATTR_PARAM_OPERATION_PTR
+    // Values given at execution time (SQL_DATA_AT_EXEC): SQLExecute answers SQL_NEED_DATA,
+    // SQLParamData names each such parameter in turn, SQLPutData hands its value over in
+    // pieces, and the last SQLParamData runs the statement.
+    struct SonradanGelen {
+        size_t no;         // parameter number - 1
+        std::string bayt;  // the value as given, in the parameter's C type
+        bool boş = false;  // SQL_NULL_DATA was given
+    };
+    std::vector<SonradanGelen> sonradanGelenler;
+    size_t sıradakiSonradan = 0; // index into sonradanGelenler of the one being given + 1
+    bool veriBekleniyor = false;
+    // The value given for parameter `no` at execution time, if there is one.
+    const SonradanGelen* SonradanGeleniBul(size_t no) const;
+    // Before a run: true (and SQL_NEED_DATA is due) when some parameter is to be given now.
+    bool SonradanGelenleriTopla();
     // Statement attributes kept for SQLGetStmtAttr.
     SQLULEN sorguSüresi = 0;
     SQLULEN enFazlaSatır = 0;
@@ -231,9 +281,9 @@ template <class F> SQLRETURN Koru(Tutamaç& t, F&& iş) noexcept {
     } catch (const OdbcHatası& h) {
         t.tanılar.Ekle(h.durum, h.ileti, h.yerelKod);
     } catch (const std::bad_alloc&) {
-        t.tanılar.Ekle("HY001", {});
+        t.tanılar.Ekle(Durum::SHY001, {});
     } catch (...) {
-        t.tanılar.Ekle("HY000", "Sürücüde beklenmeyen bir hata oluştu.");
+        t.tanılar.Ekle(Durum::SHY000, "Sürücüde beklenmeyen bir hata oluştu.");
     }
     return SQL_ERROR;
 }
@@ -254,23 +304,50 @@ template <class T, class F> SQLRETURN Gir(SQLHANDLE h, F&& iş) noexcept {
     }
 }
 
+// --- Types ---------------------------------------------------------------------------------
+// How a column type of the driver looks to ODBC (result columns, parameters, the catalogue).
+struct TürBilgisi {
+    SQLSMALLINT tür;         // concise SQL type
+    SQLULEN boyut;           // column size
+    SQLLEN gösterimBoyu;     // display size
+    SQLLEN baytUzunluğu;     // octet length of the default C type
+    const char* ad;          // type name
+    SQLSMALLINT varsayılanC; // default C type
+};
+
+TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2);
+
 // --- Text in and out ------------------------------------------------------------------------
 // An input string with its ODBC length (SQL_NTS: NUL-terminated).
 std::string_view Girdi(const SQLCHAR* metin, SQLINTEGER uzunluk);
+// A wide input string (UTF-16) as UTF-8; 42000 (statements) or `durum` when it holds an
+// unpaired surrogate. The gizli form keeps the bytes in a buffer that wipes itself (for a
+// connection string that may carry a password).
+std::string GenişGirdi(const SQLWCHAR* metin, SQLINTEGER uzunluk, Durum durum = Durum::S42000);
+GizliMetin GizliGenişGirdi(const SQLWCHAR* metin, SQLINTEGER uzunluk);
 
-// Copies `m` into `tampon` of `boyut` bytes with a terminating NUL, cut at a character
-// boundary; `yazılan` gets the full length. Returns true when the text was cut.
-bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLSMALLINT* yazılan);
-bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLINTEGER* yazılan);
+// How a text goes out: UTF-8 with lengths in bytes (the ANSI calls), UTF-16 with lengths in
+// characters (most wide calls) or UTF-16 with lengths in bytes (the wide calls whose buffers
+// may hold other things too: SQLGetInfoW, SQLColAttributeW, SQLGetDiagFieldW, attributes).
+enum class Birim : uint8_t { Dar, GenişKarakter, GenişBayt };
+
+// Copies `m` into `tampon` of `boyut` units with a terminating NUL, cut at a character
+// boundary; `yazılan` gets the full length in the unit of `birim`. Returns true when cut.
+bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLSMALLINT* yazılan,
+              Birim birim = Birim::Dar);
+bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLINTEGER* yazılan,
+              Birim birim = Birim::Dar);
 // Same, then posts 01004 on `t` and returns SQL_SUCCESS_WITH_INFO when cut.
 template <class L>
-SQLRETURN MetinDöndür(Tutamaç& t, std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan) {
-    if (MetinKoy(m, tampon, boyut, yazılan)) {
-        t.tanılar.Ekle("01004", {});
+SQLRETURN MetinDöndür(Tutamaç& t, std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan,
+                      Birim birim = Birim::Dar) {
+    if (MetinKoy(m, tampon, boyut, yazılan, birim)) {
+        t.tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
     return SQL_SUCCESS;
 }
 
 // A SQLite failure as an ODBC error.
-OdbcHatası SqliteHatası(sqlite3* db, int rc);
+// A SQLite failure as an ODBC error; a lock wait names the `beklemeMs` it waited.
+OdbcHatası SqliteHatası(sqlite3* db, int rc, int beklemeMs = kKilitBeklemeMs);

@@ -1,9 +1,9 @@
 // Diagnostics: SQLError (ODBC 2), SQLGetDiagRec and SQLGetDiagField, and the helpers that
 // every area uses to post records and hand text back.
-#include "sqlstate_tablosu.h"
 #include "surucu.h"
 
 #include "sifreli_dosya.h"
+#include "utf.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -28,30 +28,19 @@ Tutamaç* TutamaçBul(SQLSMALLINT tür, SQLHANDLE h) {
     }
 }
 
-// States are always those of ODBC 3: the driver manager maps them for ODBC 2 applications
-// itself (22018 -> 22005, 42S02 -> S0002, ...).
-const char* DurumKodu(const TanıKaydı& k) {
-    return k.durum.c_str();
-}
-
-void DurumKoy(const char* kod, SQLCHAR* hedef) {
-    if (hedef) {
-        std::memcpy(hedef, kod, 5);
-        hedef[5] = '\0';
+void DurumKoy(const char* kod, SQLPOINTER hedef, Birim birim) {
+    if (!hedef)
+        return;
+    if (birim == Birim::Dar) {
+        auto* h = static_cast<SQLCHAR*>(hedef);
+        std::memcpy(h, kod, 5);
+        h[5] = '\0';
+        return;
     }
-}
-
-// The origin field of a record, as ODBC defines it.
-const char* Köken(std::string_view durum, bool alt) {
-    if (!alt)
-        return durum.substr(0, 2) == "IM" || durum.substr(0, 2) == "HY" ? "ODBC 3.0" : "ISO 9075";
-    static const char* const kOdbc[] = {
-        "01S02", "07009", "08S01", "21S01", "24000", "42S02", "42S22", "HY000", "HY001", "HY003",
-        "HY009", "HY010", "HY024", "HY090", "HY091", "HY092", "HY096", "HYC00", "HYT00", "IM001"};
-    for (const char* k : kOdbc)
-        if (durum == k)
-            return "ODBC 3.0";
-    return "ISO 9075";
+    auto* h = static_cast<SQLWCHAR*>(hedef);
+    for (int i = 0; i < 5; ++i)
+        h[i] = static_cast<SQLWCHAR>(kod[i]);
+    h[5] = 0;
 }
 
 Kilit KilitAl(Tutamaç* t) {
@@ -62,24 +51,63 @@ Kilit KilitAl(Tutamaç* t) {
     return Çöz<Deyim>(t)->Kilitle();
 }
 
-SQLRETURN KayıtVer(const TanıKaydı& k, SQLCHAR* durum, SQLINTEGER* yerel, SQLCHAR* ileti,
-                   SQLSMALLINT boyut, SQLSMALLINT* uzunluk) {
-    DurumKoy(DurumKodu(k), durum);
+SQLRETURN KayıtVer(const TanıKaydı& k, SQLPOINTER durum, SQLINTEGER* yerel, SQLPOINTER ileti,
+                   SQLSMALLINT boyut, SQLSMALLINT* uzunluk, Birim birim) {
+    DurumKoy(Bilgisi(k.durum).kod, durum, birim);
     if (yerel)
         *yerel = k.yerelKod;
-    const bool kesildi = MetinKoy(k.ileti, ileti, boyut, uzunluk);
+    const bool kesildi = MetinKoy(k.ileti, ileti, boyut, uzunluk, birim);
     return kesildi ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+}
+
+SQLRETURN HataVer(SQLHENV ortam, SQLHDBC bağlantı, SQLHSTMT deyim, SQLPOINTER durum,
+                  SQLINTEGER* yerel, SQLPOINTER ileti, SQLSMALLINT boyut, SQLSMALLINT* uzunluk,
+                  Birim birim) {
+    Tutamaç* t = deyim      ? static_cast<Tutamaç*>(Çöz<Deyim>(deyim))
+                 : bağlantı ? static_cast<Tutamaç*>(Çöz<Bağlantı>(bağlantı))
+                            : static_cast<Tutamaç*>(Çöz<Ortam>(ortam));
+    if (!t)
+        return SQL_INVALID_HANDLE;
+    try {
+        auto kilit = KilitAl(t);
+        const TanıKaydı* k = t->tanılar.SıradakiniAl();
+        if (!k)
+            return SQL_NO_DATA;
+        return KayıtVer(*k, durum, yerel, ileti, boyut, uzunluk, birim);
+    } catch (...) {
+        return SQL_ERROR;
+    }
+}
+
+SQLRETURN KayıtGetir(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo, SQLPOINTER durum,
+                     SQLINTEGER* yerel, SQLPOINTER ileti, SQLSMALLINT boyut,
+                     SQLSMALLINT* uzunluk, Birim birim) {
+    Tutamaç* t = TutamaçBul(tür, h);
+    if (!t)
+        return SQL_INVALID_HANDLE;
+    try {
+        auto kilit = KilitAl(t);
+        if (kayıtNo < 1 || boyut < 0)
+            return SQL_ERROR;
+        const auto& kayıtlar = t->tanılar.Kayıtlar();
+        if (static_cast<size_t>(kayıtNo) > kayıtlar.size())
+            return SQL_NO_DATA;
+        return KayıtVer(kayıtlar[static_cast<size_t>(kayıtNo - 1)], durum, yerel, ileti, boyut,
+                        uzunluk, birim);
+    } catch (...) {
+        return SQL_ERROR;
+    }
 }
 
 } // namespace
 
-void Tanılar::Ekle(const char* durum, std::string_view ileti, int yerelKod) noexcept {
+void Tanılar::Ekle(Durum durum, std::string_view ileti, int yerelKod) noexcept {
     try {
         TanıKaydı k;
         k.durum = durum;
         k.ileti.reserve(kÖnek.size() + ileti.size() + 64);
         k.ileti = kÖnek;
-        k.ileti += ileti.empty() ? std::string_view(SqlDurumuBul(durum).metin) : ileti;
+        k.ileti += ileti.empty() ? std::string_view(Bilgisi(durum).metin) : ileti;
         k.yerelKod = yerelKod;
         kayıtlar_.push_back(std::move(k));
     } catch (...) {
@@ -97,60 +125,122 @@ std::string_view Girdi(const SQLCHAR* metin, SQLINTEGER uzunluk) {
 }
 
 namespace {
+
 template <class L>
-bool MetinKoyGenel(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan) {
+bool MetinKoyGenel(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan, Birim birim) {
+    if (birim == Birim::Dar) {
+        if (yazılan)
+            *yazılan = static_cast<L>(m.size());
+        if (!tampon || boyut <= 0)
+            return !m.empty();
+        const size_t n = Utf::Utf8Kes(m, std::min(m.size(), static_cast<size_t>(boyut - 1)));
+        char* h = static_cast<char*>(tampon);
+        std::memcpy(h, m.data(), n);
+        h[n] = '\0';
+        return n < m.size();
+    }
+    const std::u16string g = Utf::Utf16(m);
+    const bool bayt = birim == Birim::GenişBayt;
     if (yazılan)
-        *yazılan = static_cast<L>(m.size());
-    if (!tampon || boyut <= 0)
-        return !m.empty();
-    size_t n = std::min(m.size(), static_cast<size_t>(boyut - 1));
-    if (n < m.size())
-        while (n > 0 && (static_cast<unsigned char>(m[n]) & 0xC0) == 0x80)
-            --n; // never split a UTF-8 character
-    char* h = static_cast<char*>(tampon);
-    std::memcpy(h, m.data(), n);
-    h[n] = '\0';
-    return n < m.size();
+        *yazılan = static_cast<L>(g.size() * (bayt ? sizeof(SQLWCHAR) : 1));
+    const SQLLEN sığan = bayt ? boyut / static_cast<SQLLEN>(sizeof(SQLWCHAR)) : boyut;
+    if (!tampon || sığan <= 0)
+        return !g.empty();
+    const size_t n = Utf::Utf16Kes(g, std::min(g.size(), static_cast<size_t>(sığan - 1)));
+    auto* h = static_cast<SQLWCHAR*>(tampon);
+    std::memcpy(h, g.data(), n * sizeof(SQLWCHAR));
+    h[n] = 0;
+    return n < g.size();
 }
+
 } // namespace
 
-bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLSMALLINT* yazılan) {
-    return MetinKoyGenel(m, tampon, boyut, yazılan);
+bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLSMALLINT* yazılan,
+              Birim birim) {
+    return MetinKoyGenel(m, tampon, boyut, yazılan, birim);
 }
-bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLINTEGER* yazılan) {
-    return MetinKoyGenel(m, tampon, boyut, yazılan);
+bool MetinKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, SQLINTEGER* yazılan,
+              Birim birim) {
+    return MetinKoyGenel(m, tampon, boyut, yazılan, birim);
 }
 
-OdbcHatası SqliteHatası(sqlite3* db, int rc) {
+namespace {
+
+size_t GenişUzunluk(const SQLWCHAR* metin, SQLINTEGER uzunluk) {
+    if (uzunluk >= 0)
+        return static_cast<size_t>(uzunluk);
+    size_t n = 0;
+    while (metin[n])
+        ++n;
+    return n;
+}
+
+} // namespace
+
+std::string GenişGirdi(const SQLWCHAR* metin, SQLINTEGER uzunluk, Durum durum) {
+    if (!metin)
+        return {};
+    static_assert(sizeof(SQLWCHAR) == sizeof(char16_t));
+    const std::u16string_view g(reinterpret_cast<const char16_t*>(metin),
+                                GenişUzunluk(metin, uzunluk));
+    std::string s;
+    if (!Utf::Utf8(g, s))
+        throw OdbcHatası(durum, "Metin eşi olmayan bir UTF-16 vekil karakteri içeriyor; "
+                                "geçerli bir Unicode metni değil.");
+    return s;
+}
+
+GizliMetin GizliGenişGirdi(const SQLWCHAR* metin, SQLINTEGER uzunluk) {
+    GizliMetin g;
+    if (!metin)
+        return g;
+    const std::u16string_view m(reinterpret_cast<const char16_t*>(metin),
+                                GenişUzunluk(metin, uzunluk));
+    std::string s;
+    s.reserve(m.size() * 3 + 1); // never grows: no copy of the bytes is left behind
+    const bool tamam = Utf::Utf8(m, s);
+    if (tamam)
+        g.Ata(s.data(), s.size());
+    volatile char* p = s.data();
+    for (size_t i = 0; i < s.size(); ++i)
+        p[i] = 0;
+    if (!tamam)
+        throw OdbcHatası(Durum::S08001, "Bağlantı bilgisi eşi olmayan bir UTF-16 vekil "
+                                        "karakteri içeriyor; geçerli bir Unicode metni değil.");
+    return g;
+}
+
+OdbcHatası SqliteHatası(sqlite3* db, int rc, int beklemeMs) {
     const std::string ayrıntı = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {"HYT00",
+        return {Durum::SHYT00,
                 "Veritabanı başka bir bağlantı tarafından kilitli; " +
-                    std::to_string(kKilitBeklemeMs / 1000) +
-                    " saniye beklendi, kilit açılmadı. Biraz sonra yeniden deneyin.",
+                    (beklemeMs % 1000 ? std::to_string(beklemeMs) + " milisaniye"
+                                      : std::to_string(beklemeMs / 1000) + " saniye") +
+                    " beklendi, kilit açılmadı. Biraz sonra yeniden deneyin.",
                 rc};
     case SQLITE_CONSTRAINT:
-        return {"23000", "Bütünlük kısıtlaması ihlali: " + ayrıntı, rc};
+        return {Durum::S23000, "Bütünlük kısıtlaması ihlali: " + ayrıntı, rc};
     case SQLITE_READONLY:
-        return {"HY000", "Veritabanı dosyası salt okunur; değişiklik yazılamadı.", rc};
+        return {Durum::SHY000, "Veritabanı dosyası salt okunur; değişiklik yazılamadı.", rc};
     case SQLITE_FULL:
-        return {"HY000", "Disk dolu; değişiklik yazılamadı.", rc};
+        return {Durum::SHY000, "Disk dolu; değişiklik yazılamadı.", rc};
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-        return {"HY000", "Veritabanı dosyası okunurken ya da yazılırken giriş/çıkış hatası.", rc};
+        return {Durum::SHY000, "Veritabanı dosyası okunurken ya da yazılırken giriş/çıkış hatası.", rc};
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return {"HY000", "Veritabanı dosyası bozuk.", rc};
+        return {Durum::SHY000, "Veritabanı dosyası bozuk.", rc};
     case SQLITE_NOMEM:
-        return {"HY001", {}, rc};
+        return {Durum::SHY001, {}, rc};
     case SQLITE_INTERRUPT:
-        return {"HY008", "İşlem iptal edildi.", rc};
+        return {Durum::SHY008, "İşlem iptal edildi.", rc};
     case SQLITE_TOOBIG:
-        return {"22001", "Değer çok uzun.", rc};
+        return {Durum::S22001, "Değer çok uzun.", rc};
     default:
-        return {"HY000", "Veritabanı hatası: " + ayrıntı, rc};
+        return {Durum::SHY000, "Veritabanı hatası: " + ayrıntı, rc};
     }
 }
 
@@ -159,45 +249,33 @@ OdbcHatası SqliteHatası(sqlite3* db, int rc) {
 SQLRETURN SQL_API SQLError(SQLHENV ortam, SQLHDBC bağlantı, SQLHSTMT deyim, SQLCHAR* durum,
                            SQLINTEGER* yerel, SQLCHAR* ileti, SQLSMALLINT boyut,
                            SQLSMALLINT* uzunluk) {
-    Tutamaç* t = deyim      ? static_cast<Tutamaç*>(Çöz<Deyim>(deyim))
-                 : bağlantı ? static_cast<Tutamaç*>(Çöz<Bağlantı>(bağlantı))
-                            : static_cast<Tutamaç*>(Çöz<Ortam>(ortam));
-    if (!t)
-        return SQL_INVALID_HANDLE;
-    try {
-        auto kilit = KilitAl(t);
-        const TanıKaydı* k = t->tanılar.SıradakiniAl();
-        if (!k)
-            return SQL_NO_DATA;
-        return KayıtVer(*k, durum, yerel, ileti, boyut, uzunluk);
-    } catch (...) {
-        return SQL_ERROR;
-    }
+    return HataVer(ortam, bağlantı, deyim, durum, yerel, ileti, boyut, uzunluk, Birim::Dar);
+}
+
+SQLRETURN SQL_API SQLErrorW(SQLHENV ortam, SQLHDBC bağlantı, SQLHSTMT deyim, SQLWCHAR* durum,
+                            SQLINTEGER* yerel, SQLWCHAR* ileti, SQLSMALLINT boyut,
+                            SQLSMALLINT* uzunluk) {
+    return HataVer(ortam, bağlantı, deyim, durum, yerel, ileti, boyut, uzunluk,
+                   Birim::GenişKarakter);
 }
 
 SQLRETURN SQL_API SQLGetDiagRec(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo, SQLCHAR* durum,
                                 SQLINTEGER* yerel, SQLCHAR* ileti, SQLSMALLINT boyut,
                                 SQLSMALLINT* uzunluk) {
-    Tutamaç* t = TutamaçBul(tür, h);
-    if (!t)
-        return SQL_INVALID_HANDLE;
-    try {
-        auto kilit = KilitAl(t);
-        if (kayıtNo < 1 || boyut < 0)
-            return SQL_ERROR;
-        const auto& kayıtlar = t->tanılar.Kayıtlar();
-        if (static_cast<size_t>(kayıtNo) > kayıtlar.size())
-            return SQL_NO_DATA;
-        return KayıtVer(kayıtlar[static_cast<size_t>(kayıtNo - 1)], durum, yerel, ileti, boyut,
-                        uzunluk);
-    } catch (...) {
-        return SQL_ERROR;
-    }
+    return KayıtGetir(tür, h, kayıtNo, durum, yerel, ileti, boyut, uzunluk, Birim::Dar);
 }
 
-SQLRETURN SQL_API SQLGetDiagField(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo,
-                                  SQLSMALLINT alan, SQLPOINTER bilgi, SQLSMALLINT boyut,
-                                  SQLSMALLINT* uzunluk) {
+SQLRETURN SQL_API SQLGetDiagRecW(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo,
+                                 SQLWCHAR* durum, SQLINTEGER* yerel, SQLWCHAR* ileti,
+                                 SQLSMALLINT boyut, SQLSMALLINT* uzunluk) {
+    return KayıtGetir(tür, h, kayıtNo, durum, yerel, ileti, boyut, uzunluk,
+                      Birim::GenişKarakter);
+}
+
+namespace {
+
+SQLRETURN AlanVer(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo, SQLSMALLINT alan,
+                  SQLPOINTER bilgi, SQLSMALLINT boyut, SQLSMALLINT* uzunluk, Birim birim) {
     Tutamaç* t = TutamaçBul(tür, h);
     if (!t)
         return SQL_INVALID_HANDLE;
@@ -210,7 +288,7 @@ SQLRETURN SQL_API SQLGetDiagField(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kay
             return SQL_SUCCESS;
         };
         auto metin = [&](std::string_view m) -> SQLRETURN {
-            return MetinKoy(m, bilgi, boyut, uzunluk) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+            return MetinKoy(m, bilgi, boyut, uzunluk, birim) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
         };
         // Header fields.
         switch (alan) {
@@ -244,15 +322,15 @@ SQLRETURN SQL_API SQLGetDiagField(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kay
         const TanıKaydı& k = kayıtlar[static_cast<size_t>(kayıtNo - 1)];
         switch (alan) {
         case SQL_DIAG_SQLSTATE:
-            return metin(DurumKodu(k));
+            return metin(Bilgisi(k.durum).kod);
         case SQL_DIAG_NATIVE:
             return tamsayı(k.yerelKod);
         case SQL_DIAG_MESSAGE_TEXT:
             return metin(k.ileti);
         case SQL_DIAG_CLASS_ORIGIN:
-            return metin(Köken(k.durum, false));
+            return metin(SınıfKökeni(k.durum));
         case SQL_DIAG_SUBCLASS_ORIGIN:
-            return metin(Köken(k.durum, true));
+            return metin(AltSınıfKökeni(k.durum));
         case SQL_DIAG_CONNECTION_NAME: {
             Bağlantı* b = Çöz<Bağlantı>(t);
             if (Deyim* d = Çöz<Deyim>(t))
@@ -273,4 +351,18 @@ SQLRETURN SQL_API SQLGetDiagField(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kay
     } catch (...) {
         return SQL_ERROR;
     }
+}
+
+} // namespace
+
+SQLRETURN SQL_API SQLGetDiagField(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo,
+                                  SQLSMALLINT alan, SQLPOINTER bilgi, SQLSMALLINT boyut,
+                                  SQLSMALLINT* uzunluk) {
+    return AlanVer(tür, h, kayıtNo, alan, bilgi, boyut, uzunluk, Birim::Dar);
+}
+
+SQLRETURN SQL_API SQLGetDiagFieldW(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo,
+                                   SQLSMALLINT alan, SQLPOINTER bilgi, SQLSMALLINT boyut,
+                                   SQLSMALLINT* uzunluk) {
+    return AlanVer(tür, h, kayıtNo, alan, bilgi, boyut, uzunluk, Birim::GenişBayt);
 }

@@ -17,7 +17,7 @@ SQLRETURN OrtamAyır(SQLHANDLE* çıktı) {
 SQLRETURN BağlantıAyır(SQLHANDLE ortam, SQLHANDLE* çıktı) {
     return Gir<Ortam>(ortam, [&](Ortam& o) -> SQLRETURN {
         if (!çıktı)
-            throw OdbcHatası("HY009", {});
+            throw OdbcHatası(Durum::SHY009, {});
         *çıktı = SQL_NULL_HDBC;
         auto* b = new Bağlantı(&o);
         o.bağlantılar.push_back(b);
@@ -29,10 +29,10 @@ SQLRETURN BağlantıAyır(SQLHANDLE ortam, SQLHANDLE* çıktı) {
 SQLRETURN DeyimAyır(SQLHANDLE bağlantı, SQLHANDLE* çıktı) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
         if (!çıktı)
-            throw OdbcHatası("HY009", {});
+            throw OdbcHatası(Durum::SHY009, {});
         *çıktı = SQL_NULL_HSTMT;
         if (!b.Açık())
-            throw OdbcHatası("08003", {});
+            throw OdbcHatası(Durum::S08003, {});
         auto* d = new Deyim(&b);
         b.deyimler.push_back(d);
         *çıktı = Dışa(d);
@@ -48,7 +48,7 @@ SQLRETURN OrtamıBırak(SQLHANDLE h) {
         auto kilit = o->Kilitle();
         o->tanılar.Temizle();
         if (!o->bağlantılar.empty()) {
-            o->tanılar.Ekle("HY010", "Ortamın bağlantıları henüz bırakılmadı.");
+            o->tanılar.Ekle(Durum::SHY010, "Ortamın bağlantıları henüz bırakılmadı.");
             return SQL_ERROR;
         }
     }
@@ -65,7 +65,7 @@ SQLRETURN BağlantıyıBırak(SQLHANDLE h) {
         auto kilit = b->Kilitle();
         b->tanılar.Temizle();
         if (b->Açık()) {
-            b->tanılar.Ekle("HY010", "Bağlantı açıkken bırakılamaz; önce SQLDisconnect.");
+            b->tanılar.Ekle(Durum::SHY010, "Bağlantı açıkken bırakılamaz; önce SQLDisconnect.");
             return SQL_ERROR;
         }
         for (Deyim* d : b->deyimler)
@@ -106,7 +106,7 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT tür, SQLHANDLE girdi, SQLHANDLE* �
         return DeyimAyır(girdi, çıktı);
     case SQL_HANDLE_DESC:
         return Gir<Bağlantı>(girdi, [](Bağlantı&) -> SQLRETURN {
-            throw OdbcHatası("HYC00", "Açık tanımlayıcılar desteklenmiyor.");
+            throw OdbcHatası(Durum::SHYC00, "Açık tanımlayıcılar desteklenmiyor.");
         });
     default:
         return SQL_ERROR;
@@ -162,9 +162,10 @@ SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT deyim, SQLUSMALLINT seçenek) {
             d.bağlar.clear();
             return SQL_SUCCESS;
         case SQL_RESET_PARAMS:
+            d.parametreler.clear();
             return SQL_SUCCESS;
         default:
-            throw OdbcHatası("HY092", {});
+            throw OdbcHatası(Durum::SHY092, {});
         }
     });
 }
@@ -175,18 +176,18 @@ SQLRETURN SQL_API SQLSetEnvAttr(SQLHENV ortam, SQLINTEGER öznitelik, SQLPOINTER
         switch (öznitelik) {
         case SQL_ATTR_ODBC_VERSION:
             if (v != SQL_OV_ODBC2 && v != SQL_OV_ODBC3 && v != 380 /* SQL_OV_ODBC3_80 */)
-                throw OdbcHatası("HY024", {});
+                throw OdbcHatası(Durum::SHY024, {});
             o.odbcSürümü = v == SQL_OV_ODBC2 ? SQL_OV_ODBC2 : SQL_OV_ODBC3;
             return SQL_SUCCESS;
         case SQL_ATTR_OUTPUT_NTS:
             if (v != SQL_TRUE)
-                throw OdbcHatası("HYC00", "Metinler her zaman NUL ile biter.");
+                throw OdbcHatası(Durum::SHYC00, "Metinler her zaman NUL ile biter.");
             return SQL_SUCCESS;
         case SQL_ATTR_CONNECTION_POOLING:
         case SQL_ATTR_CP_MATCH:
             return SQL_SUCCESS; // the driver manager's business
         default:
-            throw OdbcHatası("HY092", {});
+            throw OdbcHatası(Durum::SHY092, {});
         }
     });
 }
@@ -209,7 +210,7 @@ SQLRETURN SQL_API SQLGetEnvAttr(SQLHENV ortam, SQLINTEGER öznitelik, SQLPOINTER
             v = SQL_CP_STRICT_MATCH;
             break;
         default:
-            throw OdbcHatası("HY092", {});
+            throw OdbcHatası(Durum::SHY092, {});
         }
         if (değer)
             *static_cast<SQLINTEGER*>(değer) = v;

@@ -6,6 +6,8 @@
 // they write is a digit, '.', ',' or '-').
 #include "sayi_bicimi.h"
 
+#include "bolgesel_sayi_okuma.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -279,44 +281,15 @@ void Sadeleştir(const BölgeselSayı& s, Tampon& yazı) {
 } // namespace
 
 std::optional<BölgeselSayı> BölgeselSayıOku(QStringView metin) {
-    // One pass over a short text: the blanks around it (what QStringView::trimmed drops),
-    // the sign, then the whole part up to the first ",", then the decimals.
-    const char16_t* p = metin.utf16();
-    const char16_t* son = p + metin.size();
-    while (p < son && QChar::isSpace(*p))
-        ++p;
-    while (son > p && QChar::isSpace(son[-1]))
-        --son;
+    // The reading the driver applies too (bolgesel_sayi_okuma.h), on the UTF-16 text.
+    const char16_t* m = metin.utf16();
+    const auto p = BölgeselSayıOkuma::Oku(m, static_cast<std::size_t>(metin.size()));
+    if (!p)
+        return std::nullopt;
     BölgeselSayı s;
-    if (p < son && (*p == u'+' || *p == u'-'))
-        s.eksi = *p++ == u'-';
-    const char16_t* const tamBaşı = p;
-    // Whole digits, or groups split by ".": the first of one to three digits, the rest of three.
-    bool gruplu = false;
-    qsizetype grup = 0;
-    for (; p < son && *p != u','; ++p) {
-        if (Rakam(*p)) {
-            ++grup;
-        } else if (*p == u'.') {
-            if (gruplu ? grup != 3 : (grup < 1 || grup > 3))
-                return std::nullopt;
-            gruplu = true;
-            grup = 0;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (gruplu && grup != 3)
-        return std::nullopt;
-    s.tam = QStringView(tamBaşı, p);
-    if (p < son) { // the decimals after the comma
-        ++p;
-        if (!HepRakam(p, son - p))
-            return std::nullopt;
-        s.kesir = QStringView(p, son);
-    }
-    if (s.tam.isEmpty() && s.kesir.isEmpty())
-        return std::nullopt;
+    s.eksi = p->eksi;
+    s.tam = QStringView(m + p->tamBaşı, m + p->tamSonu);
+    s.kesir = QStringView(m + p->kesirBaşı, m + p->kesirSonu);
     return s;
 }
 

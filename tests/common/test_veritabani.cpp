@@ -40,11 +40,12 @@ void OdbcOrtamınıKur(const QString& klasör) {
     const QString k = QDir(klasör).absolutePath();
     if (!QDir().mkpath(k))
         throw std::runtime_error("Test klasörü oluşturulamadı: " + Yerel(k));
-    const QByteArray sürücü = QByteArrayLiteral(ORVENDA_TEST_DRIVER_PATH);
+    // The driver's section as the build tree's registration has it (driver/odbcinst.ini.in).
+    QFile bölüm(QStringLiteral(ORVENDA_TEST_ODBCINST));
+    if (!bölüm.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Sürücü kaydı okunamadı: " ORVENDA_TEST_ODBCINST);
     DosyaYaz(k + QStringLiteral("/odbcinst.ini"),
-             QByteArrayLiteral("[ODBC]\nTrace = No\n\n[") + ORVENDA_DRIVER_NAME +
-                 QByteArrayLiteral("]\nDescription = Orvenda VTB Driver\nDriver = ") + sürücü +
-                 QByteArrayLiteral("\nSetup = ") + sürücü + QByteArrayLiteral("\nFileUsage = 1\n"));
+             QByteArrayLiteral("[ODBC]\nTrace = No\n\n") + bölüm.readAll());
     DosyaYaz(k + QStringLiteral("/odbc.ini"), QByteArray());
     const QByteArray sistem = QFile::encodeName(k);
     const QByteArray kullanıcı = QFile::encodeName(k + QStringLiteral("/odbc.ini"));
