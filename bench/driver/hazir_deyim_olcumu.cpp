@@ -8,6 +8,7 @@
 //   bench_hazir_deyim [runs] [folder]
 // Build in Release without sanitizers. The target: the prepared path at least 2x faster.
 #include "mutasyon_dongusu.h"
+#include "olcum.h"
 #include "vtb.h"
 
 #include <sql.h>
@@ -32,17 +33,6 @@ namespace {
 
 constexpr int kSatır = 10000;
 const char* const kParola = "Dolunaylar";
-using Saat = std::chrono::steady_clock;
-
-double Ms(Saat::time_point baş) {
-    return std::chrono::duration<double, std::milli>(Saat::now() - baş).count();
-}
-
-double Ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 [[noreturn]] void Dur(const char* neden) {
     std::fprintf(stderr, "bench_hazir_deyim: %s\n", neden);

@@ -8,6 +8,7 @@
 // decrypted, as when the program reloads its tree after its own change) and cold (the file
 // changed by another connection before every run, so every page is read and decrypted again).
 #include "sifreli_dosya.h"
+#include "olcum.h"
 #include "vtb.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -42,17 +43,6 @@ constexpr int kKullanım = 200000;
 constexpr int kGün = 365;
 const char* const kParola = "Dolunaylar";
 
-using Saat = std::chrono::steady_clock;
-
-double Ms(Saat::time_point baş) {
-    return std::chrono::duration<double, std::milli>(Saat::now() - baş).count();
-}
-
-double Ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 long TepeBellekKiB() {
     rusage r{};

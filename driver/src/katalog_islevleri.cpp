@@ -121,6 +121,16 @@ SQLRETURN Yanıtla(Deyim& d, SonuçKurucu& k) {
 
 using H = SonuçKurucu;
 
+// The tables whose names match the pattern `t` ("" matches all), in the order of their names.
+std::vector<const KatalogTablosu*> EşleşenTablolar(const Deyim& d, std::string_view t) {
+    std::vector<const KatalogTablosu*> sıralı;
+    for (const auto& tablo : d.bağlantı->katalog.Tablolar())
+        if (t.empty() || DesenUyar(t, tablo.ad))
+            sıralı.push_back(&tablo);
+    std::sort(sıralı.begin(), sıralı.end(), [](auto* a, auto* b) { return a->ad < b->ad; });
+    return sıralı;
+}
+
 // --- SQLTables ----------------------------------------------------------------------------
 SQLRETURN Tablolar(Deyim& d, std::string_view k, std::string_view ş, std::string_view t,
                    std::string_view türler) {
@@ -137,13 +147,7 @@ SQLRETURN Tablolar(Deyim& d, std::string_view k, std::string_view ş, std::strin
     const bool şemaListesi = ş == "%" && k.empty() && t.empty();
     const bool tabloTürüYok = !türler.empty() && türler.find("TABLE") == std::string_view::npos;
     if (!katalogListesi && !şemaListesi && !tabloTürüYok && AdsızUyar(k) && AdsızUyar(ş)) {
-        std::vector<const KatalogTablosu*> sıralı;
-        for (const auto& tablo : d.bağlantı->katalog.Tablolar())
-            if (t.empty() || DesenUyar(t, tablo.ad))
-                sıralı.push_back(&tablo);
-        std::sort(sıralı.begin(), sıralı.end(),
-                  [](auto* a, auto* b) { return a->ad < b->ad; });
-        for (const auto* tablo : sıralı)
+        for (const auto* tablo : EşleşenTablolar(d, t))
             r.Satır({H::Boş(), H::Boş(), H::Metin(tablo->ad), H::Metin("TABLE"), H::Boş()});
     }
     return Yanıtla(d, r);
@@ -173,13 +177,7 @@ SQLRETURN Sütunlar(Deyim& d, std::string_view k, std::string_view ş, std::stri
     r.Sütun("ORDINAL_POSITION", SütunTürü::Tamsayı);
     r.Sütun("IS_NULLABLE", SütunTürü::Metin);
     if (AdsızUyar(k) && AdsızUyar(ş)) {
-        std::vector<const KatalogTablosu*> sıralı;
-        for (const auto& tablo : d.bağlantı->katalog.Tablolar())
-            if (t.empty() || DesenUyar(t, tablo.ad))
-                sıralı.push_back(&tablo);
-        std::sort(sıralı.begin(), sıralı.end(),
-                  [](auto* a, auto* b) { return a->ad < b->ad; });
-        for (const auto* tablo : sıralı) {
+        for (const auto* tablo : EşleşenTablolar(d, t)) {
             long long sıra = 0;
             for (const auto& sütun : tablo->sütunlar) {
                 ++sıra;
