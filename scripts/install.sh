@@ -58,7 +58,10 @@ cmake --install "$BUILD" >/dev/null
   sed "s|@DRIVER_PATH@|$FOLDER/lib/libOrvendaOdbc.so|g" "$BUILD/odbcinst.ini.in"
 } >"$FOLDER/odbcinst.ini.new"
 mv -f "$FOLDER/odbcinst.ini.new" "$FOLDER/odbcinst.ini"
-[ -f "$FOLDER/odbc.ini" ] || : >"$FOLDER/odbc.ini"
+# The program's data source lives in this file of the installation (the program points ODBCINI
+# here), never in the account's shared ~/.odbc.ini.
+[ -f "$FOLDER/odbc.ini" ] || (umask 077 && : >"$FOLDER/odbc.ini")
+chmod 600 "$FOLDER/odbc.ini"
 
 # Installation settings: the database password, readable by its owner only.
 if [ ! -f "$FOLDER/kurulum.ini" ]; then
@@ -70,8 +73,14 @@ chmod 600 "$FOLDER/kurulum.ini"
 "$ROOT/scripts/menu-entry.sh" "$FOLDER"
 
 # The database: created only when neither it nor its backup exists (a backup is restored
-# by the program itself at its next start).
-DATA_HOME=${XDG_DATA_HOME:-"$HOME/.local/share"}
+# by the program itself at its next start). The backup folder comes from kurulum.ini through
+# the program's own reader (the tool), so that both agree on every character.
+DATA_HOME=$("$FOLDER/orvenda-vtb" setting Klasorler ProgramDosyalari || true)
+DATA_HOME=${DATA_HOME%/}
+if [ -z "$DATA_HOME" ]; then
+  DATA_HOME=${XDG_DATA_HOME:-"$HOME/.local/share"}
+  case "$DATA_HOME" in /*) ;; *) DATA_HOME="$HOME/.local/share" ;; esac
+fi
 BACKUP="$DATA_HOME/Belsora/Vtb Yedekleri/Orvenda.ydk"
 if [ -e "$FOLDER/Orvenda.vtb" ]; then
   say "keeping the existing database $FOLDER/Orvenda.vtb"
@@ -81,6 +90,11 @@ else
   "$FOLDER/orvenda-vtb" create --demo "$FOLDER/Orvenda.vtb"
   say "created a demo database $FOLDER/Orvenda.vtb"
 fi
+# The database and its backup are readable by their owner only (older installations made
+# them readable by every local user).
+for f in "$FOLDER/Orvenda.vtb" "$BACKUP"; do
+  if [ -f "$f" ] && [ -O "$f" ]; then chmod 600 "$f"; fi
+done
 
 cat <<TXT
 orvenda: installed

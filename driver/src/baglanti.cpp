@@ -13,6 +13,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <optional>
@@ -28,6 +29,21 @@ std::string KaynağınDosyası(const std::string& dsn) {
     char tampon[4096] = {};
     SQLGetPrivateProfileString(dsn.c_str(), "DBQ", "", tampon, sizeof tampon, "odbc.ini");
     return tampon;
+}
+
+// The PWD of a registered data source, for a caller that gives none: a private DSN file
+// (mode 600) keeps the password off every command line. The buffer is wiped after the copy.
+void KaynağınParolası(const std::string& dsn, GizliMetin* parola) {
+    if (dsn.empty())
+        return;
+    char tampon[1024] = {};
+    const int n = SQLGetPrivateProfileString(dsn.c_str(), "PWD", "", tampon, sizeof tampon,
+                                             "odbc.ini");
+    if (n > 0)
+        parola->Ata(tampon, std::strlen(tampon));
+    volatile char* p = tampon;
+    for (size_t i = 0; i < sizeof tampon; ++i)
+        p[i] = 0;
 }
 
 SQLRETURN KipiUygula(Bağlantı& b) {
@@ -235,6 +251,14 @@ void Bağlantı::İşlemiBitir(bool onayla) {
     if (!İşlemAçık())
         return;
     if (onayla) {
+        try {
+            DosyaAynıMı(); // a commit into a file that is no longer there would be lost
+        } catch (...) {
+            for (Deyim* d : deyimler)
+                d->İmleciKapat();
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
         const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) // the transaction stays open: the caller may retry or roll back
             throw SqliteHatası(db, rc, kilitBeklemeMs);
@@ -327,8 +351,15 @@ SQLRETURN SürücüyleBağlan(Bağlantı& b, std::string_view girdi, SQLPOINTER 
                          SQLSMALLINT çıktıBoyutu, SQLSMALLINT* çıktıUzunluğu, Birim birim) {
     // There is no dialog: every completion mode connects with what the string holds.
     Öznitelikler ö = BağlantıDizesiniOku(girdi);
+    if (ö.bozuk)
+        throw OdbcHatası(Durum::S08001,
+                         "Bağlantı dizesi okunamadı: bir süslü parantez kapanmamış ya da bir "
+                         "değerden sonra ';' eksik. Değerler {...} içine yazılır, içlerindeki "
+                         "'}' iki kez yazılır.");
     const std::string dsn = ö.Bul("DSN") ? *ö.Bul("DSN") : std::string();
     std::string dosya = ö.Bul("DBQ") ? *ö.Bul("DBQ") : KaynağınDosyası(dsn);
+    if (!ö.parolaVar)
+        KaynağınParolası(dsn, &ö.parola);
     b.Bağlan(dosya, ö.parola.Görünüm(), dsn);
     ö.parola.Sil();
     if (!çıktı && !çıktıUzunluğu)
@@ -342,6 +373,11 @@ void KaynakİleBağlan(Bağlantı& b, const std::string& dsn, std::string_view p
         throw OdbcHatası(Durum::S08001, "\"" + dsn +
                                             "\" veri kaynağında veritabanı dosyası (DBQ) "
                                             "kayıtlı değil.");
+    GizliMetin kayıtlı;
+    if (parola.empty()) {
+        KaynağınParolası(dsn, &kayıtlı);
+        parola = kayıtlı.Görünüm();
+    }
     b.Bağlan(dosya, parola, dsn);
 }
 

@@ -210,7 +210,10 @@ SQLRETURN Deyim::Çalıştır() {
     İmleciKapat();
     if (SonradanGelenleriTopla())
         return SQL_NEED_DATA;
-    bağlantı->DosyaAynıMı();
+    // Outside a transaction every statement checks the file; inside one, its start and its
+    // commit do (its reads come from the one state it began with).
+    if (!bağlantı->İşlemAçık())
+        bağlantı->DosyaAynıMı();
     bağlantı->KilitBeklemesiniAyarla(sorguSüresi);
     sqlite3* db = bağlantı->db;
     const size_t kümeler =

@@ -30,10 +30,17 @@ BOOL Sıkıştır(const std::string& değer, Öznitelikler& ö) {
                     "COMPACT_DB kaynak ve hedef olmak üzere iki dosya yolu içermeli (boşluk "
                     "içeren yollar çift tırnak içine yazılır).");
     std::string hata;
-    const bool tamam = SıkıştırılmışKopyaYaz(yollar[0], yollar[1], ö.parola.Görünüm(), &hata);
+    AçmaDurumu durum = AçmaDurumu::Hata;
+    const bool tamam =
+        SıkıştırılmışKopyaYaz(yollar[0], yollar[1], ö.parola.Görünüm(), &hata, &durum);
     ö.parola.Sil();
+    // A source that could not even be opened (missing, wrong password, locked) is told apart
+    // from a copy that failed on the way (a damaged source, a full disk).
+    const bool açılamadı = durum == AçmaDurumu::DosyaYok || durum == AçmaDurumu::DosyaDeğil ||
+                           durum == AçmaDurumu::OrvendaDeğil ||
+                           durum == AçmaDurumu::ParolaYanlış || durum == AçmaDurumu::Kilitli;
     if (!tamam)
-        return Hata(ODBC_ERROR_REQUEST_FAILED, hata);
+        return Hata(açılamadı ? ODBC_ERROR_INVALID_PATH : ODBC_ERROR_REQUEST_FAILED, hata);
     return kDoğru;
 }
 

@@ -28,6 +28,24 @@ void Koy(Öznitelikler& ö, std::string_view anahtar, std::string_view değer) {
     ö.değerler.emplace_back(std::string(anahtar), std::string(Kırp(değer)));
 }
 
+// True when `değer` holds "PWD" followed by blanks and '=' (any case) at its start or after a
+// blank or ';': a keyword that lost its ';' or was swallowed by an open brace. ("/x/PWD=y" in a
+// path is left alone.)
+bool ParolaAnahtarıVar(std::string_view değer) {
+    for (size_t i = 0; i + 3 <= değer.size(); ++i) {
+        if (!EşitHarfDuyarsız(değer.substr(i, 3), "PWD"))
+            continue;
+        if (i > 0 && değer[i - 1] != ' ' && değer[i - 1] != '\t' && değer[i - 1] != ';')
+            continue;
+        size_t j = i + 3;
+        while (j < değer.size() && (değer[j] == ' ' || değer[j] == '\t'))
+            ++j;
+        if (j < değer.size() && değer[j] == '=')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const std::string* Öznitelikler::Bul(std::string_view anahtar) const {
@@ -49,6 +67,11 @@ const std::string* Öznitelikler::Bul(std::string_view anahtar) const {
         if (eşit == std::string_view::npos)
             break;
         const std::string_view anahtar = m.substr(i, eşit - i);
+        if (anahtar.find(';') != std::string_view::npos) {
+            // A piece without '=' ran into the next keyword.
+            ö.bozuk = true;
+            break;
+        }
         i = eşit + 1;
         while (i < m.size() && (m[i] == ' ' || m[i] == '\t'))
             ++i;
@@ -61,6 +84,7 @@ const std::string* Öznitelikler::Bul(std::string_view anahtar) const {
             std::string düz;
             if (parola)
                 gizli.Ata("", 0);
+            bool kapandı = false;
             while (i < m.size()) {
                 if (m[i] == '}') {
                     if (i + 1 < m.size() && m[i + 1] == '}') {
@@ -69,14 +93,30 @@ const std::string* Öznitelikler::Bul(std::string_view anahtar) const {
                         continue;
                     }
                     ++i;
+                    kapandı = true;
                     break;
                 }
                 parola ? gizli.Ekle(m[i]) : düz.push_back(m[i]);
                 ++i;
             }
+            if (!kapandı) {
+                // What followed the open brace (the password, maybe) is nobody's value.
+                volatile char* p = düz.data();
+                for (size_t k = 0; k < düz.size(); ++k)
+                    p[k] = 0;
+                ö.bozuk = true;
+                break;
+            }
             if (parola) {
                 ö.parola = std::move(gizli);
                 ö.parolaVar = true;
+            } else if (ParolaAnahtarıVar(düz)) {
+                // "DBQ={x;PWD={secret}": a brace that was never meant to hold the rest.
+                volatile char* p = düz.data();
+                for (size_t k = 0; k < düz.size(); ++k)
+                    p[k] = 0;
+                ö.bozuk = true;
+                break;
             } else {
                 Koy(ö, anahtar, düz);
             }
@@ -84,7 +124,12 @@ const std::string* Öznitelikler::Bul(std::string_view anahtar) const {
                 ++i;
         } else {
             const size_t son = std::min(m.find(';', i), m.size());
-            Koy(ö, anahtar, m.substr(i, son - i));
+            const std::string_view değer = m.substr(i, son - i);
+            if (!parola && ParolaAnahtarıVar(değer)) {
+                ö.bozuk = true;
+                break;
+            }
+            Koy(ö, anahtar, değer);
             i = son;
         }
     }
@@ -115,7 +160,25 @@ std::vector<std::string> YollarıBöl(std::string_view m) {
         if (i >= m.size())
             break;
         std::string yol;
-        if (m[i] == '"') {
+        if (m[i] == '{') {
+            ++i;
+            bool kapandı = false;
+            while (i < m.size()) {
+                if (m[i] == '}') {
+                    if (i + 1 < m.size() && m[i + 1] == '}') {
+                        yol.push_back('}');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    kapandı = true;
+                    break;
+                }
+                yol.push_back(m[i++]);
+            }
+            if (!kapandı || (i < m.size() && m[i] != ' ' && m[i] != '\t'))
+                return {};
+        } else if (m[i] == '"') {
             const size_t son = m.find('"', i + 1);
             if (son == std::string_view::npos)
                 return {}; // an unclosed quote: not a valid list

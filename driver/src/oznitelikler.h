@@ -15,6 +15,9 @@ struct Öznitelikler {
     std::vector<std::pair<std::string, std::string>> değerler;
     GizliMetin parola;
     bool parolaVar = false;
+    // The string is not well formed: a brace left open, or a value that swallowed another
+    // keyword's "PWD=" for want of a ';'. Nothing of it may be repeated in a diagnostic.
+    bool bozuk = false;
 
     // The value of `anahtar` (ASCII case-insensitive), or nullptr.
     const std::string* Bul(std::string_view anahtar) const;
@@ -26,5 +29,6 @@ struct Öznitelikler {
 Öznitelikler ÖznitelikListesiniOku(const char* liste);
 
 // The words of a COMPACT_DB value: blank-separated, a word may be enclosed in double quotes
-// to hold blanks ("a b/x.vtb" "c d/y.ydk").
+// to hold blanks ("a b/x.vtb" "c d/y.ydk") or in braces to hold anything, "}}" standing for
+// "}" ({a "b"/x.vtb} {c}}d/y.ydk}).
 std::vector<std::string> YollarıBöl(std::string_view metin);

@@ -137,7 +137,8 @@ struct Bağlantı : Tutamaç {
     // (SQL_ATTR_QUERY_TIMEOUT, seconds), or the driver's usual wait when it has none.
     void KilitBeklemesiniAyarla(SQLULEN saniye);
     // Refuses (08S01) when the file at `dosya` is no longer the one this connection opened
-    // (replaced by a restore, removed): a connection never reads a stale copy as current.
+    // (replaced by a restore, removed): a connection never reads a stale copy as current, and
+    // never commits into a file that is gone (the transaction is rolled back).
     void DosyaAynıMı() const;
 
     Ortam* ortam;

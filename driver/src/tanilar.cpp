@@ -224,15 +224,15 @@ OdbcHatası SqliteHatası(sqlite3* db, int rc, int beklemeMs) {
     case SQLITE_CONSTRAINT:
         return {Durum::S23000, "Bütünlük kısıtlaması ihlali: " + ayrıntı, rc};
     case SQLITE_READONLY:
-        return {Durum::SHY000, "Veritabanı dosyası salt okunur; değişiklik yazılamadı.", rc};
     case SQLITE_FULL:
-        return {Durum::SHY000, "Disk dolu; değişiklik yazılamadı.", rc};
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-        return {Durum::SHY000, "Veritabanı dosyası okunurken ya da yazılırken giriş/çıkış hatası.", rc};
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return {Durum::SHY000, "Veritabanı dosyası bozuk.", rc};
+    case SQLITE_NOTADB: {
+        // The store's own words are English; the reason, and what to do, in Turkish.
+        const std::string neden = SqliteNedeni(rc);
+        return {Durum::SHY000, "Değişiklik yapılamadı ya da veri okunamadı: " + neden + ".", rc};
+    }
     case SQLITE_NOMEM:
         return {Durum::SHY001, {}, rc};
     case SQLITE_INTERRUPT:

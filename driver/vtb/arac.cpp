@@ -2,9 +2,12 @@
 //   orvenda-vtb create [--demo] [--password-file F] FILE
 //   orvenda-vtb check [--password-file F] FILE
 //   orvenda-vtb compact [--password-file F] SOURCE DESTINATION
+//   orvenda-vtb setting SECTION KEY   (an installation setting as the program reads it; never
+//                                      the password)
 // The password is the installation's: section [Veritabani], key Parola of kurulum.ini beside
 // this program, "Dolunaylar" when the file or the key is missing. It is never taken from the
 // command line and never printed.
+#include "kurulum_dosyasi.h"
 #include "sifreli_dosya.h"
 #include "vtb.h"
 
@@ -21,14 +24,6 @@
 
 namespace {
 
-std::string Kırp(const std::string& m) {
-    const auto baş = m.find_first_not_of(" \t\r\n");
-    if (baş == std::string::npos)
-        return {};
-    const auto son = m.find_last_not_of(" \t\r\n");
-    return m.substr(baş, son - baş + 1);
-}
-
 std::string ProgramKlasörü() {
     std::vector<char> yol(4096);
     const ssize_t n = ::readlink("/proc/self/exe", yol.data(), yol.size() - 1);
@@ -39,48 +34,31 @@ std::string ProgramKlasörü() {
     return bölü == std::string::npos ? "." : s.substr(0, bölü);
 }
 
-// [Veritabani] Parola of an INI file; `bulundu` tells whether the key was there. A file
-// without sections counts as holding the password on its first line (for --password-file).
-std::string ParolayıOku(const std::string& dosya, bool düzMetinOlabilir, bool* bulundu,
-                        bool* açıldı) {
-    *bulundu = false;
+// The password of an installation settings file, through the program's own reader. A file
+// without sections counts as holding the password on its first line (for --password-file),
+// taken as literally as a setting.
+bool ParolayıOku(const std::string& dosya, bool düzMetinOlabilir, GizliMetin* parola,
+                 bool* açıldı) {
+    *açıldı = ::access(dosya.c_str(), R_OK) == 0;
+    if (!*açıldı)
+        return false;
+    if (KurulumAyarınıOku(dosya, "Veritabani", "Parola", parola))
+        return true;
+    if (!düzMetinOlabilir)
+        return false;
+    // A plain file: its first line, unless the file has sections.
     std::ifstream girdi(dosya);
-    *açıldı = static_cast<bool>(girdi);
-    if (!girdi)
-        return {};
-    std::string satır, bölüm, ilkSatır;
-    bool bölümVar = false, ilk = true;
-    while (std::getline(girdi, satır)) {
-        if (ilk) {
-            ilkSatır = satır;
-            if (!ilkSatır.empty() && ilkSatır.back() == '\r')
-                ilkSatır.pop_back();
-            ilk = false;
-        }
-        const std::string k = Kırp(satır);
-        if (k.empty() || k[0] == ';' || k[0] == '#')
-            continue;
-        if (k.front() == '[' && k.back() == ']') {
-            bölüm = Kırp(k.substr(1, k.size() - 2));
-            bölümVar = true;
-            continue;
-        }
-        const auto eşit = k.find('=');
-        if (eşit == std::string::npos || bölüm != "Veritabani")
-            continue;
-        if (Kırp(k.substr(0, eşit)) != "Parola")
-            continue;
-        std::string değer = Kırp(k.substr(eşit + 1));
-        if (değer.size() >= 2 && değer.front() == '"' && değer.back() == '"')
-            değer = değer.substr(1, değer.size() - 2);
-        *bulundu = true;
-        return değer;
-    }
-    if (düzMetinOlabilir && !bölümVar) {
-        *bulundu = !ilkSatır.empty();
-        return ilkSatır;
-    }
-    return {};
+    std::string satır;
+    std::getline(girdi, satır);
+    if (!satır.empty() && satır.back() == '\r')
+        satır.pop_back();
+    const bool düz = !satır.empty() && satır.front() != '[';
+    if (düz)
+        parola->Ata(satır.data(), satır.size());
+    volatile char* p = satır.data();
+    for (size_t i = 0; i < satır.size(); ++i)
+        p[i] = '\0';
+    return düz;
 }
 
 int Kullanım() {
@@ -89,6 +67,7 @@ int Kullanım() {
                  "  orvenda-vtb create [--demo] [--password-file DOSYA] VERİTABANI\n"
                  "  orvenda-vtb check [--password-file DOSYA] VERİTABANI\n"
                  "  orvenda-vtb compact [--password-file DOSYA] KAYNAK HEDEF\n"
+                 "  orvenda-vtb setting BÖLÜM ANAHTAR\n"
                  "Parola, programın klasöründeki kurulum.ini dosyasının [Veritabani] bölümündeki\n"
                  "Parola anahtarından okunur (yoksa kurulumun varsayılan parolası).\n");
     return 2;
@@ -100,6 +79,25 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return Kullanım();
     const std::string komut = argv[1];
+    if (komut == "setting") {
+        if (argc != 4)
+            return Kullanım();
+        const std::string bölüm = argv[2], anahtar = argv[3];
+        auto küçük = [](std::string m) {
+            for (char& c : m)
+                c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            return m;
+        };
+        if (küçük(bölüm) == "veritabani" && küçük(anahtar) == "parola") {
+            std::fprintf(stderr, "orvenda-vtb: parola gösterilmez.\n");
+            return 2;
+        }
+        GizliMetin değer;
+        if (!KurulumAyarınıOku(ProgramKlasörü() + "/kurulum.ini", bölüm, anahtar, &değer))
+            return 1;
+        std::printf("%.*s\n", static_cast<int>(değer.Uzunluk()), değer.Veri());
+        return 0;
+    }
     bool demo = false;
     std::string parolaDosyası;
     std::vector<std::string> dosyalar;
@@ -120,46 +118,40 @@ int main(int argc, char** argv) {
     if ((komut != "create" && komut != "check" && komut != "compact") || dosyalar.size() != gereken)
         return Kullanım();
 
-    std::string parola;
-    bool bulundu = false, açıldı = false;
+    GizliMetin parola;
+    bool açıldı = false;
     if (!parolaDosyası.empty()) {
-        parola = ParolayıOku(parolaDosyası, true, &bulundu, &açıldı);
-        if (!açıldı || !bulundu) {
+        if (!ParolayıOku(parolaDosyası, true, &parola, &açıldı) || parola.Boş()) {
             std::fprintf(stderr, "orvenda-vtb: \"%s\" parola dosyasından parola okunamadı.\n",
                          parolaDosyası.c_str());
             return 1;
         }
-    } else {
-        parola = ParolayıOku(ProgramKlasörü() + "/kurulum.ini", false, &bulundu, &açıldı);
-        if (!bulundu || parola.empty())
-            parola = ORVENDA_DEFAULT_PASSWORD;
+    } else if (!ParolayıOku(ProgramKlasörü() + "/kurulum.ini", false, &parola, &açıldı) ||
+               parola.Boş()) {
+        parola.Ata(ORVENDA_DEFAULT_PASSWORD, std::strlen(ORVENDA_DEFAULT_PASSWORD));
     }
 
     std::string hata;
     int kod = 0;
     if (komut == "create") {
-        if (!VeritabanıOluştur(dosyalar[0], parola, demo, &hata)) {
+        if (!VeritabanıOluştur(dosyalar[0], parola.Görünüm(), demo, &hata)) {
             std::fprintf(stderr, "orvenda-vtb: %s\n", hata.c_str());
             kod = 1;
         }
     } else if (komut == "check") {
         std::string sonuç;
-        if (BütünlükDenetle(dosyalar[0], parola, &sonuç)) {
+        if (BütünlükDenetle(dosyalar[0], parola.Görünüm(), &sonuç)) {
             std::printf("ok\n");
         } else {
             std::fprintf(stderr, "orvenda-vtb: %s\n", sonuç.c_str());
             kod = 1;
         }
     } else {
-        if (!SıkıştırılmışKopyaYaz(dosyalar[0], dosyalar[1], parola, &hata)) {
+        if (!SıkıştırılmışKopyaYaz(dosyalar[0], dosyalar[1], parola.Görünüm(), &hata)) {
             std::fprintf(stderr, "orvenda-vtb: %s\n", hata.c_str());
             kod = 1;
         }
     }
-    // The password is not needed any more: overwrite it (through volatile, so that the stores
-    // stay).
-    volatile char* p = parola.data();
-    for (size_t i = 0; i < parola.size(); ++i)
-        p[i] = '\0';
+    parola.Sil();
     return kod;
 }

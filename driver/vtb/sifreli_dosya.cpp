@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,20 +19,55 @@
 namespace {
 
 std::string SistemHatası() {
-    return std::strerror(errno);
+    return SistemNedeni(errno);
+}
+
+// The code behind a failure: SQL functions such as sqlcipher_export report the store's own
+// failure only in words, under SQLITE_ERROR.
+int AsılKod(sqlite3* db, int rc) {
+    if ((rc & 0xff) != SQLITE_ERROR || !db)
+        return rc;
+    const std::string ileti = sqlite3_errmsg(db);
+    const struct {
+        const char* söz;
+        int kod;
+    } sözler[] = {{"malformed", SQLITE_CORRUPT},  {"not a database", SQLITE_NOTADB},
+                  {"disk is full", SQLITE_FULL},  {"unable to open", SQLITE_CANTOPEN},
+                  {"disk I/O", SQLITE_IOERR},     {"readonly", SQLITE_READONLY},
+                  {"locked", SQLITE_BUSY},        {"out of memory", SQLITE_NOMEM}};
+    for (const auto& s : sözler)
+        if (ileti.find(s.söz) != std::string::npos)
+            return s.kod;
+    return rc;
 }
 
 bool Çalıştır(sqlite3* db, const std::string& sql, std::string* hata) {
-    char* ileti = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &ileti);
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         if (hata)
-            *hata = ileti ? ileti : sqlite3_errstr(rc);
-        sqlite3_free(ileti);
+            *hata = SqliteNedeni(AsılKod(db, rc));
         return false;
     }
     return true;
 }
+
+// A test build stops the process dead at a named point of the file steps when
+// ORVENDA_KESME_NOKTASI names it, as a power cut or a kill would.
+#ifdef ORVENDA_HATA_ENJEKSIYONU
+void KesmeNoktası(const char* ad) {
+    const char* istenen = std::getenv("ORVENDA_KESME_NOKTASI");
+    if (istenen && std::strcmp(istenen, ad) == 0)
+        ::kill(::getpid(), SIGKILL);
+}
+int aktarımAdımı = 0;
+int AktarımdaKes(void*) {
+    if (++aktarımAdımı == 20)
+        KesmeNoktası("sikistirma-aktarim");
+    return 0;
+}
+#else
+void KesmeNoktası(const char*) {}
+#endif
 
 // First column of the first row as an integer; false when the query fails.
 bool TamsayıOku(sqlite3* db, const char* sql, long long* değer, int* sonKod) {
@@ -198,7 +234,7 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
         return nullptr;
     };
     if (rc != SQLITE_OK)
-        return başarısız(AçmaDurumu::Hata, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        return başarısız(AçmaDurumu::Hata, SqliteNedeni(rc));
     sqlite3_extended_result_codes(db, 0);
     // The cipher key is derived here from the file's salt (its first 16 bytes) and handed to
     // SQLCipher raw, as x'...'; the passphrase is used only when the salt cannot be read.
@@ -210,7 +246,7 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
         rc = sqlite3_key(db, parola.data(), static_cast<int>(parola.size()));
     }
     if (rc != SQLITE_OK)
-        return başarısız(AçmaDurumu::Hata, sqlite3_errmsg(db));
+        return başarısız(AçmaDurumu::Hata, SqliteNedeni(rc));
     std::string hata;
     if (!ŞifreAyarlarınıUygula(db, "main", &hata))
         return başarısız(AçmaDurumu::Hata, hata);
@@ -223,12 +259,12 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
             return başarısız(AçmaDurumu::ParolaYanlış, {});
         if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED)
             return başarısız(AçmaDurumu::Kilitli, {});
-        return başarısız(AçmaDurumu::Hata, sqlite3_errmsg(db));
+        return başarısız(AçmaDurumu::Hata, SqliteNedeni(kod));
     }
     long long kimlik = 0, sürüm = 0;
-    if (!TamsayıOku(db, "PRAGMA application_id", &kimlik, nullptr) ||
-        !TamsayıOku(db, "PRAGMA user_version", &sürüm, nullptr))
-        return başarısız(AçmaDurumu::Hata, sqlite3_errmsg(db));
+    if (!TamsayıOku(db, "PRAGMA application_id", &kimlik, &kod) ||
+        !TamsayıOku(db, "PRAGMA user_version", &sürüm, &kod))
+        return başarısız(AçmaDurumu::Hata, SqliteNedeni(kod));
     if (kimlik != kOrvendaUygulamaKimliği || sürüm < 1 || sürüm > kOrvendaŞemaSürümü)
         return başarısız(AçmaDurumu::OrvendaDeğil, {});
 
@@ -271,9 +307,11 @@ std::string GeçiciDosyaAyır(const std::string& hedef, std::string* hata) {
         std::string ad = ön;
         for (int i = 0; i < 8; ++i)
             ad += kHarfler[rastgele() % (sizeof kHarfler - 1)];
-        // Created like any new file (the umask decides its mode), and only if the name is free.
-        const int fd = ::open(ad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Owner-only from the first moment (the key may be a default that ships with the
+        // program), and only if the name is free.
+        const int fd = ::open(ad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
+            ::fchmod(fd, 0600);
             // No descriptor stays open: closing any descriptor of a file drops SQLite's
             // locks on it.
             ::close(fd);
@@ -303,6 +341,7 @@ void GeçiciDosyayıSil(const std::string& geçici) {
 bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hedef,
                             std::string* hata) {
     std::string neden;
+    KesmeNoktası("kopya-yerine-konmadan");
     if (!Eşitle(geçici, false, &neden)) {
         GeçiciDosyayıSil(geçici);
         if (hata)
@@ -323,7 +362,8 @@ bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hed
 }
 
 bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
-                           std::string_view parola, std::string* hata) {
+                           std::string_view parola, std::string* hata,
+                           AçmaDurumu* kaynakDurumu) {
     auto hataVer = [&](std::string metin) {
         if (hata)
             *hata = std::move(metin);
@@ -335,10 +375,10 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
 
     AçmaSonucu sonuç;
     sqlite3* db = OrvendaDosyasınıAç(kaynak, parola, &sonuç);
+    if (kaynakDurumu)
+        *kaynakDurumu = sonuç.durum;
     if (!db)
         return hataVer(AçmaHatasıMetni(kaynak, sonuç));
-    struct stat kaynakBilgisi {};
-    ::stat(kaynak.c_str(), &kaynakBilgisi);
 
     std::string neden;
     const std::string geçici = GeçiciDosyaAyır(hedef, &neden);
@@ -346,7 +386,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
         sqlite3_close_v2(db);
         return hataVer(neden);
     }
-    ::chmod(geçici.c_str(), kaynakBilgisi.st_mode & 0777);
+    KesmeNoktası("sikistirma-gecici");
 
     bool tamam = true;
     // The copy is attached with the same key as a bound value; the key never enters SQL text.
@@ -354,22 +394,29 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
     if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS kopya KEY ?2", -1, &ekle, nullptr) !=
         SQLITE_OK) {
         tamam = false;
-        neden = sqlite3_errmsg(db);
+        neden = SqliteNedeni(sqlite3_errcode(db));
     } else {
         sqlite3_bind_text(ekle, 1, geçici.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_blob(ekle, 2, parola.data(), static_cast<int>(parola.size()), SQLITE_STATIC);
-        if (sqlite3_step(ekle) != SQLITE_DONE) {
+        const int rc = sqlite3_step(ekle);
+        if (rc != SQLITE_DONE) {
             tamam = false;
-            neden = sqlite3_errmsg(db);
+            neden = SqliteNedeni(rc);
         }
     }
     sqlite3_finalize(ekle);
     bool bağlı = tamam;
+#ifdef ORVENDA_HATA_ENJEKSIYONU
+    aktarımAdımı = 0;
+    sqlite3_progress_handler(db, 100, AktarımdaKes, nullptr);
+#endif
     if (tamam)
         tamam = ŞifreAyarlarınıUygula(db, "kopya", &neden) &&
                 Çalıştır(db,
-                         "PRAGMA kopya.journal_mode = DELETE;"
-                         "PRAGMA kopya.synchronous = FULL;"
+                         // The copy is thrown away whole on any failure, so it needs no
+                         // journal: a kill leaves one file behind, never two.
+                         "PRAGMA kopya.journal_mode = OFF;"
+                         "PRAGMA kopya.synchronous = OFF;"
                          "SELECT sqlcipher_export('kopya');"
                          "PRAGMA kopya.application_id = " +
                              std::to_string(kOrvendaUygulamaKimliği) +
@@ -377,6 +424,9 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
                              "PRAGMA kopya.user_version = " +
                              std::to_string(kOrvendaŞemaSürümü) + ";",
                          &neden);
+#ifdef ORVENDA_HATA_ENJEKSIYONU
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+#endif
     if (tamam) {
         sqlite3_stmt* denetim = nullptr;
         tamam =
@@ -385,7 +435,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
             sqlite3_step(denetim) == SQLITE_ROW &&
             std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(denetim, 0)), "ok") == 0;
         if (!tamam)
-            neden = "kopya denetimden geçmedi";
+            neden = "kopya bütünlük denetiminden geçmedi; kaynak veritabanı bozuk olabilir";
         sqlite3_finalize(denetim);
     }
     if (bağlı && !Çalıştır(db, "DETACH DATABASE kopya", tamam ? &neden : nullptr))
@@ -396,4 +446,73 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
         return hataVer("\"" + hedef + "\" sıkıştırılmış kopyası yazılamadı: " + neden + ".");
     }
     return GeçiciDosyayıYerineKoy(geçici, hedef, hata);
+}
+
+std::string SqliteNedeni(int kod) {
+    switch (kod & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "veritabanı dosyası bozuk; son sağlam yedeğinden geri yüklenmesi gerekir";
+    case SQLITE_CANTOPEN:
+        return "veritabanı dosyası açılamıyor; dosyanın ve klasörünün bu kullanıcı için okuma ve "
+               "yazma izni olduğunu denetleyin";
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "bu işleme izin verilmiyor; dosyanın izinlerini denetleyin";
+    case SQLITE_READONLY:
+        return "veritabanı dosyası salt okunur; dosyanın yazma iznini denetleyin";
+    case SQLITE_FULL:
+        return "disk dolu; diskte yer açıp yeniden deneyin";
+    case SQLITE_IOERR:
+        return "diske okuma ya da yazma sırasında giriş/çıkış hatası; diski denetleyin";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "veritabanı başka bir bağlantı tarafından kilitli; biraz sonra yeniden deneyin";
+    case SQLITE_NOMEM:
+        return "bellek yetersiz; başka programları kapatıp yeniden deneyin";
+    case SQLITE_INTERRUPT:
+        return "işlem yarıda kesildi";
+    case SQLITE_TOOBIG:
+        return "değer veritabanının kabul ettiğinden büyük";
+    case SQLITE_PROTOCOL:
+        return "dosya kilidi alınamadı; biraz sonra yeniden deneyin";
+    default:
+        return "veritabanı hatası (kod " + std::to_string(kod & 0xff) + ")";
+    }
+}
+
+std::string SistemNedeni(int hata) {
+    switch (hata) {
+    case ENOSPC:
+    case EDQUOT:
+        return "disk dolu; diskte yer açıp yeniden deneyin";
+    case EACCES:
+    case EPERM:
+        return "erişim izni yok; dosyanın ve klasörünün izinlerini denetleyin";
+    case EROFS:
+        return "disk salt okunur bağlanmış";
+    case ENOENT:
+        return "dosya ya da klasör yok";
+    case ENOTDIR:
+        return "yolun bir parçası klasör değil";
+    case EISDIR:
+        return "yol bir klasörü gösteriyor";
+    case EEXIST:
+        return "dosya zaten var";
+    case EIO:
+        return "diske okuma ya da yazma sırasında giriş/çıkış hatası; diski denetleyin";
+    case ENAMETOOLONG:
+        return "dosya yolu çok uzun";
+    case EMFILE:
+    case ENFILE:
+        return "açık dosya sayısı sınırına ulaşıldı";
+    case ENOMEM:
+        return "bellek yetersiz";
+    case EFBIG:
+        return "dosya çok büyük";
+    case EBUSY:
+        return "dosya kullanımda";
+    default:
+        return "sistem hatası (kod " + std::to_string(hata) + ")";
+    }
 }

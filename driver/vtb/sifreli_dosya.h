@@ -48,9 +48,11 @@ bool ŞifreAyarlarınıUygula(sqlite3* db, const char* şema, std::string* hata)
 // Writes a compacted copy of the Orvenda database `kaynak` to `hedef`, keyed with the same
 // password and the same cipher settings. The copy is built under a temporary name in the
 // destination's folder, flushed to disk and renamed; `hedef` must not exist yet. On failure
-// nothing is left at `hedef` and `kaynak` is untouched; `hata` says why in Turkish.
+// nothing is left at `hedef` and `kaynak` is untouched; `hata` says why in Turkish, and
+// `kaynakDurumu` (when given) how the opening of `kaynak` went.
 bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
-                           std::string_view parola, std::string* hata);
+                           std::string_view parola, std::string* hata,
+                           AçmaDurumu* kaynakDurumu = nullptr);
 
 // --- Building a new file safely ----------------------------------------------------------
 // A temporary file reserved beside `hedef` (same folder, hidden name). Empty on failure.
@@ -63,3 +65,8 @@ void GeçiciDosyayıSil(const std::string& geçici);
 
 // The Turkish sentence for a failed opening, naming the file (never the password).
 std::string AçmaHatasıMetni(const std::string& dosya, const AçmaSonucu& sonuç);
+
+// Turkish reasons for a SQLite result code and for a system error number (errno), each
+// saying what the user can do. Never the library's English words.
+std::string SqliteNedeni(int kod);
+std::string SistemNedeni(int hata);

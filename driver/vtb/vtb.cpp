@@ -425,7 +425,7 @@ bool DemoKataloğunuYaz(sqlite3* db, std::string* hata) {
     return tamam;
 }
 
-sqlite3* Aç(const std::string& dosya, const std::string& parola, std::string* hata) {
+sqlite3* Aç(const std::string& dosya, std::string_view parola, std::string* hata) {
     AçmaSonucu sonuç;
     sqlite3* db = OrvendaDosyasınıAç(dosya, parola, &sonuç);
     if (!db && hata)
@@ -435,7 +435,7 @@ sqlite3* Aç(const std::string& dosya, const std::string& parola, std::string* h
 
 } // namespace
 
-bool VeritabanıOluştur(const std::string& dosya, const std::string& parola, bool demo,
+bool VeritabanıOluştur(const std::string& dosya, std::string_view parola, bool demo,
                        std::string* hata) {
     auto hataVer = [&](const std::string& metin) {
         if (hata)
@@ -481,7 +481,7 @@ bool VeritabanıOluştur(const std::string& dosya, const std::string& parola, bo
     return GeçiciDosyayıYerineKoy(geçici, dosya, hata);
 }
 
-bool DoğrudanSqlÇalıştır(const std::string& dosya, const std::string& parola,
+bool DoğrudanSqlÇalıştır(const std::string& dosya, std::string_view parola,
                          const std::string& sql, std::string* hata) {
     sqlite3* db = Aç(dosya, parola, hata);
     if (!db)
@@ -495,7 +495,7 @@ bool DoğrudanSqlÇalıştır(const std::string& dosya, const std::string& parol
     return tamam;
 }
 
-bool DoğrudanSqlDeğeri(const std::string& dosya, const std::string& parola, const std::string& sql,
+bool DoğrudanSqlDeğeri(const std::string& dosya, std::string_view parola, const std::string& sql,
                        std::string* değer, std::string* hata) {
     sqlite3* db = Aç(dosya, parola, hata);
     if (!db)
@@ -515,7 +515,7 @@ bool DoğrudanSqlDeğeri(const std::string& dosya, const std::string& parola, co
     return tamam;
 }
 
-bool BütünlükDenetle(const std::string& dosya, const std::string& parola, std::string* sonuç) {
+bool BütünlükDenetle(const std::string& dosya, std::string_view parola, std::string* sonuç) {
     sqlite3* db = Aç(dosya, parola, sonuç);
     if (!db)
         return false;

@@ -2,8 +2,11 @@
 // through which tests point it somewhere harmless.
 #include "ortam.h"
 
+#include "kurulum_dosyasi.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -95,8 +98,15 @@ QString KurulumAyarlarıDosyası() {
 }
 
 QString KurulumAyarı(const QString& anahtar, const QString& varsayılan) {
-    const QSettings ayarlar(KurulumAyarlarıDosyası(), QSettings::IniFormat);
-    return ayarlar.value(anahtar, varsayılan).toString();
+    const qsizetype bölü = anahtar.lastIndexOf(u'/');
+    const QByteArray bölüm = (bölü < 0 ? QString() : anahtar.left(bölü)).toUtf8();
+    const QByteArray ad = anahtar.mid(bölü + 1).toUtf8();
+    GizliMetin değer;
+    if (!KurulumAyarınıOku(QFile::encodeName(KurulumAyarlarıDosyası()).toStdString(),
+                           {bölüm.constData(), size_t(bölüm.size())},
+                           {ad.constData(), size_t(ad.size())}, &değer))
+        return varsayılan;
+    return QString::fromUtf8(değer.Veri(), qsizetype(değer.Uzunluk()));
 }
 
 QString VeritabanıParolası() {

@@ -8,6 +8,8 @@
 #include "mesaj.h"
 #include "ortam.h"
 
+#include <QFile>
+
 #include <cstring>
 #include <vector>
 #include <odbcinst.h>
@@ -75,17 +77,27 @@ qsizetype TamKarakterlerinUzunluğu(const char* bayt, qsizetype uzunluk) {
     return gereken > devam + 1 ? son - 1 : uzunluk;
 }
 
-// The message of one diagnostic record as the user may see it: never with the password in it.
+// The message of one diagnostic record as the driver gave it: its first returned-length bytes
+// (never a letter cut in two). The driver never puts the password into a diagnostic, so the
+// text is shown unaltered.
 QString GösterilecekHataMetni(const SQLCHAR* ileti, SQLSMALLINT uzunluk, SQLSMALLINT tampon) {
     qsizetype bayt = qBound(qsizetype(0), qsizetype(uzunluk), qsizetype(tampon - 1));
     const auto* metin = reinterpret_cast<const char*>(ileti);
     if (uzunluk >= tampon)
         bayt = TamKarakterlerinUzunluğu(metin, qsizetype(strnlen(metin, size_t(bayt))));
-    QString sonuç = QString::fromUtf8(metin, bayt);
-    const QString parola = Ortam::VeritabanıParolası();
-    if (!parola.isEmpty())
-        sonuç.replace(parola, QStringLiteral("****"));
-    return sonuç;
+    return QString::fromUtf8(metin, bayt);
+}
+
+// A connection-string value in braces, '}' doubled: no ';', '{', '}' or '=' in it can end or
+// change the string.
+void SüslüEkle(QByteArray& hedef, const QByteArray& değer) {
+    hedef.append('{');
+    for (const char c : değer) {
+        hedef.append(c);
+        if (c == '}')
+            hedef.append('}');
+    }
+    hedef.append('}');
 }
 
 // One box per pending record of the handle; the number of boxes shown.
@@ -130,14 +142,29 @@ void BaşarısızlığıGöster() {
     }
 }
 
-// Overwrites a buffer that held the password before it is given back.
-void Sil(QByteArray& gizli) {
-    if (!gizli.isEmpty())
-        std::memset(gizli.data(), 0, size_t(gizli.size()));
+} // namespace
+
+void GizliMetniSil(QByteArray& gizli) {
+    if (!gizli.isEmpty() && !gizli.isDetached())
+        gizli.clear(); // another copy holds the bytes; its owner wipes them
+    if (!gizli.isEmpty()) {
+        volatile char* p = gizli.data();
+        for (qsizetype i = 0; i < gizli.size(); ++i)
+            p[i] = 0;
+    }
     gizli.clear();
 }
 
-} // namespace
+void GizliMetniSil(QString& gizli) {
+    if (!gizli.isEmpty() && !gizli.isDetached())
+        gizli.clear();
+    if (!gizli.isEmpty()) {
+        volatile char16_t* p = reinterpret_cast<char16_t*>(gizli.data());
+        for (qsizetype i = 0; i < gizli.size(); ++i)
+            p[i] = 0;
+    }
+    gizli.clear();
+}
 
 bool VeritabanınaBağlan() {
     SonuçKodu = SQLAllocEnv(&OrtamTutamacı);
@@ -160,15 +187,26 @@ bool VeritabanınaBağlan() {
     VeriKaynağıTanımı = QStringLiteral("DSN=") + QStringLiteral(ORVENDA_PRODUCT);
     VeriKaynağıAyarla(ODBC_ADD_DSN);
 
-    QByteArray bağlantıMetni =
-        (VeriKaynağıTanımı + QStringLiteral(";DBQ=") + ProgramKlasörü +
-         QStringLiteral("Orvenda.vtb;UID=Admin;PWD=") + Ortam::VeritabanıParolası())
-            .toUtf8();
+    // Every value braced; the password is held only until the driver has it, then wiped in every
+    // copy made here.
+    QByteArray bağlantıMetni;
+    bağlantıMetni.reserve(1024);
+    bağlantıMetni.append(VeriKaynağıTanımı.toUtf8()).append(";DBQ=");
+    SüslüEkle(bağlantıMetni, QFile::encodeName(ProgramKlasörü + QStringLiteral("Orvenda.vtb")));
+    bağlantıMetni.append(";UID=Admin;PWD=");
+    {
+        QString parola = Ortam::VeritabanıParolası();
+        QByteArray baytlar = parola.toUtf8();
+        GizliMetniSil(parola);
+        bağlantıMetni.reserve(bağlantıMetni.size() + 2 * baytlar.size() + 2);
+        SüslüEkle(bağlantıMetni, baytlar);
+        GizliMetniSil(baytlar);
+    }
     SQLSMALLINT çıkışUzunluğu = 0;
     SonuçKodu = SQLDriverConnect(
         BağlantıTutamacı, nullptr, reinterpret_cast<SQLCHAR*>(bağlantıMetni.data()),
         SQLSMALLINT(bağlantıMetni.size()), nullptr, 0, &çıkışUzunluğu, SQL_DRIVER_COMPLETE);
-    Sil(bağlantıMetni);
+    GizliMetniSil(bağlantıMetni);
     if (SonuçKodu == SQL_SUCCESS)
         return true;
 

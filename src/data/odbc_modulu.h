@@ -2,6 +2,7 @@
 // connection and one statement handle live in DeğişkenModülü for the whole run.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -47,6 +48,10 @@ std::optional<QByteArrayView> SütunBaytları(int sıra);
 // SQLFreeStmt(DeyimTutamacı, SQL_DROP) and DeyimTutamacı := null.
 void DeyimiBırak();
 
+// Overwrites a text that held the password and empties it. A buffer still shared with another
+// copy is only let go (its last owner wipes it).
+void GizliMetniSil(QByteArray& gizli);
+void GizliMetniSil(QString& gizli);
 // The statement idiom in one object: sets SorguMetni to `metin` and runs it (SorguÇalıştır),
 // and releases the statement however the scope ends. The program-wide values (SorguMetni,
 // DeyimTutamacı, SonuçKodu, VeriTamponu, VeriUzunluğu) are filled as by the plain calls.

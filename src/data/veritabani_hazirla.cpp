@@ -14,37 +14,103 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QStandardPaths>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <odbcinst.h>
+#include <sqlext.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace DeğişkenModülü;
 
 namespace {
 
 constexpr int DosyaErişimHatası = 75;
-constexpr qint64 KopyaParçası = 1 << 20;
+constexpr size_t KopyaParçası = 1 << 20;
+// The database and its backup are readable by their owner only, through every file step.
+constexpr mode_t SahibineÖzel = 0600;
 
 [[noreturn]] void DosyaHatası(const QString& yol) {
     throw ÇalışmaHatası(DosyaErişimHatası, QStringLiteral("Yol/Dosya erişim hatası: ") +
                                                QDir::toNativeSeparators(yol));
 }
 
+// A copy that found no room: which folder, how much the copy needs and how much is free.
+struct YerYok {
+    QString klasör;
+    qint64 gereken = 0;
+    qint64 boş = 0;
+};
+
+QByteArray Yerel(const QString& yol) {
+    return QFile::encodeName(yol);
+}
+
+qint64 BoşYer(const QString& klasör) {
+    struct statvfs bilgi {};
+    if (::statvfs(Yerel(klasör).constData(), &bilgi) != 0)
+        return -1;
+    return qint64(bilgi.f_bavail) * qint64(bilgi.f_frsize);
+}
+
+QString Boyut(qint64 bayt) {
+    return QLocale(QLocale::Turkish, QLocale::Turkey)
+        .formattedDataSize(qMax<qint64>(bayt, 0), 1, QLocale::DataSizeTraditionalFormat);
+}
+
+QString GünMetni(const QDateTime& zaman) {
+    return zaman.isValid() ? zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
+}
+
+// Stops the process at a named point of the file steps in a test build, as a kill would.
+void KesmeNoktası([[maybe_unused]] const char* ad) {
+#ifdef ORVENDA_HATA_ENJEKSIYONU
+    if (qgetenv("ORVENDA_KESME_NOKTASI") == ad)
+        ::kill(::getpid(), SIGKILL);
+#endif
+}
+
 // The installed program carries its driver registration (odbcinst.ini) in its own folder;
-// an ODBCSYSINI chosen by the user or a test is left alone.
+// an ODBCSYSINI chosen by the user or a test is left alone. The data source is registered in a
+// file of the installation (ODBCINI), never in the account's shared ~/.odbc.ini, so that no
+// other ODBC program can disturb a start; when the installation folder is not writable, in a
+// private file of the user's own settings folder. An ODBCINI already set is left alone.
 void SürücüKaydınıBul() {
-    if (qEnvironmentVariableIsSet("ODBCSYSINI"))
-        return;
-    if (!QFileInfo::exists(ProgramKlasörü + QStringLiteral("odbcinst.ini")))
-        return;
     QString klasör = ProgramKlasörü;
     while (klasör.size() > 1 && klasör.endsWith(u'/'))
         klasör.chop(1);
-    qputenv("ODBCSYSINI", QFile::encodeName(klasör));
+    if (!qEnvironmentVariableIsSet("ODBCSYSINI") &&
+        QFileInfo::exists(ProgramKlasörü + QStringLiteral("odbcinst.ini")))
+        qputenv("ODBCSYSINI", Yerel(klasör));
+    if (qEnvironmentVariableIsSet("ODBCINI"))
+        return;
+    QString dosya = ProgramKlasörü + QStringLiteral("odbc.ini");
+    const bool yazılır = QFileInfo::exists(dosya) ? ::access(Yerel(dosya).constData(), W_OK) == 0
+                                                  : ::access(Yerel(klasör).constData(), W_OK) == 0;
+    if (!yazılır) {
+        const QString ayarlar =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/Belsora");
+        QDir().mkpath(ayarlar);
+        dosya = ayarlar + QStringLiteral("/odbc.ini");
+    }
+    if (!QFileInfo::exists(dosya)) {
+        const int fd = ::open(Yerel(dosya).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              SahibineÖzel);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    qputenv("ODBCINI", Yerel(dosya));
 }
 
 void KlasörOluştur(const QString& klasör) {
@@ -56,45 +122,165 @@ void KlasörOluştur(const QString& klasör) {
 
 // Makes a finished rename in `klasör` survive a power cut.
 void KlasörüDiskeYaz(const QString& klasör) {
-    const int fd = ::open(QFile::encodeName(klasör).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(Yerel(klasör).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-// Copies `kaynak` over `hedef` through a temporary file beside `hedef` that is written whole,
-// flushed to the disk and only then renamed over it: a crash half-way leaves the old `hedef`
-// as it was. The copy keeps the modification time of `kaynak`.
-void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
-    QFile giriş(kaynak);
-    if (!giriş.open(QIODevice::ReadOnly))
-        DosyaHatası(kaynak);
-    const QDateTime zaman = giriş.fileTime(QFileDevice::FileModificationTime);
+// The temporary names of the file steps, all hidden and of one pattern: "." + the name of the
+// file being built + ".gecici-" + eight letters or digits. The driver builds its compacted
+// copy under the same pattern.
+const QString GeçiciEki = QStringLiteral(".gecici-");
 
-    QSaveFile çıkış(hedef);
-    çıkış.setDirectWriteFallback(false);
-    if (!çıkış.open(QIODevice::WriteOnly))
-        DosyaHatası(hedef);
-    QByteArray parça;
-    for (;;) {
-        parça = giriş.read(KopyaParçası);
-        if (parça.isEmpty())
-            break;
-        if (çıkış.write(parça) != parça.size()) {
-            çıkış.cancelWriting();
-            DosyaHatası(hedef);
+bool GeçiciAdıMı(const QString& ad, const QString& hedefAdı) {
+    const QString ön = u'.' + hedefAdı + GeçiciEki;
+    if (!ad.startsWith(ön))
+        return false;
+    QStringView kalan = QStringView(ad).mid(ön.size());
+    if (kalan.endsWith(u"-journal"))
+        kalan.chop(8);
+    if (kalan.size() != 8)
+        return false;
+    for (const QChar c : kalan)
+        if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return false;
+    return true;
+}
+
+// Removes what a start or a compaction stopped by a kill or a power cut left behind: only
+// regular files of the names above (and "Orvenda.ydk.yeni") in our own two folders, owned by
+// this user. The database and the backup themselves are never touched here.
+void ArtıkDosyalarıTemizle(const QString& programKlasörü, const QString& yedekKlasörü) {
+    const struct {
+        const QString& klasör;
+        QStringList hedefler;
+        QStringList tamAdlar;
+    } yerler[] = {
+        {programKlasörü, {QStringLiteral("Orvenda.vtb")}, {}},
+        {yedekKlasörü,
+         {QStringLiteral("Orvenda.ydk"), QStringLiteral("Orvenda.ydk.yeni")},
+         {QStringLiteral("Orvenda.ydk.yeni")}},
+    };
+    for (const auto& yer : yerler) {
+        const QDir klasör(yer.klasör);
+        const QStringList adlar =
+            klasör.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& ad : adlar) {
+            bool bizim = yer.tamAdlar.contains(ad);
+            for (const QString& hedef : yer.hedefler)
+                bizim = bizim || GeçiciAdıMı(ad, hedef);
+            if (!bizim)
+                continue;
+            const QByteArray yol = Yerel(klasör.filePath(ad));
+            struct stat bilgi {};
+            if (::lstat(yol.constData(), &bilgi) == 0 && S_ISREG(bilgi.st_mode) &&
+                bilgi.st_uid == ::getuid())
+                ::unlink(yol.constData());
         }
     }
-    if (giriş.error() != QFileDevice::NoError || !çıkış.flush() || ::fsync(çıkış.handle()) != 0) {
-        çıkış.cancelWriting();
-        DosyaHatası(giriş.error() != QFileDevice::NoError ? kaynak : hedef);
+}
+
+// Owner-only mode for a database or backup made before files were created that way.
+void ModuDüzelt(const QString& yol) {
+    struct stat bilgi {};
+    const QByteArray y = Yerel(yol);
+    if (::stat(y.constData(), &bilgi) == 0 && S_ISREG(bilgi.st_mode) &&
+        (bilgi.st_mode & 0777) != SahibineÖzel && bilgi.st_uid == ::getuid())
+        ::chmod(y.constData(), SahibineÖzel);
+}
+
+// Copies `kaynak` over `hedef` through a temporary file beside `hedef` (owner-only from the
+// start) that is given its whole size first, written, flushed to the disk and only then
+// renamed over it: a crash half-way leaves the old `hedef` as it was, plus at most the one
+// temporary file, which the next start removes. The copy keeps the modification time of
+// `kaynak`. No room for the copy: YerYok is thrown and nothing has changed.
+void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
+    const int giriş = ::open(Yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC);
+    if (giriş < 0)
+        DosyaHatası(kaynak);
+    const auto girişiKapat = qScopeGuard([&] { ::close(giriş); });
+    struct stat kaynakBilgisi {};
+    if (::fstat(giriş, &kaynakBilgisi) != 0)
+        DosyaHatası(kaynak);
+
+    const QFileInfo hedefBilgisi(hedef);
+    const QString klasör = hedefBilgisi.absolutePath();
+    static const char harfler[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString geçici;
+    int çıkış = -1;
+    for (int deneme = 0; deneme < 100 && çıkış < 0; ++deneme) {
+        QString ek;
+        for (int i = 0; i < 8; ++i)
+            ek += QLatin1Char(harfler[QRandomGenerator::global()->bounded(int(sizeof harfler - 1))]);
+        geçici = klasör + QStringLiteral("/.") + hedefBilgisi.fileName() + GeçiciEki + ek;
+        çıkış = ::open(Yerel(geçici).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                       SahibineÖzel);
+        if (çıkış < 0 && errno != EEXIST)
+            break;
     }
-    if (zaman.isValid())
-        çıkış.setFileTime(zaman, QFileDevice::FileModificationTime);
-    if (!çıkış.commit())
+    if (çıkış < 0) {
+        if (errno == ENOSPC || errno == EDQUOT)
+            throw YerYok{klasör, qint64(kaynakBilgisi.st_size), BoşYer(klasör)};
         DosyaHatası(hedef);
-    KlasörüDiskeYaz(QFileInfo(hedef).absolutePath());
+    }
+    bool tamam = false;
+    const auto bitir = qScopeGuard([&] {
+        if (çıkış >= 0)
+            ::close(çıkış);
+        if (!tamam)
+            ::unlink(Yerel(geçici).constData());
+    });
+    ::fchmod(çıkış, SahibineÖzel);
+    KesmeNoktası("kopya-gecici");
+
+    auto yerYokMu = [&](int hata) {
+        if (hata == ENOSPC || hata == EDQUOT)
+            throw YerYok{klasör, qint64(kaynakBilgisi.st_size), BoşYer(klasör)};
+    };
+    // The whole size at once: a disk without room says so before anything is written.
+    if (kaynakBilgisi.st_size > 0) {
+        const int hata = ::posix_fallocate(çıkış, 0, kaynakBilgisi.st_size);
+        yerYokMu(hata);
+    }
+    std::vector<char> parça(KopyaParçası);
+    for (;;) {
+        const ssize_t okunan = ::read(giriş, parça.data(), parça.size());
+        if (okunan < 0 && errno == EINTR)
+            continue;
+        if (okunan < 0)
+            DosyaHatası(kaynak);
+        if (okunan == 0)
+            break;
+        ssize_t yazılan = 0;
+        while (yazılan < okunan) {
+            const ssize_t n = ::write(çıkış, parça.data() + yazılan, size_t(okunan - yazılan));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                yerYokMu(errno);
+                DosyaHatası(hedef);
+            }
+            yazılan += n;
+        }
+        KesmeNoktası("kopya-yazarken");
+    }
+    if (::ftruncate(çıkış, kaynakBilgisi.st_size) != 0)
+        DosyaHatası(hedef);
+    if (::fsync(çıkış) != 0) {
+        yerYokMu(errno);
+        DosyaHatası(hedef);
+    }
+    const timespec zamanlar[2] = {kaynakBilgisi.st_atim, kaynakBilgisi.st_mtim};
+    ::futimens(çıkış, zamanlar);
+    ::close(çıkış);
+    çıkış = -1;
+    KesmeNoktası("geri-kopya-yerine-konmadan");
+    if (::rename(Yerel(geçici).constData(), Yerel(hedef).constData()) != 0)
+        DosyaHatası(hedef);
+    tamam = true;
+    KlasörüDiskeYaz(klasör);
 }
 
 // Files the store keeps beside a database while it is open. Beside a database that is gone
@@ -113,10 +299,81 @@ QDate Günü(const QDate& tarih) {
         QStringLiteral("%1/%2/%3").arg(tarih.month()).arg(tarih.day()).arg(tarih.year()));
 }
 
+// A word of a COMPACT_DB value: braced, '}' doubled, so that no character of a path can end it.
+QByteArray SüslüYol(const QString& yol) {
+    QByteArray sonuç = Yerel(yol);
+    sonuç.replace("}", "}}");
+    return '{' + sonuç + '}';
+}
+
+// A warning about the daily backup is given once a day (the day it was last given is kept in
+// the user's settings).
+bool BugünUyarıldıMı(const QString& tür) {
+    return Ortam::AyarOku(QStringLiteral("Yedek"), tür) ==
+           Ortam::Bugün().toString(Qt::ISODate);
+}
+void UyarıyıGöster(const QString& tür, const QString& metin) {
+    if (BugünUyarıldıMı(tür))
+        return;
+    MesajKutusunuOrtala();
+    MesajKutusu(metin, MesajSimgesi::Ünlem);
+    Ortam::AyarYaz(QStringLiteral("Yedek"), tür, Ortam::Bugün().toString(Qt::ISODate));
+}
+
+// Why the compaction failed, in the driver's own (Turkish) words, and whether the source could
+// not even be opened (wrong password, locked, missing): the connection reports those itself.
+struct SıkıştırmaHatası {
+    QString neden;
+    bool kaynakAçılamadı = false;
+};
+
+SıkıştırmaHatası KurulumHatası() {
+    SıkıştırmaHatası sonuç;
+    DWORD kod = 0;
+    char ileti[SQL_MAX_MESSAGE_LENGTH] = {};
+    WORD uzunluk = 0;
+    if (SQLInstallerError(1, &kod, ileti, WORD(sizeof ileti), &uzunluk) == SQL_SUCCESS ||
+        uzunluk > 0) {
+        QString metin = QString::fromUtf8(ileti, qsizetype(strnlen(ileti, sizeof ileti)));
+        const qsizetype kapanış = metin.startsWith(u'[') ? metin.indexOf(u']') : -1;
+        sonuç.neden = metin.mid(kapanış + 1);
+        sonuç.kaynakAçılamadı = kod == ODBC_ERROR_INVALID_PATH;
+    }
+    return sonuç;
+}
+
+// Where the last good backup is and of when, or that there is none yet.
+QString YedekCümlesi(const QString& yedek) {
+    if (!DosyaVarMı(yedek))
+        return Dizgi(2650);
+    return Dizgi(2640).arg(QDir::toNativeSeparators(yedek),
+                           GünMetni(QFileInfo(yedek).lastModified()));
+}
+
+// Tells the user, once a day, that the daily backup could not be made: for want of room in the
+// backup folder, or because the database may be damaged. The last good backup is kept.
+void SıkıştırmaHatasınıBildir(const QString& veritabanı, const QString& yedekKlasörü,
+                               const SıkıştırmaHatası& hata) {
+    const QString yedek = yedekKlasörü + QStringLiteral("Orvenda.ydk");
+    const qint64 gereken = QFileInfo(veritabanı).size();
+    const qint64 boş = BoşYer(yedekKlasörü);
+    if (boş >= 0 && boş < gereken) {
+        UyarıyıGöster(QStringLiteral("DiskDoluUyarisi"),
+                      Dizgi(2620).arg(QDir::toNativeSeparators(yedekKlasörü), Boyut(gereken),
+                                      Boyut(boş), YedekCümlesi(yedek)));
+        return;
+    }
+    if (hata.kaynakAçılamadı)
+        return;
+    UyarıyıGöster(QStringLiteral("BozukVeritabaniUyarisi"),
+                  Dizgi(2600).arg(QDir::toNativeSeparators(veritabanı), YedekCümlesi(yedek),
+                                  hata.neden.isEmpty() ? Dizgi(190) : hata.neden));
+}
+
 // Compacts `veritabanı` into the backup `yedekKlasörü` + "Orvenda.ydk". The driver writes the
 // compacted copy to a name that is still free (it never replaces a file), so it goes to a new
 // file beside the backup, which is renamed over the backup only once it is whole: the last good
-// backup is never removed before its successor exists. 1 on success, 0 on failure.
+// backup is never removed before its successor exists. 1 on success, 0 on failure (reported).
 qint16 Sıkıştır(const QString& veritabanı, const QString& yedekKlasörü) {
     const QString yedek = yedekKlasörü + QStringLiteral("Orvenda.ydk");
     const QString yeni = yedek + QStringLiteral(".yeni");
@@ -126,25 +383,32 @@ qint16 Sıkıştır(const QString& veritabanı, const QString& yedekKlasörü) {
 
     QByteArray öznitelikler;
     öznitelikler.append("UID=Admin").append('\0');
-    öznitelikler.append("PWD=").append(Ortam::VeritabanıParolası().toUtf8()).append('\0');
-    öznitelikler.append("COMPACT_DB=\"")
-        .append(QFile::encodeName(KısaYolAl(veritabanı)))
-        .append("\" \"")
-        .append(QFile::encodeName(KısaYolAl(yedekKlasörü)))
-        .append("Orvenda.ydk.yeni\"")
+    QString parola = Ortam::VeritabanıParolası();
+    QByteArray parolaBaytları = parola.toUtf8();
+    GizliMetniSil(parola);
+    öznitelikler.append("PWD=").append(parolaBaytları).append('\0');
+    GizliMetniSil(parolaBaytları);
+    öznitelikler.append("COMPACT_DB=")
+        .append(SüslüYol(KısaYolAl(veritabanı)))
+        .append(' ')
+        .append(SüslüYol(KısaYolAl(yedekKlasörü) + QStringLiteral("Orvenda.ydk.yeni")))
         .append('\0')
         .append('\0');
     const QByteArray sürücü = SürücüAdı.toUtf8();
     const BOOL sonuç =
         SQLConfigDataSource(nullptr, ODBC_ADD_DSN, sürücü.constData(), öznitelikler.constData());
-    std::memset(öznitelikler.data(), 0, size_t(öznitelikler.size()));
-    if (!sonuç)
+    GizliMetniSil(öznitelikler);
+    if (!sonuç) {
+        SıkıştırmaHatasınıBildir(veritabanı, yedekKlasörü, KurulumHatası());
         return 0;
-    if (::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(yedek).constData()) != 0) {
+    }
+    KesmeNoktası("yedek-yerine-konmadan");
+    if (::rename(Yerel(yeni).constData(), Yerel(yedek).constData()) != 0) {
         QFile::remove(yeni);
         return 0;
     }
     KlasörüDiskeYaz(yedekKlasörü);
+    ModuDüzelt(yedek);
     return 1;
 }
 
@@ -158,6 +422,7 @@ void DosyalarıHazırla() {
         KlasörOluştur(belsora);
         KlasörOluştur(yedekKlasörü);
     }
+    ArtıkDosyalarıTemizle(ProgramKlasörü, yedekKlasörü);
 
     if (!DosyaVarMı(veritabanı)) {
         if (!DosyaVarMı(yedek)) {
@@ -166,8 +431,19 @@ void DosyalarıHazırla() {
             Ortam::ProgramıSonlandır(1);
         }
         ArtıklarıSil(veritabanı);
-        GüvenliKopyala(yedek, veritabanı);
+        try {
+            GüvenliKopyala(yedek, veritabanı);
+        } catch (const YerYok& yer) {
+            // Without its database the program cannot go on.
+            MesajKutusunuOrtala();
+            MesajKutusu(Dizgi(2630).arg(QDir::toNativeSeparators(yer.klasör), Boyut(yer.gereken),
+                                        Boyut(yer.boş)),
+                        MesajSimgesi::Kritik);
+            Ortam::ProgramıSonlandır(1);
+        }
     }
+    ModuDüzelt(veritabanı);
+    ModuDüzelt(yedek);
 
     SürücüAdı = QStringLiteral(ORVENDA_DRIVER_NAME);
 
@@ -179,8 +455,17 @@ void DosyalarıHazırla() {
     SonuçKodu = 0;
     if (sıkıştırılacak)
         SonuçKodu = Sıkıştır(veritabanı, yedekKlasörü);
-    if (SonuçKodu == 1)
-        GüvenliKopyala(yedek, veritabanı);
+    if (SonuçKodu == 1) {
+        try {
+            GüvenliKopyala(yedek, veritabanı);
+        } catch (const YerYok& yer) {
+            // The database is as it was and the backup is new: the program goes on with the
+            // uncompacted file and tries again at the next start.
+            UyarıyıGöster(QStringLiteral("DiskDoluUyarisi"),
+                          Dizgi(2610).arg(QDir::toNativeSeparators(yer.klasör),
+                                          Boyut(yer.gereken), Boyut(yer.boş)));
+        }
+    }
 }
 
 } // namespace

@@ -69,19 +69,9 @@ void BeklenmeyenHatayıGöster(std::exception_ptr hata) {
 }
 
 QString KayıtDefteriDeğeriOku(const QString& kök, const QString& anahtar, const QString& değer) {
-    const QString dosya = Ortam::KurulumAyarlarıDosyası();
-    if (!QFileInfo::exists(dosya))
-        return {};
-    const QSettings ayarlar(dosya, QSettings::IniFormat);
-    QStringList parçalar;
-    for (const QString& parça : {kök, anahtar, değer}) {
-        if (!parça.isEmpty())
-            parçalar << QString(parça).replace(u'\\', u'/');
-    }
-    const QVariant okunan = ayarlar.value(parçalar.join(u'/'));
-    if (!okunan.isValid())
-        return {};
-    const QString metin = okunan.toString();
+    // Section `kök`; the key is the path below it as written in the file ("Belsora\Orvenda\Surum").
+    const QString ad = anahtar.isEmpty() ? değer : anahtar + u'\\' + değer;
+    const QString metin = Ortam::KurulumAyarı(kök + u'/' + ad);
     return metin.size() > EnUzunDeğer ? QString() : metin;
 }
 

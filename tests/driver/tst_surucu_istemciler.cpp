@@ -318,10 +318,19 @@ void SurucuIstemciTesti::degistirilenDosyaFarkedilir() {
     const auto k = o.TanıKayıtları(SQL_HANDLE_STMT, o.deyim);
     QCOMPARE(k.value(0).durum, QStringLiteral("08S01"));
     QVERIFY2(k.value(0).ileti.contains(QStringLiteral("yeniden")), qPrintable(k.value(0).ileti));
-    // Opened again, the connection reads the new file.
+    // A transaction that began on the old file is not committed into it once it is replaced.
     o.BağlantıyıKes();
     QCOMPARE(o.Bağlan(TestVeritabanı::BağlantıDizesi(ayrı, kParola)), SQL_SUCCESS);
-    QCOMPARE(o.Sorgu(QStringLiteral("SELECT MalzemeAdi FROM MalzemeTablosu")).size(), 1);
+    SQLSetConnectAttr(o.bağlantı, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+    QCOMPARE(o.Çalıştır(QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('y', 2)")), SQL_SUCCESS);
+    TestVeritabanı::Oluştur(yeni, kParola);
+    QVERIFY(std::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(ayrı).constData()) == 0);
+    QCOMPARE(SQLEndTran(SQL_HANDLE_DBC, o.bağlantı, SQL_COMMIT), SQL_ERROR);
+    QCOMPARE(o.TanıKayıtları(SQL_HANDLE_DBC, o.bağlantı).value(0).durum, QStringLiteral("08S01"));
+    QCOMPARE(SQLDisconnect(o.bağlantı), SQL_SUCCESS); // nothing left open
+    // Opened again, the connection reads the new file.
+    QCOMPARE(o.Bağlan(TestVeritabanı::BağlantıDizesi(ayrı, kParola)), SQL_SUCCESS);
+    QCOMPARE(o.Sorgu(QStringLiteral("SELECT MalzemeAdi FROM MalzemeTablosu")).size(), 0);
 }
 
 // Every function SQLGetFunctions claims is exported by the library, and every ODBC function

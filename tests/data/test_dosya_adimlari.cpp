@@ -1,0 +1,484 @@
+// The database's file steps under the faults users' machines bring: a kill at any point of the
+// daily compaction and copy-back, a damaged file, a full disk, the owner-only mode, the data
+// source kept in the installation, and installation settings (password, folders) holding any
+// character. Each case in its own temporary program and data folders.
+#include "apiler_modulu.h"
+#include "degisken_modulu.h"
+#include "dizgi_tablosu.h"
+#include "odbc_modulu.h"
+#include "ortam.h"
+#include "test_mesajlar.h"
+#include "veri_ortami.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace VeriOrtamı;
+
+namespace {
+
+QByteArray İçerik(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void DeğişmeAyarla(const QString& yol, const QDateTime& zaman) {
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(zaman, QFileDevice::FileModificationTime));
+}
+
+QDateTime GünÖnce(int gün) {
+    return QDateTime::currentDateTime().addDays(-gün);
+}
+
+int Kip(const QString& yol) {
+    struct stat bilgi {};
+    if (::stat(QFile::encodeName(yol).constData(), &bilgi) != 0)
+        return -1;
+    return int(bilgi.st_mode & 0777);
+}
+
+// Every file of a folder, hidden ones too.
+QStringList Dosyalar(const QString& klasör) {
+    QStringList l = QDir(klasör).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    l.sort();
+    return l;
+}
+
+// A database at `yol` holding the product (İŞARET, `ad`) and `satır` rows of movements of
+// about 120 bytes each.
+void Oluştur(const QString& yol, const QString& ad, int satır = 0,
+             const QString& parola = Parola) {
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    TestVeritabanı::Oluştur(yol, parola, true);
+    TestVeritabanı::DoğrudanÇalıştır(
+        yol, parola,
+        "INSERT INTO UrunTablosu (UrunGrubu, UrunAdi) VALUES ('İŞARET', " + SqliteMetni(ad) +
+            ");"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            QString::number(satır) +
+            ") INSERT INTO UrunMalzemeTablosu SELECT '2026-01-01', 'Grup', 'Ürün ' || i, "
+            "'Malzeme ' || i, printf('%.100d', i), i FROM n WHERE " +
+            QString::number(satır) + " > 0;");
+}
+
+QString İşaret(const QString& yol, const QString& parola = Parola) {
+    return TestVeritabanı::DoğrudanDeğer(yol, parola,
+                                         "SELECT UrunAdi FROM UrunTablosu WHERE UrunGrubu = "
+                                         "'İŞARET'");
+}
+
+} // namespace
+
+class TestDosyaAdimlari : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void kesintidenSonraArtikKalmaz_data();
+    void kesintidenSonraArtikKalmaz();
+    void bozukVeritabaniGundeBirKezBildirilir();
+    void doluDisk_data();
+    void doluDisk();
+    void dosyalarSahibineOzel();
+    void veriKaynagiKurulumda();
+    void kurulumDegerleriHarfiHarfine_data();
+    void kurulumDegerleriHarfiHarfine();
+    void hataMetinleriParoladanBagimsiz();
+
+private:
+    bool Başlat();
+    QString Yedek() const { return yedekKlasörü_ + "Orvenda.ydk"; }
+    // A small tmpfs of `boyut` at `klasör`, made for the test (root only); false when none can
+    // be made here.
+    bool KüçükDiskBağla(const QString& klasör, const char* boyut);
+
+    QTemporaryDir odbc_;
+    std::unique_ptr<QTemporaryDir> kök_;
+    QString programKlasörü_;
+    QString veriKlasörü_;
+    QString yedekKlasörü_;
+    QByteArray eskiVeriKlasörü_;
+    QStringList bağlananlar_;
+};
+
+void TestDosyaAdimlari::initTestCase() {
+    QVERIFY(odbc_.isValid());
+    SonlandırmayıYakala();
+    TestVeritabanı::OdbcOrtamınıKur(odbc_.path());
+    eskiVeriKlasörü_ = qgetenv("XDG_DATA_HOME");
+}
+
+void TestDosyaAdimlari::init() {
+    kök_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(kök_->isValid());
+    programKlasörü_ = kök_->filePath("Program");
+    QVERIFY(QDir().mkpath(programKlasörü_));
+    ProgramKlasörünüAyarla(programKlasörü_);
+    veriKlasörü_ = kök_->filePath("Veri");
+    QVERIFY(QDir().mkpath(veriKlasörü_));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(veriKlasörü_));
+    yedekKlasörü_ = veriKlasörü_ + "/Belsora/Vtb Yedekleri/";
+    Ortam::AyarlarKonumunuAyarla(kök_->filePath("Ayarlar"));
+    Ortam::BugünüAyarla({});
+}
+
+void TestDosyaAdimlari::cleanup() {
+    for (const QString& k : std::as_const(bağlananlar_))
+        ::umount2(QFile::encodeName(k).constData(), MNT_DETACH);
+    bağlananlar_.clear();
+    qputenv("XDG_DATA_HOME", eskiVeriKlasörü_);
+    Ortam::AyarlarKonumunuAyarla({});
+    kök_.reset();
+}
+
+bool TestDosyaAdimlari::Başlat() {
+    const bool hazır = VeritabanınıHazırla();
+    if (hazır)
+        VeritabanıBağlantısınıKapat();
+    return hazır;
+}
+
+bool TestDosyaAdimlari::KüçükDiskBağla(const QString& klasör, const char* boyut) {
+    QDir().mkpath(klasör);
+    const QByteArray seçenekler = QByteArray("size=") + boyut + ",mode=0700";
+    if (::mount("tmpfs", QFile::encodeName(klasör).constData(), "tmpfs", 0,
+                seçenekler.constData()) != 0)
+        return false;
+    bağlananlar_ << klasör;
+    return true;
+}
+
+// A kill at each point of the daily compaction and of the copy-back leaves the database and the
+// last backup good and at most one stray file; the next start removes it and completes the step.
+void TestDosyaAdimlari::kesintidenSonraArtikKalmaz_data() {
+    QTest::addColumn<QString>("nokta");
+    QTest::newRow("sıkıştırma: geçici dosya açıldı") << "sikistirma-gecici";
+    QTest::newRow("sıkıştırma: aktarım sürerken") << "sikistirma-aktarim";
+    QTest::newRow("sıkıştırma: kopya bitti, yerine konmadan") << "kopya-yerine-konmadan";
+    QTest::newRow("yeni yedek yerine konmadan") << "yedek-yerine-konmadan";
+    QTest::newRow("geri kopya: geçici dosya açıldı") << "kopya-gecici";
+    QTest::newRow("geri kopya: yazılırken") << "kopya-yazarken";
+    QTest::newRow("geri kopya: yerine konmadan") << "geri-kopya-yerine-konmadan";
+}
+
+void TestDosyaAdimlari::kesintidenSonraArtikKalmaz() {
+    QFETCH(QString, nokta);
+    Oluştur(Veritabanı(), "Dünkü", 3000);
+    DeğişmeAyarla(Veritabanı(), GünÖnce(1));
+    Oluştur(Yedek(), "Önceki yedek");
+    DeğişmeAyarla(Yedek(), GünÖnce(2));
+    const QByteArray veritabanı = İçerik(Veritabanı());
+
+    TestMesajları mesajlar;
+    const pid_t çocuk = ::fork();
+    QVERIFY(çocuk >= 0);
+    if (çocuk == 0) {
+        qputenv("ORVENDA_KESME_NOKTASI", nokta.toUtf8());
+        try {
+            Başlat();
+        } catch (...) {
+        }
+        ::_exit(0); // the point was never reached
+    }
+    int durum = 0;
+    QCOMPARE(::waitpid(çocuk, &durum, 0), çocuk);
+    QVERIFY2(WIFSIGNALED(durum) && WTERMSIG(durum) == SIGKILL, "kesme noktasına varılmadı");
+
+    // Whatever the kill interrupted, both files are whole, and at most one file is left over.
+    QStringList artıklar = Dosyalar(programKlasörü_) + Dosyalar(yedekKlasörü_);
+    artıklar.removeAll("Orvenda.vtb");
+    artıklar.removeAll("Orvenda.ydk");
+    QVERIFY2(artıklar.size() <= 1, qPrintable(artıklar.join(", ")));
+    QCOMPARE(İşaret(Veritabanı()), QStringLiteral("Dünkü"));
+    const QString yedekteki = İşaret(Yedek());
+    QVERIFY2(yedekteki == "Dünkü" || yedekteki == "Önceki yedek", qPrintable(yedekteki));
+    if (!nokta.startsWith("geri-") && !nokta.startsWith("kopya-g") && nokta != "kopya-yazarken")
+        QCOMPARE(İçerik(Veritabanı()), veritabanı);
+
+    // The next start removes what was left and completes the day's step.
+    QVERIFY(Başlat());
+    QCOMPARE(mesajlar.sayı(), 0);
+    QCOMPARE(Dosyalar(programKlasörü_), QStringList{"Orvenda.vtb"});
+    QCOMPARE(Dosyalar(yedekKlasörü_), QStringList{"Orvenda.ydk"});
+    QCOMPARE(İşaret(Veritabanı()), QStringLiteral("Dünkü"));
+    QCOMPARE(İşaret(Yedek()), QStringLiteral("Dünkü"));
+    QCOMPARE(QFileInfo(Veritabanı()).lastModified().date(), QDate::currentDate());
+}
+
+// A file damaged where the start does not read: the start goes on, but the daily compaction
+// fails; the user is told once a day that the database may be damaged and where the last good
+// backup is, and that backup is kept as it was.
+void TestDosyaAdimlari::bozukVeritabaniGundeBirKezBildirilir() {
+    Oluştur(Veritabanı(), "Bozulan", 3000);
+    const QStringList kökler =
+        DoğrudanDeğer("SELECT group_concat(rootpage) FROM sqlite_master WHERE tbl_name = "
+                      "'UrunMalzemeTablosu'")
+            .split(u',');
+    {
+        QFile f(Veritabanı());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        for (const QString& kök : kökler) {
+            QVERIFY(kök.toInt() > 1);
+            QVERIFY(f.seek(qint64(kök.toInt() - 1) * 4096 + 1500));
+            QVERIFY(f.write(QByteArray(32, '\xa5')) == 32);
+        }
+    }
+    DeğişmeAyarla(Veritabanı(), GünÖnce(1));
+    Oluştur(Yedek(), "Son iyi yedek");
+    DeğişmeAyarla(Yedek(), GünÖnce(2));
+    const QByteArray yedek = İçerik(Yedek());
+    const QByteArray veritabanı = İçerik(Veritabanı());
+
+    TestMesajları mesajlar;
+    QVERIFY(Başlat());
+    QCOMPARE(mesajlar.sayı(), 1);
+    const QString metin = mesajlar.son().metin;
+    QVERIFY2(metin.startsWith(Dizgi(2600).section(u':', 0, 0)), qPrintable(metin));
+    QVERIFY2(metin.contains(Yedek()), qPrintable(metin));
+    QVERIFY2(metin.contains(GünÖnce(2).toString("dd.MM.yyyy")), qPrintable(metin));
+    QVERIFY2(metin.contains("bozuk") && !metin.contains("malformed"), qPrintable(metin));
+    QCOMPARE(İçerik(Yedek()), yedek);
+    QCOMPARE(İçerik(Veritabanı()), veritabanı);
+    QCOMPARE(Dosyalar(yedekKlasörü_), QStringList{"Orvenda.ydk"});
+
+    // Once a day: a later start that day says nothing; the next day tells again.
+    QVERIFY(Başlat());
+    QCOMPARE(mesajlar.sayı(), 1);
+    Ortam::BugünüAyarla([] { return QDate::currentDate().addDays(1); });
+    QVERIFY(Başlat());
+    QCOMPARE(mesajlar.sayı(), 2);
+    QCOMPARE(İçerik(Yedek()), yedek);
+}
+
+// Real small file systems: a full backup folder during compaction, a full program folder
+// for the copy-back and for a restore. The message names the disk as full, the folder and the
+// room needed; no file is changed and nothing is left behind.
+void TestDosyaAdimlari::doluDisk_data() {
+    QTest::addColumn<QString>("yer");
+    QTest::newRow("yedek klasörü dolu") << "yedek";
+    QTest::newRow("geri kopya için yer yok") << "geriKopya";
+    QTest::newRow("geri yükleme için yer yok") << "geriYükleme";
+}
+
+void TestDosyaAdimlari::doluDisk() {
+    QFETCH(QString, yer);
+    const QString dışarıda = kök_->filePath("hazırlık.vtb");
+    Oluştur(dışarıda, "Büyük", 5000); // about 1 MB
+    const qint64 boyut = QFileInfo(dışarıda).size();
+    QVERIFY(boyut > 600 * 1024);
+
+    if (yer == "yedek") {
+        if (!KüçükDiskBağla(veriKlasörü_, "256k"))
+            QSKIP("Bu ortamda küçük bir dosya sistemi bağlanamıyor (root ve mount izni gerekir).");
+        Oluştur(Yedek(), "Küçük yedek");
+        DeğişmeAyarla(Yedek(), GünÖnce(2));
+        QVERIFY(QFile::copy(dışarıda, Veritabanı()));
+        DeğişmeAyarla(Veritabanı(), GünÖnce(1));
+    } else if (yer == "geriKopya") {
+        if (!KüçükDiskBağla(programKlasörü_, QByteArray::number(boyut * 3 / 2 / 1024).append('k')))
+            QSKIP("Bu ortamda küçük bir dosya sistemi bağlanamıyor (root ve mount izni gerekir).");
+        Oluştur(Yedek(), "Küçük yedek");
+        DeğişmeAyarla(Yedek(), GünÖnce(2));
+        QVERIFY(QFile::copy(dışarıda, Veritabanı()));
+        DeğişmeAyarla(Veritabanı(), GünÖnce(1));
+    } else {
+        if (!KüçükDiskBağla(programKlasörü_, "256k"))
+            QSKIP("Bu ortamda küçük bir dosya sistemi bağlanamıyor (root ve mount izni gerekir).");
+        QDir().mkpath(yedekKlasörü_);
+        QVERIFY(QFile::copy(dışarıda, Yedek()));
+    }
+    const QByteArray veritabanı = İçerik(Veritabanı());
+    const QByteArray yedek = İçerik(Yedek());
+
+    TestMesajları mesajlar;
+    if (yer == "geriYükleme") {
+        QVERIFY_THROWS_EXCEPTION(Ortam::ProgramSonlandı, VeritabanınıHazırla());
+        QCOMPARE(mesajlar.sayı(), 1);
+        QCOMPARE(Dosyalar(programKlasörü_), QStringList());
+    } else {
+        QVERIFY(Başlat());
+        QCOMPARE(mesajlar.sayı(), 1);
+        QCOMPARE(İçerik(Veritabanı()), veritabanı);
+        if (yer == "yedek")
+            QCOMPARE(İçerik(Yedek()), yedek);
+        QCOMPARE(Dosyalar(programKlasörü_), QStringList{"Orvenda.vtb"});
+        QCOMPARE(Dosyalar(yedekKlasörü_), QStringList{"Orvenda.ydk"});
+    }
+    const QString metin = mesajlar.son().metin;
+    const QString klasör = yer == "yedek" ? yedekKlasörü_ : programKlasörü_;
+    QVERIFY2(metin.startsWith("Disk dolu"), qPrintable(metin));
+    QVERIFY2(metin.contains(QDir::toNativeSeparators(klasör)) ||
+                 metin.contains(QDir(klasör).absolutePath()),
+             qPrintable(metin));
+    QVERIFY2(metin.contains(" KB") || metin.contains(" MB"), qPrintable(metin));
+    QVERIFY2(!metin.contains("75") && !metin.contains("Yol/Dosya"), qPrintable(metin));
+
+    if (yer != "geriYükleme") {
+        // Reported once a day.
+        QVERIFY(Başlat());
+        QCOMPARE(mesajlar.sayı(), 1);
+        QCOMPARE(İçerik(Veritabanı()), veritabanı);
+    }
+}
+
+// The database and its backup are owner-only after the restore, the compaction and the
+// copy-back, whatever the umask; a file made readable by others before is put right.
+void TestDosyaAdimlari::dosyalarSahibineOzel() {
+    const mode_t eski = ::umask(0);
+    const auto geriAl = qScopeGuard([&] { ::umask(eski); });
+    Oluştur(Yedek(), "Yedek");
+    QVERIFY(::chmod(QFile::encodeName(Yedek()).constData(), 0644) == 0);
+    DeğişmeAyarla(Yedek(), GünÖnce(1));
+    QVERIFY(Başlat()); // restore, compaction, copy-back
+    QCOMPARE(Kip(Veritabanı()), 0600);
+    QCOMPARE(Kip(Yedek()), 0600);
+
+    QVERIFY(::chmod(QFile::encodeName(Veritabanı()).constData(), 0664) == 0);
+    QVERIFY(::chmod(QFile::encodeName(Yedek()).constData(), 0644) == 0);
+    QVERIFY(Başlat()); // same day: no compaction, the modes are put right all the same
+    QCOMPARE(Kip(Veritabanı()), 0600);
+    QCOMPARE(Kip(Yedek()), 0600);
+}
+
+// Without an ODBCINI of its own the program registers its data source in the installation's
+// odbc.ini, never in the account's shared file.
+void TestDosyaAdimlari::veriKaynagiKurulumda() {
+    const QByteArray önceki = qgetenv("ODBCINI");
+    const auto geriAl = qScopeGuard([&] { qputenv("ODBCINI", önceki); });
+    Oluştur(Veritabanı(), "Kurulu");
+    qunsetenv("ODBCINI");
+    QVERIFY(VeritabanınıHazırla());
+    const QString dosya = programKlasörü_ + "/odbc.ini";
+    QCOMPARE(qgetenv("ODBCINI"), QFile::encodeName(dosya));
+    QVERIFY(İçerik(dosya).contains("[Orvenda]"));
+    QCOMPARE(Kip(dosya), 0600);
+    VeritabanıBağlantısınıKapat();
+    QVERIFY(!İçerik(dosya).contains("[Orvenda]"));
+}
+
+// Installation settings are read literally by the program and by the database tool alike; the
+// password and the folders reach the driver whole, through restore, compaction, backup and
+// connection.
+void TestDosyaAdimlari::kurulumDegerleriHarfiHarfine_data() {
+    QTest::addColumn<QString>("parola");
+    QTest::addColumn<QString>("klasörAdı");
+    QTest::newRow("virgül") << "Dolu,naylar" << "semi;colon";
+    QTest::newRow("noktalı virgül") << "Dolu;naylar" << "a}b{c";
+    QTest::newRow("ters bölü") << "C:\\yol\\n" << "x=y";
+    QTest::newRow("süslü ve eşittir") << "}a{=b}}" << "tırnak \"q\"";
+    QTest::newRow("tırnak") << "\"tırnaklı\"" << "boşluk ve ;}";
+    QTest::newRow("boşluklar ve Türkçe") << "Şu İğne ışık  çok" << "Ürün Çğş";
+    QTest::newRow("PWD içinde") << "x;PWD=y;DBQ=z" << "PWD=klasör";
+}
+
+void TestDosyaAdimlari::kurulumDegerleriHarfiHarfine() {
+    QFETCH(QString, parola);
+    QFETCH(QString, klasörAdı);
+    const QString program = kök_->filePath(klasörAdı);
+    QVERIFY(QDir().mkpath(program));
+    ProgramKlasörünüAyarla(program);
+    const QString veri = kök_->filePath("veri " + klasörAdı);
+    const QString yedekKlasörü = veri + "/Belsora/Vtb Yedekleri/";
+    {
+        QFile f(program + "/kurulum.ini");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("; kurulum\n[Veritabani]\nParola = " + parola.toUtf8() +
+                "  \n[Klasorler]\nProgramDosyalari=" + veri.toUtf8() + "\n");
+    }
+    QCOMPARE(Ortam::VeritabanıParolası(), parola);
+    QCOMPARE(ProgramDosyalarıKlasörü(), veri + u'/');
+
+    // The tool, installed beside the settings, reads the same password.
+    const QString araç = program + "/orvenda-vtb";
+    QVERIFY(QFile::copy(ORVENDA_VTB_ARACI, araç));
+    QVERIFY(QFile::setPermissions(araç, QFile::ReadOwner | QFile::ExeOwner));
+    QProcess süreç;
+    süreç.start(araç, {"create", "--demo", program + "/Orvenda.vtb"});
+    QVERIFY(süreç.waitForFinished(60000));
+    QCOMPARE(süreç.exitCode(), 0);
+    QVERIFY(!İçerik(program + "/Orvenda.vtb").isEmpty());
+    TestVeritabanı::DoğrudanÇalıştır(
+        program + "/Orvenda.vtb", parola,
+        "INSERT INTO UrunTablosu (UrunGrubu, UrunAdi) VALUES ('İŞARET', 'Harfi harfine')");
+    DeğişmeAyarla(program + "/Orvenda.vtb", GünÖnce(1));
+
+    // Start-up: compaction into the backup, copy-back, connection.
+    TestMesajları mesajlar;
+    bool başladı = false;
+    try {
+        başladı = Başlat();
+    } catch (const Ortam::ProgramSonlandı&) {
+    }
+    QVERIFY2(başladı && mesajlar.sayı() == 0,
+             qPrintable(mesajlar.sayı() ? mesajlar.son().metin : QString()));
+    QCOMPARE(mesajlar.sayı(), 0);
+    QCOMPARE(İşaret(yedekKlasörü + "Orvenda.ydk", parola), QStringLiteral("Harfi harfine"));
+    QCOMPARE(İşaret(program + "/Orvenda.vtb", parola), QStringLiteral("Harfi harfine"));
+
+    // Restore from the backup.
+    QVERIFY(QFile::remove(program + "/Orvenda.vtb"));
+    QVERIFY(Başlat());
+    QCOMPARE(mesajlar.sayı(), 0);
+    QCOMPARE(İşaret(program + "/Orvenda.vtb", parola), QStringLiteral("Harfi harfine"));
+
+    süreç.start(araç, {"check", program + "/Orvenda.vtb"});
+    QVERIFY(süreç.waitForFinished(60000));
+    QCOMPARE(süreç.exitCode(), 0);
+
+    // The set-up asks the tool for the backup folder; the password it never prints.
+    süreç.start(araç, {"setting", "Klasorler", "ProgramDosyalari"});
+    QVERIFY(süreç.waitForFinished(60000));
+    QCOMPARE(süreç.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(süreç.readAllStandardOutput()), veri + u'\n');
+    süreç.start(araç, {"setting", "veritabani", "PAROLA"});
+    QVERIFY(süreç.waitForFinished(60000));
+    QCOMPARE(süreç.exitCode(), 2);
+    QVERIFY(!(süreç.readAllStandardOutput() + süreç.readAllStandardError())
+                 .contains(parola.toUtf8()));
+}
+
+// The messages a refused connection shows are the driver's own, unaltered, and the same
+// whatever the password: the password enters no diagnostic, so nothing is masked (a password
+// such as "a" or "Orvenda" mangles no text).
+void TestDosyaAdimlari::hataMetinleriParoladanBagimsiz() {
+    Oluştur(Veritabanı(), "Başka parolalı", 0, QStringLiteral("Bambaşka-Anahtar"));
+    QStringList ilk;
+    for (const QString& parola : {QStringLiteral("a"), QStringLiteral("Orvenda"),
+                                  QStringLiteral("Dolunaylar"), QStringLiteral("}{;=,\\\"")}) {
+        {
+            QFile f(programKlasörü_ + "/kurulum.ini");
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[Veritabani]\nParola=" + parola.toUtf8() + "\n");
+        }
+        TestMesajları mesajlar;
+        QVERIFY_THROWS_EXCEPTION(Ortam::ProgramSonlandı, VeritabanınıHazırla());
+        QStringList metinler;
+        for (const Mesaj& m : mesajlar.mesajlar())
+            metinler << m.metin;
+        QVERIFY(!metinler.isEmpty());
+        QVERIFY2(metinler.join(u'|').contains(QStringLiteral("[Orvenda VTB Driver]")),
+                 qPrintable(metinler.join(u'|')));
+        QVERIFY2(!metinler.join(u'|').contains(QStringLiteral("****")),
+                 qPrintable(metinler.join(u'|')));
+        if (ilk.isEmpty())
+            ilk = metinler;
+        QCOMPARE(metinler, ilk);
+    }
+}
+
+QTEST_MAIN(TestDosyaAdimlari)
+#include "test_dosya_adimlari.moc"
