@@ -23,7 +23,7 @@ namespace {
 constexpr SQLLEN SütunTamponuBaytı = 1024;
 // A value holds at most this many characters, as the 255-character buffer of the program
 // (one place for the terminator) always allowed.
-constexpr qsizetype EnUzunDeğer = 254;
+constexpr qsizetype EnUzunDeğer = EnUzunOkunanDeğer;
 // A driver that keeps handing out the same record must not trap us in a loop of boxes.
 constexpr int EnÇokHataKaydı = 64;
 

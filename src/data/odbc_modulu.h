@@ -37,6 +37,9 @@ void VeritabanıBağlantısınıKapat();
 // false too, after the error has been shown, so a scan that fails half-way is never taken
 // for a complete list.
 bool SatırGetir();
+// The longest value a column gives back whole: a name the program writes is never longer, so
+// that every later statement can reach it again.
+inline constexpr int EnUzunOkunanDeğer = 254;
 // SQLGetData of column `sıra` (1-based) as text into VeriTamponu / VeriUzunluğu (characters;
 // -1 for NULL, VeriTamponu then empty). Values are cut at 254 characters, never inside a letter.
 // Returns VeriTamponu.

@@ -370,6 +370,12 @@ void SıkıştırmaHatasınıBildir(const QString& veritabanı, const QString& y
                                   hata.neden.isEmpty() ? Dizgi(190) : hata.neden));
 }
 
+// No integrity check runs at every start: on 32 767 products and 200 000 movements (37,5 MiB)
+// PRAGMA quick_check adds about 300 ms to a 45 ms opening, integrity_check 18 s (bench_butunluk).
+// The daily compaction reads every row of every table and checks the copy it writes, so damage
+// in the data is found at the first start of each day and reported; damage in an index or a
+// free page does not reach the copy, which then replaces the file.
+//
 // Compacts `veritabanı` into the backup `yedekKlasörü` + "Orvenda.ydk". The driver writes the
 // compacted copy to a name that is still free (it never replaces a file), so it goes to a new
 // file beside the backup, which is renamed over the backup only once it is whole: the last good

@@ -39,6 +39,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <optional>
 
@@ -61,6 +62,9 @@ const QString AyarBölümü = QStringLiteral("Ayarlar");
 const QString SolAnahtarı = QStringLiteral("Sol");
 const QString ÜstAnahtarı = QStringLiteral("Ust");
 const QString OndalıkAnahtarı = QStringLiteral("Ondalik");
+
+// What the user may type into an entry box; what the program writes is shown whole.
+constexpr int GirilebilenUzunluk = 10;
 
 constexpr int EnAzHane = 1;
 constexpr int EnÇokHane = 8;
@@ -185,8 +189,6 @@ void AnaForm::DenetimleriOluştur() {
             QFont kalın = kutu->font();
             kalın.setBold(true);
             kutu->setFont(kalın);
-        } else {
-            kutu->setMaxLength(10);
         }
         return kutu;
     };
@@ -416,6 +418,7 @@ void AnaForm::OlaylarıBağla() {
     };
     for (const auto& [kutu, etiket] : yüzdeler) {
         GirişAlanıAyarları ayarlar;
+        ayarlar.enÇokUzunluk = GirilebilenUzunluk;
         ayarlar.eksiİşaretiKabul = kutu == DiğerMaliyetYüzdesiKutusu;
         ayarlar.değişince = [this](bool kullanıcıDeğiştirdi) {
             if (kullanıcıDeğiştirdi)
@@ -424,6 +427,7 @@ void AnaForm::OlaylarıBağla() {
         new GirişAlanı(kutu, Etiket[etiket], std::move(ayarlar));
     }
     GirişAlanıAyarları fire;
+    fire.enÇokUzunluk = GirilebilenUzunluk;
     fire.değişince = [this](bool) { FireOranıKutusu_Change(); };
     new GirişAlanı(FireOranıKutusu, Etiket[12], std::move(fire));
 
@@ -551,6 +555,28 @@ void AnaForm::DışBoyutuAyarla() {
         setFixedSize(iç);
 }
 
+void AnaForm::ZemineYay() {
+    // The layout's own bottom: the bottom row of buttons (479 + 26) and a margin under it.
+    constexpr int DüzenYüksekliği = 479 + 26 + 6;
+    const int uzatma = std::max(0, centralWidget()->height() - DüzenYüksekliği);
+    const int fark = uzatma - uzatma_;
+    if (fark == 0)
+        return;
+    uzatma_ = uzatma;
+    const auto uzat = [fark](QWidget* w) { w->resize(w->width(), w->height() + fark); };
+    const auto indir = [fark](QWidget* w) { w->move(w->x(), w->y() + fark); };
+    for (QWidget* w : {static_cast<QWidget*>(Çerçeve[0]), Altlık[0],
+                       static_cast<QWidget*>(ÜrünListesi), static_cast<QWidget*>(Çerçeve[1]),
+                       Altlık[1], static_cast<QWidget*>(KullanılanMalzemeListesi)})
+        uzat(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ListeyeMalzemeEkleButonu, ListedenMalzemeSilButonu, YazdırButonu, Etiket[2],
+             MalzemeMaliyetiToplamıKutusu, Çerçeve[2], Çerçeve[4], Çerçeve[3], Etiket[10],
+             HaneSayısıKutusu, Etiket[11], GünlükMalzemeHareketleriGösterButonu,
+             MalzemeListesiGösterButonu, ÜrünListesiGösterButonu, ÇıkışButonu})
+        indir(w);
+}
+
 void AnaForm::showEvent(QShowEvent* olay) {
     QMainWindow::showEvent(olay);
     DışBoyutuAyarla();
@@ -601,6 +627,8 @@ void AnaForm::ÜrünListesiGösterButonu_Click() {
 // Key preview: F4, F5 and F6 act when released, whichever control of this window has the
 // focus. Other keys, and keys of other windows, pass untouched.
 bool AnaForm::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() == QEvent::Resize && nesne == centralWidget())
+        ZemineYay();
     if (olay->type() != QEvent::KeyRelease)
         return QMainWindow::eventFilter(nesne, olay);
     auto* denetim = qobject_cast<QWidget*>(nesne);

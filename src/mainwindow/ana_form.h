@@ -141,6 +141,9 @@ private:
     void SütunlarıOluştur();
     void KonumuYükle();
     void DışBoyutuAyarla();
+    // Stretches the frames down to the status bar: the tree and the materials list take the
+    // height the client area has beyond the layout's own, the rows under them move down.
+    void ZemineYay();
 
     // Menus and buttons that open other windows.
     void ÜrünEkleSilMenüsü_Click();
@@ -180,6 +183,7 @@ private:
     void YazdırButonu_Click();
 
     bool kapanıyor_ = false; // the close was confirmed: no second question
+    int uzatma_ = 0;         // the height ZemineYay has added so far
     std::optional<SeçiliÜrün> gösterilen_; // the product MalzemeTablosuYükle last loaded
     // Re-entrancy guards of the change behaviours that write boxes.
     bool mBiçimleniyor_ = false;

@@ -2,6 +2,8 @@
 // area with its separator.
 #include "ana_form_parcalari.h"
 
+#include "odbc_modulu.h"
+
 #include "sayi_bicimi.h"
 #include "urun_agaci_modeli.h"
 
@@ -73,7 +75,11 @@ QWidget* AdDüzenleyici::createEditor(QWidget* üst, const QStyleOptionViewItem&
                                      const QModelIndex& sıra) const {
     düzenlenen_ = sıra;
     yeniAd_.reset();
-    return QStyledItemDelegate::createEditor(üst, seçenek, sıra);
+    QWidget* düzenleyici = QStyledItemDelegate::createEditor(üst, seçenek, sıra);
+    // No longer a name than the program can read back.
+    if (auto* kutu = qobject_cast<QLineEdit*>(düzenleyici))
+        kutu->setMaxLength(EnUzunOkunanDeğer);
+    return düzenleyici;
 }
 
 void AdDüzenleyici::setModelData(QWidget* düzenleyici, QAbstractItemModel*,

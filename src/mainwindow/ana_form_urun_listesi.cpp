@@ -25,9 +25,10 @@ using namespace AnaFormParçaları;
 
 namespace {
 
-// Runs the statement and releases it; a statement that cannot run has already been reported.
-void DeyimiÇalıştır(const QString& metin) {
+// Runs the statement and releases it; false when it could not run (already reported).
+bool DeyimiÇalıştır(const QString& metin) {
     const Deyim deyim(metin);
+    return deyim.Çalıştı();
 }
 
 } // namespace
@@ -42,6 +43,7 @@ void AnaForm::ÜrünYokDurumu() {
         düğme->setEnabled(false);
     MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setEnabled(false);
     MiktarlarıGösterDüğmesi->setEnabled(false);
+    DeğişiklikleriKaydetButonu->setEnabled(false); // nothing is shown that could be saved
     for (QLineEdit* kutu : {MalzemeMaliyetiToplamıKutusu, İşçilikYüzdesiKutusu, KarYüzdesiKutusu,
                             DiğerMaliyetYüzdesiKutusu, VadeFarkıYüzdesiKutusu, ToplamMaliyetKutusu})
         kutu->clear();
@@ -142,10 +144,18 @@ void AnaForm::ÜrünListesi_AfterLabelEdit(const QModelIndex& düğüm, const QS
         }
     }
 
+    bool adDeğişti = false;
     HatayıYokSay([&] {
-        DeyimiÇalıştır(grup ? Sorgular::GrupAdıDeğiştir(eskiAd, yeniAd)
-                            : Sorgular::ÜrünAdıDeğiştir(grupAdı, eskiAd, yeniAd));
+        adDeğişti = DeyimiÇalıştır(grup ? Sorgular::GrupAdıDeğiştir(eskiAd, yeniAd)
+                                        : Sorgular::ÜrünAdıDeğiştir(grupAdı, eskiAd, yeniAd));
     });
+    // The product the right-hand side shows keeps being the one its percentages are saved to.
+    if (adDeğişti && gösterilen_) {
+        if (grup && gösterilen_->Grup == eskiAd)
+            gösterilen_->Grup = yeniAd;
+        else if (!grup && gösterilen_->Grup == grupAdı && gösterilen_->Ad == eskiAd)
+            gösterilen_->Ad = yeniAd;
+    }
     HatayıYokSay([&] {
         DeyimiÇalıştır(grup ? Sorgular::KullanılanGrupAdıDeğiştir(eskiAd, yeniAd)
                             : Sorgular::KullanılanÜrünAdıDeğiştir(grupAdı, eskiAd, yeniAd));

@@ -38,11 +38,15 @@ void AnaForm::DeğişiklikleriKaydetButonu_Click() {
             odak == DiğerMaliyetYüzdesiKutusu || odak == VadeFarkıYüzdesiKutusu)
             DeğişiklikleriKaydetButonu->setFocus(Qt::OtherFocusReason);
 
-        const std::optional<SeçiliÜrün> seçili = SeçiliDüğümÜrünü();
-        if (!seçili)
+        // The percentages belong to the product the right-hand side shows, whatever node the
+        // tree has selected since (a rename reloads the tree and selects its first node).
+        const std::optional<SeçiliÜrün> gösterilen = gösterilen_;
+        if (!gösterilen) {
+            DeğişiklikleriKaydetButonu->setEnabled(false);
             return;
+        }
         const Deyim güncelle(Sorgular::YüzdeleriGüncelle(
-            seçili->Grup, seçili->Ad, İşçilikYüzdesiKutusu->text(),
+            gösterilen->Grup, gösterilen->Ad, İşçilikYüzdesiKutusu->text(),
             KarYüzdesiKutusu->text(), DiğerMaliyetYüzdesiKutusu->text(),
             VadeFarkıYüzdesiKutusu->text()));
         // A failed update has been reported; the button stays for another try.

@@ -15,6 +15,9 @@
 #include <QPalette>
 #include <QTimer>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // VurguRengi is kept in blue-green-red order.
@@ -41,6 +44,64 @@ bool DenetimKarakteri(QChar c) {
 
 bool Rakam(QChar c) {
     return c >= u'0' && c <= u'9';
+}
+
+// The edit that turned `önce` into `sonra` (sonra longer), cut so that the text holds at most
+// `sınır` characters: the inserted part keeps its beginning. `imleç` becomes the end of what
+// was inserted.
+QString SığacakKadarı(const QString& önce, const QString& sonra, int sınır, int& imleç) {
+    qsizetype ön = 0;
+    while (ön < önce.size() && ön < sonra.size() && önce[ön] == sonra[ön])
+        ++ön;
+    qsizetype son = 0;
+    while (son < önce.size() - ön && son < sonra.size() - ön &&
+           önce[önce.size() - 1 - son] == sonra[sonra.size() - 1 - son])
+        ++son;
+    const qsizetype eklenen = sonra.size() - ön - son;
+    const qsizetype kalan = sonra.size() - eklenen;
+    const qsizetype yer = std::clamp<qsizetype>(sınır - kalan, 0, eklenen);
+    imleç = int(ön + yer);
+    return sonra.left(ön) + sonra.mid(ön, yer) + sonra.right(son);
+}
+
+// A text that is a number but for the grouping points of its whole part (a digit deleted or
+// typed between groups: "99.99"), grouped anew ("9.999"); none for any other text.
+std::optional<QString> YenidenGrupla(const QString& metin) {
+    const qsizetype virgül = metin.indexOf(u',');
+    const qsizetype tamSonu = virgül < 0 ? metin.size() : virgül;
+    QString gruplanmamış = metin.left(tamSonu);
+    if (!gruplanmamış.contains(u'.'))
+        return std::nullopt;
+    gruplanmamış.remove(u'.');
+    gruplanmamış += metin.mid(tamSonu);
+    if (!SayıMı(gruplanmamış))
+        return std::nullopt;
+    // The digits of the whole part, grouped by three from the right.
+    qsizetype baş = 0;
+    while (baş < gruplanmamış.size() && !Rakam(gruplanmamış[baş]))
+        ++baş;
+    qsizetype bit = baş;
+    while (bit < gruplanmamış.size() && Rakam(gruplanmamış[bit]))
+        ++bit;
+    QString tam = gruplanmamış.mid(baş, bit - baş);
+    for (qsizetype i = tam.size() - 3; i > 0; i -= 3)
+        tam.insert(i, u'.');
+    QString sonuç = gruplanmamış.left(baş) + tam + gruplanmamış.mid(bit);
+    return SayıMı(sonuç) ? sonuç : gruplanmamış;
+}
+
+// Where the caret at `imleç` in `önce` goes in `sonra`, the same text with other grouping
+// points: after as many characters that are not grouping points.
+int AynıYer(const QString& önce, int imleç, const QString& sonra) {
+    qsizetype sayı = 0;
+    for (qsizetype i = 0; i < imleç && i < önce.size(); ++i)
+        sayı += önce[i] != u'.';
+    qsizetype yer = 0;
+    while (yer < sonra.size() && sayı > 0) {
+        sayı -= sonra[yer] != u'.';
+        ++yer;
+    }
+    return int(yer);
 }
 
 // Draws a control's caption label in the focus colour while the control has the focus and
@@ -203,9 +264,32 @@ void GirişAlanı::MetinDeğişti() {
     const bool kullanıcı = kullanıcıDüzenledi_;
     kullanıcıDüzenledi_ = false;
 
-    const QString metin = kutu_->text();
-    const bool okunur = metin.isEmpty() || SayıMı(metin) ||
-                        (ayarlar_.eksiİşaretiKabul && metin == QLatin1String("-"));
+    QString metin = kutu_->text();
+    const int sınır = ayarlar_.enÇokUzunluk;
+    if (kullanıcı && sınır > 0 && metin.size() > sınır && metin.size() > öncekiMetin_.size()) {
+        // Typing or pasting past the limit: what fits of the new characters is kept.
+        int imleç = 0;
+        metin = SığacakKadarı(öncekiMetin_, metin, sınır, imleç);
+        geriAlınıyor_ = true;
+        kutu_->setText(metin);
+        kutu_->setCursorPosition(imleç);
+        geriAlınıyor_ = false;
+    }
+    bool okunur = metin.isEmpty() || SayıMı(metin) ||
+                  (ayarlar_.eksiİşaretiKabul && metin == QLatin1String("-"));
+    if (kullanıcı && ayarlar_.sayısal && !okunur) {
+        // Grouping points never make a text unreadable while it is typed: they are set anew.
+        if (const std::optional<QString> gruplu = YenidenGrupla(metin);
+            gruplu && (sınır <= 0 || gruplu->size() <= sınır)) {
+            const int imleç = AynıYer(metin, kutu_->cursorPosition(), *gruplu);
+            geriAlınıyor_ = true;
+            kutu_->setText(*gruplu);
+            kutu_->setCursorPosition(imleç);
+            geriAlınıyor_ = false;
+            metin = *gruplu;
+            okunur = true;
+        }
+    }
     if (kullanıcı && ayarlar_.sayısal && !okunur) {
         // Typing or pasting left no number (a second comma, letters pasted in): the edit is
         // taken back whole, caret included.

@@ -20,6 +20,9 @@ struct GirişAlanıAyarları {
     bool eksiİşaretiKabul = false; // "-" passes, and a lone "-" is accepted while typing
     bool boşsaSıfır = true;        // on leaving, an empty text becomes "0"
     bool ayrılınçaBiçimle = true;  // on leaving, the number display format with n decimals
+    // What the user may type or paste, in characters (0: no limit). A text the program
+    // writes is never cut: a formatted or loaded value is always shown whole.
+    int enÇokUzunluk = 0;
     // On leaving, another conversion instead (for example İlkHarfleriBüyüt); used when set.
     std::function<QString(const QString&)> ayrılınçaDönüştür;
     // Runs after the undo step on a change of the text. `kullanıcıDeğiştirdi` is true exactly

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void utf8OlmayanMetin_data();
     void utf8OlmayanMetin();
     void bozukKayitGenisOkunur();
+    void derinlikSiniri_data();
+    void derinlikSiniri();
     void parametreler();
     void parametreDizisi();
     void calistirmaAnindaDeger();
@@ -181,6 +183,35 @@ void SurucuIstemciTesti::bozukKayitGenisOkunur() {
     QCOMPARE(QString::fromUtf16(reinterpret_cast<char16_t*>(t)),
              QStringLiteral("şa\uFFFDb\uFFFD\uFFFD\uFFFDç"));
     QCOMPARE(n, SQLLEN(8 * sizeof(SQLWCHAR)));
+}
+
+// Nesting up to the limit runs (SQLite's own parser takes it), one level more is refused with
+// 42000 naming the limit.
+void SurucuIstemciTesti::derinlikSiniri_data() {
+    QTest::addColumn<QString>("aç");
+    QTest::addColumn<QString>("kapa");
+    QTest::addColumn<bool>("çalışır");
+    QTest::newRow("50 ayraç") << QStringLiteral("(").repeated(50) << QStringLiteral(")").repeated(50) << true;
+    QTest::newRow("51 ayraç") << QStringLiteral("(").repeated(51) << QStringLiteral(")").repeated(51) << false;
+    QTest::newRow("25 NOT (") << QStringLiteral("NOT (").repeated(25) << QStringLiteral(")").repeated(25) << true;
+    QTest::newRow("51 NOT") << QStringLiteral("NOT ").repeated(51) << QString() << false;
+}
+
+void SurucuIstemciTesti::derinlikSiniri() {
+    QFETCH(QString, aç);
+    QFETCH(QString, kapa);
+    QFETCH(bool, çalışır);
+    const SQLRETURN r = o_->Çalıştır(QStringLiteral("SELECT MalzemeAdi FROM MalzemeTablosu WHERE ") +
+                                     aç + QStringLiteral("MalzemeAdi = 'a'") + kapa);
+    if (çalışır) {
+        QCOMPARE(r, SQL_SUCCESS);
+    } else {
+        QCOMPARE(r, SQL_ERROR);
+        const QString k = İlkKayıt(o_->deyim);
+        QVERIFY2(k.startsWith(QStringLiteral("42000")) && k.contains(QStringLiteral("en fazla 50")),
+                 qPrintable(k));
+    }
+    o_->Bırak();
 }
 
 // Text, numbers and dates through ? markers; a text bound into a number column is read in the

@@ -229,6 +229,7 @@ private Q_SLOTS:
     void bosAlanaTiklama();
     void arayuz();
     void bosAgac();
+    void cerceveDurumCubugunaUzanir();
     void yenidenAdlandirma_data();
     void yenidenAdlandirma();
 
@@ -239,6 +240,10 @@ private Q_SLOTS:
     void hataliMiktar();
 
     void yuzdeDuzenlemeVeKaydetme();
+    void uzunDegerlerTamGosterilir();
+    void yenidenAdlandirmaSonrasiKaydetme_data();
+    void yenidenAdlandirmaSonrasiKaydetme();
+    void uzunAdKesilmeden();
     void miktarlarDugmesi();
     void eksiIsaretiSifirSayilir();
     void yuzdeDegisinceFireBosalir();
@@ -474,7 +479,8 @@ void AnaFormTesti::baslangicDurumu() {
          {fd.İşçilikYüzdesiKutusu, fd.KarYüzdesiKutusu, fd.DiğerMaliyetYüzdesiKutusu,
           fd.VadeFarkıYüzdesiKutusu, fd.FireOranıKutusu}) {
         QVERIFY(!giriş->isReadOnly());
-        QCOMPARE(giriş->maxLength(), 10);
+        // The limit of 10 is on typing (see uzunDegerlerTamGosterilir), never on the text.
+        QCOMPARE(giriş->maxLength(), 32767);
     }
 
     // The materials list: four columns by fractions of its width, amounts right-aligned.
@@ -862,6 +868,30 @@ void AnaFormTesti::bosAlanaTiklama() {
     QVERIFY(ağaç->selectionModel()->isSelected(masa));
     QCOMPARE(d().KullanılanMalzemeListesi->SatırSayısı(), 2);
     QCOMPARE(AnaFormArayüzü::Örnek()->SeçiliDüğümSırası(), 3);
+}
+
+// The frames fill the client area down to the status bar: no empty band under the bottom
+// row; the tree and the materials list take the height, the panels keep their order.
+void AnaFormTesti::cerceveDurumCubugunaUzanir() {
+    KatalogKur();
+    Aç();
+    const AnaFormDenetimleri fd = d();
+    const auto alt = [this](const QWidget* w) {
+        return w->mapTo(form_.get(), QPoint(0, w->height())).y();
+    };
+    const auto üst = [this](const QWidget* w) { return w->mapTo(form_.get(), QPoint(0, 0)).y(); };
+    const int durumÇubuğu = üst(fd.DurumÇubuğu);
+    for (const QWidget* düğme : {fd.ÇıkışButonu, fd.GünlükMalzemeHareketleriGösterButonu}) {
+        QVERIFY2(durumÇubuğu - alt(düğme) >= 0 && durumÇubuğu - alt(düğme) <= 8,
+                 qPrintable(QStringLiteral("%1 px above the status bar")
+                                .arg(durumÇubuğu - alt(düğme))));
+    }
+    // The left frame and the percentages frame end just above the bottom row.
+    QVERIFY(üst(fd.ÇıkışButonu) - alt(fd.Çerçeve[0]) <= 8);
+    QCOMPARE(alt(fd.Çerçeve[3]), alt(fd.Çerçeve[0]));
+    QVERIFY(alt(fd.Çerçeve[1]) < üst(fd.Çerçeve[3]));
+    QVERIFY(alt(fd.ÜrünListesi) <= alt(fd.Çerçeve[0]));
+    QVERIFY(alt(fd.Çerçeve[4]) <= alt(fd.Çerçeve[1]));
 }
 
 // An empty product table: the question comes once the window is visible, and again on every
@@ -1258,6 +1288,104 @@ void AnaFormTesti::hataliMiktar() {
 }
 
 // --- Percentages ------------------------------------------------------------------------------
+
+// Typing stops at 10 characters, but what the program writes is shown whole: a formatted
+// profit of ten digits, a figure with 8 decimals, a large stored value; each is counted and
+// saved as shown.
+void AnaFormTesti::uzunDegerlerTamGosterilir() {
+    KatalogKur();
+    Sql(QStringLiteral("UPDATE UrunTablosu SET DigerMaliyetYuzdesi = 1234567 "
+                       "WHERE UrunAdi = 'Sandalye'"));
+    Aç();
+    const AnaFormDenetimleri fd = d();
+    Tıkla(QStringLiteral("Mobilya/Sandalye"));
+    QCOMPARE(fd.DiğerMaliyetYüzdesiKutusu->text(), QStringLiteral("1.234.567,00"));
+
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    KutuyaYaz(fd.KarYüzdesiKutusu, QStringLiteral("999999999999"));
+    QCOMPARE(fd.KarYüzdesiKutusu->text(), QStringLiteral("9999999999"));
+    QTest::mouseClick(fd.DeğişiklikleriKaydetButonu, Qt::LeftButton);
+    QCOMPARE(fd.KarYüzdesiKutusu->text(), QStringLiteral("9.999.999.999,00"));
+    QCOMPARE(mesajlar_->sayı(), 0);
+    QCOMPARE(Değer(QStringLiteral("SELECT KarYuzdesi FROM UrunTablosu WHERE UrunAdi = 'Masa'")),
+             QStringLiteral("9999999999.0"));
+    // 1 250 + 1 250 x (12,5 + 9 999 999 999 + 3 + 2,25) %: the profit counts in full.
+    QVERIFY2(fd.ToplamMaliyetKutusu->text().startsWith(QStringLiteral("125.000.001.459,")),
+             qPrintable(fd.ToplamMaliyetKutusu->text()));
+
+    fd.HaneSayısıKutusu->setCurrentIndex(7); // 8 decimals
+    KutuyaYaz(fd.İşçilikYüzdesiKutusu, QStringLiteral("12,5"));
+    QTest::keyClick(fd.İşçilikYüzdesiKutusu, Qt::Key_Tab);
+    QCOMPARE(fd.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,50000000"));
+}
+
+// A rename reloads the tree and selects its first group while the right-hand side still
+// shows the product: the save writes that product's percentages (under its new name when it
+// was the one renamed), never nothing.
+void AnaFormTesti::yenidenAdlandirmaSonrasiKaydetme_data() {
+    QTest::addColumn<QString>("yeniAd"); // empty: the editor closes unchanged
+    QTest::addColumn<QString>("kaydedilen");
+    QTest::newRow("unchanged") << "" << "Masa";
+    QTest::newRow("the shown product renamed") << "Büyük Masa" << "Büyük Masa";
+}
+
+void AnaFormTesti::yenidenAdlandirmaSonrasiKaydetme() {
+    QFETCH(QString, yeniAd);
+    QFETCH(QString, kaydedilen);
+    KatalogKur();
+    Aç();
+    const AnaFormDenetimleri fd = d();
+    QLineEdit* düzenleyici = AdDüzenle(QStringLiteral("Mobilya/Masa"));
+    QVERIFY(düzenleyici);
+    if (!yeniAd.isEmpty()) {
+        düzenleyici->selectAll();
+        Yaz(düzenleyici, yeniAd);
+    }
+    const QPointer<QLineEdit> açık = düzenleyici;
+    QTest::keyClick(düzenleyici, Qt::Key_Return);
+    QTRY_VERIFY(!açık);
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->SeçiliDüğümSırası(), 0); // the first group
+    QCOMPARE(form_->GösterilenÜrün()->Ad, kaydedilen);
+
+    KutuyaYaz(fd.İşçilikYüzdesiKutusu, QStringLiteral("7"));
+    QVERIFY(fd.DeğişiklikleriKaydetButonu->isEnabled());
+    QTest::mouseClick(fd.DeğişiklikleriKaydetButonu, Qt::LeftButton);
+    QVERIFY(!fd.DeğişiklikleriKaydetButonu->isEnabled());
+    QCOMPARE(Değer("SELECT IscilikYuzdesi FROM UrunTablosu WHERE UrunAdi = " + Metin(kaydedilen)),
+             QStringLiteral("7.0"));
+    QCOMPARE(mesajlar_->sayı(), 0);
+
+    // With no product shown, there is nothing to save.
+    Tıkla(QStringLiteral("Mobilya"));
+    QVERIFY(!form_->GösterilenÜrün());
+    QVERIFY(!fd.DeğişiklikleriKaydetButonu->isEnabled());
+}
+
+// A name is typed up to the 254 characters the program reads back: the renamed product stays
+// reachable, its materials included.
+void AnaFormTesti::uzunAdKesilmeden() {
+    KatalogKur();
+    Aç();
+    QLineEdit* düzenleyici = AdDüzenle(QStringLiteral("Mobilya/Masa"));
+    QVERIFY(düzenleyici);
+    QCOMPARE(düzenleyici->maxLength(), 254);
+    düzenleyici->selectAll();
+    QTest::keyClicks(düzenleyici, QString(300, u'a'));
+    QCOMPARE(düzenleyici->text().size(), 254);
+    const QPointer<QLineEdit> açık = düzenleyici;
+    QTest::keyClick(düzenleyici, Qt::Key_Return);
+    QTRY_VERIFY(!açık);
+    QCoreApplication::processEvents();
+    const QString ad(254, u'a');
+    QCOMPARE(Değer(QStringLiteral("SELECT length(UrunAdi) FROM UrunTablosu WHERE UrunGrubu = "
+                                  "'Mobilya' AND UrunAdi LIKE 'aaa%'")),
+             QStringLiteral("254"));
+    Tıkla(QStringLiteral("Mobilya/") + ad);
+    QCOMPARE(d().KullanılanMalzemeListesi->SatırSayısı(), 2);
+    QCOMPARE(form_->GösterilenÜrün()->Ad, ad);
+    QCOMPARE(mesajlar_->sayı(), 0);
+}
 
 void AnaFormTesti::yuzdeDuzenlemeVeKaydetme() {
     KatalogKur();

@@ -77,6 +77,7 @@ public:
     GirişAlanıAyarları Sayısal(QLineEdit* kutu, bool eksi) {
         GirişAlanıAyarları a;
         a.eksiİşaretiKabul = eksi;
+        a.enÇokUzunluk = 10;
         a.değişince = [this, kutu](bool kullanıcı) {
             değişiklikler.emplace_back(kutu->objectName(), kutu->text(), kullanıcı);
         };
@@ -129,6 +130,10 @@ private Q_SLOTS:
     void tuslar();
     void gecersizDuzenlemeGeriAlinir_data();
     void gecersizDuzenlemeGeriAlinir();
+    void sinirYalnizYazilana_data();
+    void sinirYalnizYazilana();
+    void gruplamaSilmeyiEngellemez_data();
+    void gruplamaSilmeyiEngellemez();
     void enterSonrakiDenetimeGecer();
     void etiketRengiOdagiIzler();
     void ondalikBasamakDegisinceYeniBicim();
@@ -308,6 +313,74 @@ void GirisAlaniTesti::gecersizDuzenlemeGeriAlinir() {
     QTEST(p->kar->cursorPosition(), "sonrakiİmleç");
     QCOMPARE(p->değişiklikler.size(), std::size_t(1));
     QVERIFY(p->değişiklikler.back().kullanıcı);
+}
+
+// At most 10 characters typed or pasted; what the program writes is shown whole, and the
+// user can still delete from it.
+void GirisAlaniTesti::sinirYalnizYazilana_data() {
+    QTest::addColumn<QString>("önce"); // written by the program
+    QTest::addColumn<QString>("yapıştırılan"); // empty: the keys typed at the end instead
+    QTest::addColumn<QString>("tuşlar");
+    QTest::addColumn<QString>("sonra");
+    QTest::newRow("typing stops at 10") << "" << "" << "123456789012" << "1234567890";
+    QTest::newRow("a paste keeps what fits") << "12" << "345678901234" << "" << "1234567890";
+    QTest::newRow("a long value the program wrote is whole")
+        << "9.999.999.999,00" << "" << "" << "9.999.999.999,00";
+    QTest::newRow("nothing more can be typed into it")
+        << "9.999.999.999,00" << "" << "5" << "9.999.999.999,00";
+    QTest::newRow("8 decimals are shown whole") << "12,50000000" << "" << "" << "12,50000000";
+}
+
+void GirisAlaniTesti::sinirYalnizYazilana() {
+    QFETCH(QString, önce);
+    QFETCH(QString, yapıştırılan);
+    QFETCH(QString, tuşlar);
+    p->kar->setText(önce);
+    QCOMPARE(p->kar->text(), önce);
+    Gir(p->kar);
+    p->kar->end(false);
+    if (!yapıştırılan.isEmpty()) {
+        QGuiApplication::clipboard()->setText(yapıştırılan);
+        QTest::keyClick(p->kar, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTest::keyClicks(p->kar, tuşlar);
+    QFETCH(QString, sonra);
+    QCOMPARE(p->kar->text(), sonra);
+    QTest::keyClick(p->kar, Qt::Key_Backspace); // deleting is always possible
+    QCOMPARE(p->kar->text(), sonra.chopped(1));
+}
+
+// End then Backspace through a grouped number: every key deletes a character; the grouping
+// follows the digits left.
+void GirisAlaniTesti::gruplamaSilmeyiEngellemez_data() {
+    QTest::addColumn<QString>("önce");
+    QTest::addColumn<QStringList>("adımlar");
+    QTest::newRow("backspace")
+        << "99.999,50"
+        << QStringList{"99.999,5", "99.999,", "99.999", "9.999", "999", "99", "9", ""};
+    QTest::newRow("one million") << "1.000.000" << QStringList{"100.000", "10.000", "1.000"};
+}
+
+void GirisAlaniTesti::gruplamaSilmeyiEngellemez() {
+    QFETCH(QString, önce);
+    QFETCH(QStringList, adımlar);
+    p->kar->setText(önce);
+    Gir(p->kar);
+    p->kar->end(false);
+    for (const QString& adım : adımlar) {
+        QTest::keyClick(p->kar, Qt::Key_Backspace);
+        QCOMPARE(p->kar->text(), adım);
+        QCOMPARE(p->kar->cursorPosition(), int(adım.size()));
+    }
+    // Typing regroups too, with the caret after the digit typed.
+    p->kar->setText(QStringLiteral("9.999"));
+    p->kar->setCursorPosition(1);
+    QTest::keyClicks(p->kar, QStringLiteral("5"));
+    QCOMPARE(p->kar->text(), QStringLiteral("95.999"));
+    QCOMPARE(p->kar->cursorPosition(), 2);
+    // Leaving formats the whole text as before.
+    QTest::keyClick(p->kar, Qt::Key_Tab);
+    QCOMPARE(p->kar->text(), QStringLiteral("95.999,00"));
 }
 
 void GirisAlaniTesti::enterSonrakiDenetimeGecer() {
