@@ -6,10 +6,12 @@
 #include "apiler_modulu.h"
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
+#include "katalog_pencereleri.h"
 #include "katalog_yukleyicileri.h"
 #include "kullanilan_malzeme_listesi.h"
 #include "mesaj.h"
 #include "odbc_modulu.h"
+#include "pencere_acici.h"
 #include "sorgular.h"
 
 #include <QCheckBox>
@@ -109,8 +111,8 @@ void AnaForm::ÜrünEklemeyiÖner() {
     });
     if (yanıt != MesajYanıtı::Evet)
         return;
-    // Yes opens the product maintenance window in its adding state; until that window is
-    // part of the program there is nothing more to do.
+    // Yes opens the product maintenance window in its adding state.
+    HatayıYokSay([] { PencereAçıcı::HazırlayıpAç(1, ÜrünEklemeyiBaşlat); });
 }
 
 // The end of an in-place edit that was not cancelled: rename the group or the product, in the

@@ -264,6 +264,10 @@ private:
 
     QTemporaryDir klasör_;
     QString ayarKlasörü_;
+    // A Yes to the empty tree's offer opens the product window modally: it is closed at once
+    // and its name recorded.
+    QTimer modalKapatıcı_;
+    QStringList kapatılanlar_;
     std::unique_ptr<AnaForm> form_;
     // The shown window's controls, by their object names.
     AnaFormDenetimleri d() const { return Denetimler(*form_); }
@@ -285,6 +289,14 @@ void AnaFormTesti::initTestCase() {
     Ortam::BugünüAyarla([] { return QDate(2025, 12, 17); });
     PencereBaşlığı = QStringLiteral("Belsora - Orvenda 2.24");
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), EkranBoyu);
+    connect(&modalKapatıcı_, &QTimer::timeout, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QStringLiteral("ÜrünEkleSilFormu")) {
+            kapatılanlar_ << modal->objectName();
+            modal->close();
+        }
+    });
+    modalKapatıcı_.start(10);
 }
 
 void AnaFormTesti::init() {
@@ -297,6 +309,7 @@ void AnaFormTesti::init() {
     if (BağlantıTutamacı == SQL_NULL_HDBC)
         QVERIFY(VeritabanınaBağlan());
     mesajlar_.emplace();
+    kapatılanlar_.clear();
 }
 
 void AnaFormTesti::cleanup() {
@@ -959,6 +972,8 @@ void AnaFormTesti::bosAgac() {
     QTreeView* ağaç = d().ÜrünListesi;
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, QPoint(40, 60));
+    // Yes opened the product window (in its adding state).
+    QCOMPARE(kapatılanlar_, QStringList{QStringLiteral("ÜrünEkleSilFormu")});
     QCOMPARE(görünürdü, QList<bool>({true, true, true}));
     QCOMPARE(ağaç->model()->rowCount(), 0);
     QVERIFY(form_->isVisible());
