@@ -141,6 +141,8 @@ AnaForm::AnaForm() {
 
 AnaForm::~AnaForm() {
     qApp->removeEventFilter(this);
+    // A rename editor still open closes with the tree, after this part of the window is gone.
+    QObject::disconnect(ÜrünListesi->itemDelegate(), nullptr, this, nullptr);
     if (örnek == this)
         örnek = nullptr;
     if (AnaFormArayüzü::Örnek() == this)

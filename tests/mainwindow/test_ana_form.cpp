@@ -250,6 +250,7 @@ private Q_SLOTS:
     void yuzdeDegisinceFireBosalir();
     void haneSayisiSonrakiYuklemede();
     void rakamlarButunOkunur();
+    void duzenleyiciAcikkenPencereGider();
 
 private:
     // Builds, loads and activates the window.
@@ -1587,6 +1588,18 @@ void AnaFormTesti::rakamlarButunOkunur() {
         QCOMPARE(Yeri(kutu, zemin).right(), figür);
     if (!qEnvironmentVariableIsEmpty("ORVENDA_EKRAN_GORUNTUSU"))
         form_->grab().save(qEnvironmentVariable("ORVENDA_EKRAN_GORUNTUSU"));
+}
+
+// The window goes while a rename editor is still open: the editor closes with the tree and
+// renames nothing.
+void AnaFormTesti::duzenleyiciAcikkenPencereGider() {
+    KatalogKur();
+    Aç();
+    QLineEdit* düzenleyici = AdDüzenle(QStringLiteral("Mobilya/Masa"));
+    QVERIFY(düzenleyici);
+    Yaz(düzenleyici, QStringLiteral("Yeni"));
+    form_.reset();
+    QCOMPARE(Ürünler(), QStringLiteral("Bahçe/Bank;Mobilya/Masa;Mobilya/Sandalye;Ofis/Dolap"));
 }
 
 // The test screen is 1280 by 1024 so that the window can be centred and pushed around.
