@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -210,45 +212,69 @@ void AnaForm::DenetimleriOluştur() {
     ağaç->setGeometry(5, 22, 160, 434);
     ÜrünListesi = ağaç;
 
+    // Every figure box is wide enough for the longest figure the window shows, a total of
+    // 999.999.999,99 with 8 decimals, in the bold figure font: the text, the box's frame and
+    // text margins, the caret. The figures of both sub-panels, the material total and the
+    // total cost end at one edge.
+    QFont rakamYazısı = yazı;
+    rakamYazısı.setBold(true);
+    const int rakamGenişliği =
+        QFontMetrics(rakamYazısı).horizontalAdvance(QStringLiteral("999.999.999,99999999")) +
+        2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    constexpr int altPanelGenişliği = 588; // the sub-panels, in the materials panel
+    constexpr int altPanelBoyu = 52;       // a caption above each figure
+    constexpr int altPanelİçi = altPanelGenişliği - 6;
+    const int ikinciX = altPanelİçi - 6 - rakamGenişliği;  // second figure column
+    const int birinciX = ikinciX - 8 - rakamGenişliği;     // first figure column
+    const int figürSağı = 8 + 3 + ikinciX + rakamGenişliği; // in the materials panel
+    constexpr int başlıkY = 3;                             // captions above the figures
+    constexpr int kutuY = 20;                              // the figure row
+
     // Materials panel, top right: the list, its buttons and the material total, then the
     // quantity and the waste sub-panels.
     QWidget* malzemePaneli = çerçeveYap(1, zemin, QRect(184, 6, 608, 390));
     etiketYap(1, malzemePaneli, QRect(8, 4, 300, 16), sola);
     KullanılanMalzemeListesi = new KullanılanMalzemeGörünümü(malzemePaneli);
     KullanılanMalzemeListesi->setObjectName(QStringLiteral("KullanılanMalzemeListesi"));
-    KullanılanMalzemeListesi->setGeometry(8, 22, 7635 / PikselBaşınaTwip, 240);
+    KullanılanMalzemeListesi->setGeometry(8, 22, 7635 / PikselBaşınaTwip, 212);
     ListeyeMalzemeEkleButonu =
-        düğmeYap(QStringLiteral("ListeyeMalzemeEkleButonu"), malzemePaneli, {8, 268, 84, 26});
+        düğmeYap(QStringLiteral("ListeyeMalzemeEkleButonu"), malzemePaneli, {8, 240, 84, 26});
     ListedenMalzemeSilButonu =
-        düğmeYap(QStringLiteral("ListedenMalzemeSilButonu"), malzemePaneli, {96, 268, 92, 26});
-    YazdırButonu = düğmeYap(QStringLiteral("YazdırButonu"), malzemePaneli, {192, 268, 60, 26});
-    etiketYap(2, malzemePaneli, QRect(256, 271, 160, 20), sağa);
-    MalzemeMaliyetiToplamıKutusu = kutuYap(QStringLiteral("MalzemeMaliyetiToplamıKutusu"),
-                                           malzemePaneli, {420, 270, 97, 22}, true);
+        düğmeYap(QStringLiteral("ListedenMalzemeSilButonu"), malzemePaneli, {96, 240, 92, 26});
+    YazdırButonu = düğmeYap(QStringLiteral("YazdırButonu"), malzemePaneli, {192, 240, 60, 26});
+    etiketYap(2, malzemePaneli, QRect(256, 243, figürSağı - rakamGenişliği - 4 - 256, 20), sağa);
+    MalzemeMaliyetiToplamıKutusu =
+        kutuYap(QStringLiteral("MalzemeMaliyetiToplamıKutusu"), malzemePaneli,
+                {figürSağı - rakamGenişliği, 242, rakamGenişliği, 22}, true);
 
-    // The two sub-panels share their columns: caption or option, box, caption, box.
-    QWidget* miktarPaneli = çerçeveYap(2, malzemePaneli, QRect(8, 300, 588, 38));
+    // The two sub-panels share their columns: the option or the waste rate, then two figures,
+    // each under its caption, right-aligned against it.
+    const auto rakamSütunu = [&](int etiket, QWidget* panel, const QString& ad, int x) {
+        etiketYap(etiket, panel, QRect(x, başlıkY, rakamGenişliği, 16), sağa);
+        return kutuYap(ad, panel, {x, kutuY, rakamGenişliği, 22}, true);
+    };
+    QWidget* miktarPaneli =
+        çerçeveYap(2, malzemePaneli, QRect(8, 272, altPanelGenişliği, altPanelBoyu));
     MalzemeMiktarıveBirimMaliyetGösterSeçeneği = new QCheckBox(miktarPaneli);
     MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setObjectName(
         QStringLiteral("MalzemeMiktarıveBirimMaliyetGösterSeçeneği"));
-    MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setGeometry(6, 6, 248, 20);
-    etiketYap(8, miktarPaneli, QRect(258, 6, 92, 20), sağa);
+    MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setGeometry(6, kutuY, birinciX - 8 - 6, 22);
     ToplamMalzemeMiktarıKutusu =
-        kutuYap(QStringLiteral("ToplamMalzemeMiktarıKutusu"), miktarPaneli, {354, 5, 68, 22}, true);
-    etiketYap(9, miktarPaneli, QRect(426, 6, 86, 20), sağa);
+        rakamSütunu(8, miktarPaneli, QStringLiteral("ToplamMalzemeMiktarıKutusu"), birinciX);
     ÜrünBirimMaliyetiKutusu =
-        kutuYap(QStringLiteral("ÜrünBirimMaliyetiKutusu"), miktarPaneli, {516, 5, 62, 22}, true);
+        rakamSütunu(9, miktarPaneli, QStringLiteral("ÜrünBirimMaliyetiKutusu"), ikinciX);
 
-    QWidget* firePaneli = çerçeveYap(4, malzemePaneli, QRect(8, 342, 588, 38));
-    etiketYap(12, firePaneli, QRect(6, 6, 174, 20), sağa);
-    FireOranıKutusu =
-        kutuYap(QStringLiteral("FireOranıKutusu"), firePaneli, {184, 5, 70, 22}, false);
-    etiketYap(13, firePaneli, QRect(258, 6, 92, 20), sağa);
+    QWidget* firePaneli =
+        çerçeveYap(4, malzemePaneli, QRect(8, 272 + altPanelBoyu + 4, altPanelGenişliği, altPanelBoyu));
+    constexpr int fireOranıGenişliği = 90;
+    const int fireOranıX = birinciX - 8 - fireOranıGenişliği;
+    etiketYap(12, firePaneli, QRect(6, başlıkY, fireOranıX + fireOranıGenişliği - 6, 16), sağa);
+    FireOranıKutusu = kutuYap(QStringLiteral("FireOranıKutusu"), firePaneli,
+                              {fireOranıX, kutuY, fireOranıGenişliği, 22}, false);
     FireliMalzemeMiktarıKutusu =
-        kutuYap(QStringLiteral("FireliMalzemeMiktarıKutusu"), firePaneli, {354, 5, 68, 22}, true);
-    etiketYap(14, firePaneli, QRect(426, 6, 86, 20), sağa);
+        rakamSütunu(13, firePaneli, QStringLiteral("FireliMalzemeMiktarıKutusu"), birinciX);
     FireliBirimMaliyetKutusu =
-        kutuYap(QStringLiteral("FireliBirimMaliyetKutusu"), firePaneli, {516, 5, 62, 22}, true);
+        rakamSütunu(14, firePaneli, QStringLiteral("FireliBirimMaliyetKutusu"), ikinciX);
 
     // Percentages panel, bottom right: labour above profit, other above deferred, the total
     // cost on the right with the two buttons under it.
@@ -265,13 +291,15 @@ void AnaForm::DenetimleriOluştur() {
     etiketYap(6, yüzdePaneli, QRect(158, 39, 60, 20), sağa);
     VadeFarkıYüzdesiKutusu =
         kutuYap(QStringLiteral("VadeFarkıYüzdesiKutusu"), yüzdePaneli, {222, 38, 80, 22}, false);
-    etiketYap(7, yüzdePaneli, QRect(310, 7, 100, 20), sağa);
-    ToplamMaliyetKutusu =
-        kutuYap(QStringLiteral("ToplamMaliyetKutusu"), yüzdePaneli, {414, 6, 180, 22}, true);
-    DeğişiklikleriKaydetButonu =
-        düğmeYap(QStringLiteral("DeğişiklikleriKaydetButonu"), yüzdePaneli, {310, 36, 140, 26});
-    MiktarlarıGösterDüğmesi =
-        düğmeYap(QStringLiteral("MiktarlarıGösterDüğmesi"), yüzdePaneli, {454, 36, 140, 26});
+    const int toplamGenişliği = std::max(rakamGenişliği, 180);
+    const int toplamX = figürSağı - toplamGenişliği;
+    etiketYap(7, yüzdePaneli, QRect(toplamX - 4 - 100, 7, 100, 20), sağa);
+    ToplamMaliyetKutusu = kutuYap(QStringLiteral("ToplamMaliyetKutusu"), yüzdePaneli,
+                                  {toplamX, 6, toplamGenişliği, 22}, true);
+    DeğişiklikleriKaydetButonu = düğmeYap(QStringLiteral("DeğişiklikleriKaydetButonu"),
+                                          yüzdePaneli, {figürSağı - 284, 36, 140, 26});
+    MiktarlarıGösterDüğmesi = düğmeYap(QStringLiteral("MiktarlarıGösterDüğmesi"), yüzdePaneli,
+                                       {figürSağı - 140, 36, 140, 26});
 
     // Bottom row: "Ondalık Basamaklar" [n] "Hane Olsun", then the window buttons.
     etiketYap(10, zemin, QRect(4, 481, 112, 20), sağa);

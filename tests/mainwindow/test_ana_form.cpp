@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -248,6 +249,7 @@ private Q_SLOTS:
     void eksiIsaretiSifirSayilir();
     void yuzdeDegisinceFireBosalir();
     void haneSayisiSonrakiYuklemede();
+    void rakamlarButunOkunur();
 
 private:
     // Builds, loads and activates the window.
@@ -1521,6 +1523,70 @@ void AnaFormTesti::haneSayisiSonrakiYuklemede() {
     QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("1.250,0000"));
     QCOMPARE(fd.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,5000"));
     QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,8750"));
+}
+
+// The room a box gives its text: its width less the frame and the text margins, and a
+// pixel for the caret.
+int MetinAlanı(const QLineEdit* kutu) {
+    return kutu->width() - 2 * kutu->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4 - 1;
+}
+
+// Where a control lies in the client area.
+QRect Yeri(const QWidget* denetim, const QWidget* zemin) {
+    return QRect(denetim->mapTo(zemin, QPoint(0, 0)), denetim->size());
+}
+
+// Every figure is readable whole at 8 decimals with a total of 999.999.999,99: each box is
+// wide enough for its text, inside the window, and the right-hand panels end at one edge.
+void AnaFormTesti::rakamlarButunOkunur() {
+    Tohum()
+        .Ürün(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("12.5, 0, 0, 0"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
+                 QStringLiteral("1 Adet|Takım|888888888.88"))
+        .Yaz();
+    OndalıkBasamakSayısı = 8;
+    Aç();
+    const AnaFormDenetimleri fd(*form_);
+    Tıkla(QStringLiteral("Deneme/Ürün"));
+    QTest::mouseClick(fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
+    KutuyaYaz(fd.FireOranıKutusu, QStringLiteral("0"));
+    QTest::keyClick(fd.FireOranıKutusu, Qt::Key_Tab);
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("999.999.999,99000000"));
+    QCOMPARE(fd.ÜrünBirimMaliyetiKutusu->text(), QStringLiteral("999.999.999,99000000"));
+    QCOMPARE(fd.FireliBirimMaliyetKutusu->text(), QStringLiteral("888.888.888,88000000"));
+    QCOMPARE(fd.İşçilikYüzdesiKutusu->text(), QStringLiteral("12,50000000"));
+    const QWidget* zemin = form_->centralWidget();
+    for (QLineEdit* kutu : form_->findChildren<QLineEdit*>()) {
+        if (kutu->text().isEmpty())
+            continue;
+        const int gereken = kutu->fontMetrics().horizontalAdvance(kutu->text());
+        QVERIFY2(gereken <= MetinAlanı(kutu),
+                 qPrintable(kutu->objectName() + u' ' + kutu->text() + u' ' +
+                            QString::number(gereken) + u'>' + QString::number(MetinAlanı(kutu))));
+        QVERIFY2(zemin->rect().contains(Yeri(kutu, zemin)), qPrintable(kutu->objectName()));
+    }
+    // Every control inside its panel, no two overlapping within a panel.
+    for (QWidget* altlık : fd.Altlık) {
+        QList<QRect> yerler;
+        for (QWidget* denetim : altlık->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(altlık->rect().contains(denetim->geometry()),
+                     qPrintable(denetim->objectName()));
+            for (const QRect& başka : yerler)
+                QVERIFY2(!başka.intersects(denetim->geometry()), qPrintable(denetim->objectName()));
+            yerler << denetim->geometry();
+        }
+    }
+    QCOMPARE(form_->frameGeometry().size(), QSize(800, 600));
+    const int sağ = Yeri(fd.Çerçeve[1], zemin).right();
+    QCOMPARE(Yeri(fd.Çerçeve[3], zemin).right(), sağ);
+    QCOMPARE(Yeri(fd.Çerçeve[2], zemin).right(), Yeri(fd.Çerçeve[4], zemin).right());
+    // The figures end at one edge too.
+    const int figür = Yeri(fd.ÜrünBirimMaliyetiKutusu, zemin).right();
+    for (QLineEdit* kutu : {fd.FireliBirimMaliyetKutusu, fd.MalzemeMaliyetiToplamıKutusu,
+                            fd.ToplamMaliyetKutusu})
+        QCOMPARE(Yeri(kutu, zemin).right(), figür);
+    if (!qEnvironmentVariableIsEmpty("ORVENDA_EKRAN_GORUNTUSU"))
+        form_->grab().save(qEnvironmentVariable("ORVENDA_EKRAN_GORUNTUSU"));
 }
 
 // The test screen is 1280 by 1024 so that the window can be centred and pushed around.
