@@ -432,21 +432,14 @@ void MalzemeEkleSilFormu::MalzemeFiyatıDeğiştirButonu_Click() {
                 MalzemeListesi->setFocus(Qt::OtherFocusReason);
                 return;
             }
-            MalzemeListesi->setEnabled(false);
-            MalzemeBulKutusu->setEnabled(false);
-            Çerçeve->setEnabled(true);
-            MalzemeAdıKutusu->setEnabled(false);
-            MalzemeEkleKaydetButonu->setEnabled(false);
-            MalzemeSilButonu->setEnabled(false);
-            MalzemeFiyatıDeğiştirButonu->setText(Dizgi(520));
-            KapatİptalButonu->setText(Dizgi(530));
+            FiyatDeğiştirmeDurumu(true);
             MalzemeFiyatıKutusu->setFocus(Qt::OtherFocusReason);
             return;
         }
         if (!FiyatıKaydet())
             return;
         AnaFormuYenile();
-        FiyatDeğiştirmedenDön();
+        FiyatDeğiştirmeDurumu(false);
     });
 }
 
@@ -466,15 +459,14 @@ bool MalzemeEkleSilFormu::FiyatıKaydet() {
                             Sorgular::KullanılanMalzemeFiyatıDeğiştir(ad, fiyat));
 }
 
-void MalzemeEkleSilFormu::FiyatDeğiştirmedenDön() {
-    MalzemeListesi->setEnabled(true);
-    MalzemeBulKutusu->setEnabled(true);
-    Çerçeve->setEnabled(false);
-    MalzemeAdıKutusu->setEnabled(true);
-    MalzemeEkleKaydetButonu->setEnabled(true);
-    MalzemeSilButonu->setEnabled(true);
-    MalzemeFiyatıDeğiştirButonu->setText(Dizgi(670));
-    KapatİptalButonu->setText(Dizgi(510));
+void MalzemeEkleSilFormu::FiyatDeğiştirmeDurumu(bool açık) {
+    for (QWidget* d : std::initializer_list<QWidget*>{MalzemeListesi, MalzemeBulKutusu,
+                                                      MalzemeAdıKutusu, MalzemeEkleKaydetButonu,
+                                                      MalzemeSilButonu})
+        d->setEnabled(!açık);
+    Çerçeve->setEnabled(açık);
+    MalzemeFiyatıDeğiştirButonu->setText(Dizgi(açık ? 520 : 670));
+    KapatİptalButonu->setText(Dizgi(açık ? 530 : 510));
 }
 
 // --- Close and cancel -------------------------------------------------------------------------
@@ -482,7 +474,7 @@ void MalzemeEkleSilFormu::FiyatDeğiştirmedenDön() {
 void MalzemeEkleSilFormu::KapatİptalButonu_Click() {
     try {
         if (FiyatDeğiştiriliyor()) {
-            FiyatDeğiştirmedenDön(); // nothing written; the boxes keep what they show
+            FiyatDeğiştirmeDurumu(false); // nothing written; the boxes keep what they show
             return;
         }
         if (Çerçeve->isEnabled()) {

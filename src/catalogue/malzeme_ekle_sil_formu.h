@@ -43,8 +43,9 @@ private:
     // The list, the find box and the delete and price buttons, enabled when there is something
     // to browse.
     void GezinmeDenetimleri(bool açık);
-    // Back to browsing after re-pricing: the frame off, the name box and the buttons on.
-    void FiyatDeğiştirmedenDön();
+    // Into the re-pricing state (the frame on, the list, the find and name boxes and the add
+    // and delete buttons off, captions "Kaydet" and "İptal") or back to browsing.
+    void FiyatDeğiştirmeDurumu(bool açık);
     // The selected node of the main window chosen again and its product recomputed.
     void AnaFormuYenile();
     bool FiyatDeğiştiriliyor() const;
