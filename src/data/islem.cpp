@@ -3,9 +3,6 @@
 #include "islem.h"
 
 #include "degisken_modulu.h"
-#include "dizgi_tablosu.h"
-#include "mesaj.h"
-#include "apiler_modulu.h"
 #include "odbc_modulu.h"
 
 #include <sqlext.h>
@@ -18,23 +15,6 @@ bool açıkİşlemVar = false;
 
 bool Başarılı(SQLRETURN kod) {
     return kod == SQL_SUCCESS || kod == SQL_SUCCESS_WITH_INFO;
-}
-
-// The connection's pending errors, or res 190 when the driver left none: a failure is never
-// silent.
-void BağlantıHatasınıGöster() {
-    SQLCHAR durum[6] = {};
-    SQLINTEGER yerel = 0;
-    SQLSMALLINT uzunluk = 0;
-    const SQLRETURN kayıt = SQLGetDiagRec(SQL_HANDLE_DBC, BağlantıTutamacı, 1, durum, &yerel,
-                                          nullptr, 0, &uzunluk);
-    if (Başarılı(kayıt)) {
-        ODBCHatasınıGöster();
-        return;
-    }
-    MesajKutusunuOrtala();
-    MesajKutusu(Dizgi(190), MesajSimgesi::Kritik, MesajDüğmeleri::Tamam, MesajYanıtı::Tamam,
-                Dizgi(180));
 }
 
 SQLRETURN OtomatikOnay(SQLULEN değer) {
@@ -50,7 +30,7 @@ SQLRETURN OtomatikOnay(SQLULEN değer) {
     DeyimiBırak();
     SonuçKodu = OtomatikOnay(SQL_AUTOCOMMIT_OFF);
     if (!Başarılı(SonuçKodu)) {
-        BağlantıHatasınıGöster();
+        BaşarısızlığıGöster();
         // A driver that refused may have half-switched: make sure statements commit as before.
         OtomatikOnay(SQL_AUTOCOMMIT_ON);
         bitti_ = true;
@@ -80,11 +60,11 @@ void İşlem::Bitir(bool onay) {
     SonuçKodu = SQLEndTran(SQL_HANDLE_DBC, BağlantıTutamacı, onay ? SQL_COMMIT : SQL_ROLLBACK);
     onaylandı_ = onay && Başarılı(SonuçKodu);
     if (!Başarılı(SonuçKodu)) {
-        BağlantıHatasınıGöster();
+        BaşarısızlığıGöster();
         // What could not be committed (or taken back at the first try) is taken back now:
         // automatic commit must not find it still open and store half of it.
         SQLEndTran(SQL_HANDLE_DBC, BağlantıTutamacı, SQL_ROLLBACK);
     }
     if (!Başarılı(OtomatikOnay(SQL_AUTOCOMMIT_ON)))
-        BağlantıHatasınıGöster();
+        BaşarısızlığıGöster();
 }

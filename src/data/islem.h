@@ -8,7 +8,7 @@
 // SorguÇalıştır in between; Onayla makes them permanent; leaving the scope without Onayla
 // (a failed statement, an early return, an exception) takes them all back. Every failure of
 // the transaction itself is shown through ODBCHatasınıGöster (a failure without a record
-// shows res 190), so callers only decide what to skip. One transaction at a time.
+// shows string 190), so callers only decide what to skip. One transaction at a time.
 class İşlem {
 public:
     İşlem();

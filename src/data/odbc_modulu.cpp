@@ -133,7 +133,8 @@ int HatalarıGöster() {
     return gösterilen;
 }
 
-// A call that failed is always reported, even when the driver left no record behind.
+} // namespace
+
 void BaşarısızlığıGöster() {
     if (HatalarıGöster() == 0) {
         MesajKutusunuOrtala();
@@ -141,8 +142,6 @@ void BaşarısızlığıGöster() {
                     Dizgi(180));
     }
 }
-
-} // namespace
 
 void GizliMetniSil(QByteArray& gizli) {
     if (!gizli.isEmpty() && !gizli.isDetached())

@@ -27,6 +27,9 @@ bool SorguÇalıştır();
 qint16 KayıtSayısıAl();
 // One message box ("ODBC Hatası") per pending error of the statement, then the connection.
 void ODBCHatasınıGöster();
+// A call that failed is always reported: its pending errors as ODBCHatasınıGöster shows them,
+// or string 190 when the driver left no record behind.
+void BaşarısızlığıGöster();
 // 1 registers the data source VeriKaynağıTanımı, 3 removes it; the result is not examined.
 void VeriKaynağıAyarla(qint16 istek);
 // Removes the data source, disconnects and frees the handles.

@@ -706,7 +706,7 @@ void UrunEkleSilFormuTesti::bosAgactanEklemeyle() {
         ağaçKapalı = !ağaç->isEnabled() && !sil->isEnabled() && !çerçeve->isEnabled();
         QTest::keyClick(f, Qt::Key_Escape);
     });
-    ana_ = AnaFormuAç(); // asks res 420; the answerer says Yes
+    ana_ = AnaFormuAç(); // asks string 420; the answerer says Yes
     QVERIFY(MesajDoğru(mesajlar_->mesajlar().value(0), Dizgi(420), MesajSimgesi::Soru,
                        MesajDüğmeleri::EvetHayır, MesajYanıtı::Evet, ana_.get()));
     QVERIFY(eklemede);
