@@ -66,10 +66,14 @@ struct HamSonuç {
     long long baytlar = 0; // the lengths of the values read
 };
 
+// How a raw fetch reads the values: one SQLGetData per value, or through columns bound once
+// when the statement has run (SQLBindCol into 1 024-byte buffers, as the program reads rows).
+enum class HamOkuma { VeriAl, Bağlı };
+
 // `sorgu` on `bağlantı` through the driver alone: every row fetched and its first `sütunlar`
-// columns read as text into one buffer. None when the statement cannot be allocated or run.
-inline std::optional<HamSonuç> HamOku(SQLHDBC bağlantı, const QString& sorgu,
-                                      SQLUSMALLINT sütunlar) {
+// columns read as text. None when the statement cannot be allocated or run.
+inline std::optional<HamSonuç> HamOku(SQLHDBC bağlantı, const QString& sorgu, SQLUSMALLINT sütunlar,
+                                      HamOkuma okuma = HamOkuma::VeriAl) {
     const QByteArray metin = sorgu.toUtf8();
     SQLHSTMT deyim = SQL_NULL_HSTMT;
     if (SQLAllocHandle(SQL_HANDLE_STMT, bağlantı, &deyim) != SQL_SUCCESS)
@@ -79,13 +83,32 @@ inline std::optional<HamSonuç> HamOku(SQLHDBC bağlantı, const QString& sorgu,
         SQLFreeHandle(SQL_HANDLE_STMT, deyim);
         return std::nullopt;
     }
-    char tampon[256];
-    SQLLEN uzunluk = 0;
+    struct Sütun {
+        char tampon[1024];
+        SQLLEN uzunluk = 0;
+    };
+    std::vector<Sütun> bağlı(okuma == HamOkuma::Bağlı ? sütunlar : 1);
+    if (okuma == HamOkuma::Bağlı) {
+        for (SQLUSMALLINT sütun = 1; sütun <= sütunlar; ++sütun) {
+            Sütun& b = bağlı[sütun - 1];
+            if (!SQL_SUCCEEDED(
+                    SQLBindCol(deyim, sütun, SQL_C_CHAR, b.tampon, sizeof b.tampon, &b.uzunluk))) {
+                SQLFreeHandle(SQL_HANDLE_STMT, deyim);
+                return std::nullopt;
+            }
+        }
+    }
     HamSonuç sonuç;
     while (SQL_SUCCEEDED(SQLFetch(deyim))) {
-        for (SQLUSMALLINT sütun = 1; sütun <= sütunlar; ++sütun) {
-            SQLGetData(deyim, sütun, SQL_C_CHAR, tampon, sizeof tampon, &uzunluk);
-            sonuç.baytlar += uzunluk;
+        if (okuma == HamOkuma::Bağlı) {
+            for (const Sütun& b : bağlı)
+                sonuç.baytlar += b.uzunluk;
+        } else {
+            Sütun& b = bağlı.front();
+            for (SQLUSMALLINT sütun = 1; sütun <= sütunlar; ++sütun) {
+                SQLGetData(deyim, sütun, SQL_C_CHAR, b.tampon, 256, &b.uzunluk);
+                sonuç.baytlar += b.uzunluk;
+            }
         }
         ++sonuç.satırlar;
     }

@@ -1,11 +1,12 @@
 // Main-window benchmark, in one run on the offscreen platform:
 //  1. choosing a product with 2 000 material rows (ÜrünListesiTıkla: the list filled, the
 //     totals computed) beside fetching the same rows raw through the driver manager and our
-//     driver (SQLExecDirect, SQLFetch, SQLGetData of the same statement);
+//     driver (SQLExecDirect of the same statement, its three columns bound as the program
+//     binds them, SQLFetch of every row);
 //  2. renaming a group of 1 000 products in a tree of 32 767 products, as the user does it
 //     (in-place edit of the node, Enter: the updates and the reload of the tree), beside
 //     loading the tree alone (ÜrünListesiYükle).
-// Targets: the product load within 2 times the raw fetch; the rename under 3 times the tree
+// Targets: the product load within 1.5 times the raw fetch; the rename under 3 times the tree
 // load alone. Build in Release (no sanitizers) for figures that mean anything.
 //
 // Usage: bench_ana_form [runs]   (default 5; the median of the runs is reported)
@@ -108,10 +109,10 @@ QModelIndex GrupDüğümü(QTreeView* ağaç, const QString& ad) {
 }
 
 // The rows of the heavy product through the driver alone: the statement the window runs, every
-// row fetched and its three columns read as text into one buffer.
+// row fetched into its three bound columns, as the window reads them.
 int HamOku() {
-    const std::optional<Ölçüm::HamSonuç> sonuç =
-        Ölçüm::HamOku(BağlantıTutamacı, Sorgular::ÜrünMalzemeleri(AğırGrup, AğırÜrün), 3);
+    const std::optional<Ölçüm::HamSonuç> sonuç = Ölçüm::HamOku(
+        BağlantıTutamacı, Sorgular::ÜrünMalzemeleri(AğırGrup, AğırÜrün), 3, Ölçüm::HamOkuma::Bağlı);
     if (!sonuç)
         Dur(QStringLiteral("the raw fetch did not run"));
     if (sonuç->baytlar <= 0)
@@ -231,8 +232,8 @@ int main(int argc, char** argv) {
                 tekrar);
     std::printf("  raw fetch through the driver   %9.2f ms\n", hamMs);
     std::printf("  ÜrünListesiTıkla               %9.2f ms\n", yüklemeMs);
-    std::printf("  ratio %.2f (target <= 2.00): %s\n", yüklemeMs / hamMs,
-                yüklemeMs <= 2 * hamMs ? "met" : "NOT MET");
+    std::printf("  ratio %.2f (target <= 1.50): %s\n", yüklemeMs / hamMs,
+                yüklemeMs <= 1.5 * hamMs ? "met" : "NOT MET");
 
     // 2. Renaming the group of 1 000 products, back and forth.
     std::vector<double> ağaçYükleme, adDeğiştirme;

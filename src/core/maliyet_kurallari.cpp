@@ -57,6 +57,120 @@ std::optional<double> Sonlu(double değer) {
     return değer;
 }
 
+// q, p and a of a row from the number part of its quantity text and its price text, in the
+// order the row is worked out: a quantity that does not read is error 13 before anything
+// about the price is known.
+// A number in the plainest form, as bytes: an optional "-", digits, and optionally one
+// separator and digits, at least one digit in all. The separator is "," or, for a price (its
+// first "." read as ","), "." as well. The digits are kept as one whole number while it holds
+// no more than 18 of them after the leading zeros.
+struct DüzSayı {
+    bool eksi = false;
+    quint64 rakamlar = 0; // every digit, the decimals included
+    int anlamlı = 0;      // digits from the first one other than 0
+    int tamBasamağı = 0;  // whole digits after the leading zeros
+    int kesirBasamağı = 0;
+};
+std::optional<DüzSayı> DüzSayıOku(QByteArrayView metin, bool fiyat) {
+    DüzSayı s;
+    qsizetype i = 0;
+    if (i < metin.size() && metin[i] == '-') {
+        s.eksi = true;
+        ++i;
+    }
+    bool ayraç = false;
+    int basamak = 0;
+    for (; i < metin.size(); ++i) {
+        const char c = metin[i];
+        if (c >= '0' && c <= '9') {
+            s.rakamlar = s.rakamlar * 10 + static_cast<quint64>(c - '0');
+            s.anlamlı += s.rakamlar != 0;
+            if (s.anlamlı > 18)
+                return std::nullopt;
+            ++basamak;
+            if (ayraç)
+                ++s.kesirBasamağı;
+            else if (s.rakamlar != 0)
+                ++s.tamBasamağı;
+        } else if (!ayraç && (c == ',' || (fiyat && c == '.'))) {
+            ayraç = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (basamak == 0)
+        return std::nullopt;
+    return s;
+}
+
+// The length of the clean UTF-8 character of two to four bytes at `p` (`kalan` bytes on), 0
+// when there is none: a malformed, overlong or surrogate form, or one beyond Unicode; also a
+// noncharacter, so that nothing depends on how a decoder treats one. Texts of clean
+// characters are equal exactly when their decoded texts are, and a part cut at a space
+// decodes as that part of the whole.
+qsizetype TemizKarakter(const unsigned char* p, qsizetype kalan) {
+    const unsigned c = p[0];
+    int boy = 0;
+    char32_t kod = 0, enAz = 0;
+    if ((c & 0xE0) == 0xC0) {
+        boy = 2, kod = c & 0x1F, enAz = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        boy = 3, kod = c & 0x0F, enAz = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        boy = 4, kod = c & 0x07, enAz = 0x10000;
+    } else {
+        return 0;
+    }
+    if (kalan < boy)
+        return 0;
+    for (int i = 1; i < boy; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        kod = (kod << 6) | (p[i] & 0x3F);
+    }
+    if (kod < enAz || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF) ||
+        (kod >= 0xFDD0 && kod <= 0xFDEF) || (kod & 0xFFFE) == 0xFFFE)
+        return 0;
+    return boy;
+}
+
+// `fiyatDüzeltildi`: the price's first "." has already been turned into ",".
+SatırSayıları SayılarıHesapla(QStringView sayıKısmı, QStringView fiyatMetni,
+                              bool fiyatDüzeltildi = false) {
+    SatırSayıları s;
+    const std::optional<double> miktar = SayıOku(sayıKısmı);
+    if (!miktar)
+        throw ÇalışmaHatası::TürUyuşmazlığı();
+    if (!std::isfinite(*miktar))
+        throw ÇalışmaHatası::Taşma();
+    s.miktar = *miktar;
+    // The database may hand the price back with a decimal point.
+    const std::optional<Para> fiyat =
+        fiyatDüzeltildi ? Para::Metinden(fiyatMetni) : FiyatOku(fiyatMetni);
+    if (!fiyat)
+        throw ÇalışmaHatası::TürUyuşmazlığı();
+    s.fiyat = *fiyat;
+    s.tutar = Para::Çiftten(s.fiyat.Çift() * s.miktar);
+    return s;
+}
+
+// ASCII bytes as the UTF-16 text they are, in `hedef`, the first "." turned into "," when
+// `nokta` asks for it (what FiyatOku does); false for a byte beyond ASCII.
+bool Genişlet(QByteArrayView baytlar, QVarLengthArray<char16_t, 64>& hedef, bool nokta = false) {
+    hedef.resize(baytlar.size());
+    for (qsizetype i = 0; i < baytlar.size(); ++i) {
+        const auto c = static_cast<unsigned char>(baytlar[i]);
+        if (c >= 0x80)
+            return false;
+        hedef[i] = c;
+        if (nokta && c == '.') {
+            hedef[i] = u',';
+            nokta = false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 SatırSonucu SatırHesapla(const QString& miktarMetni, const QString& fiyatMetni, int n) {
@@ -68,26 +182,65 @@ SatırSonucu SatırHesapla(const QString& miktarMetni, const QString& fiyatMetni
     const qsizetype ilkBoşluk = Bul(miktarGörünümü, u' ');
     const QStringView sayıKısmı = ilkBoşluk < 0 ? miktarGörünümü : miktarGörünümü.first(ilkBoşluk);
     const QStringView kalan = ilkBoşluk < 0 ? QStringView() : miktarGörünümü.sliced(ilkBoşluk);
-    const std::optional<double> miktar = SayıOku(sayıKısmı);
-    if (!miktar)
-        throw ÇalışmaHatası::TürUyuşmazlığı();
-    if (!std::isfinite(*miktar))
-        throw ÇalışmaHatası::Taşma();
-    satır.miktar = *miktar;
+    const SatırSayıları sayılar = SayılarıHesapla(sayıKısmı, fiyatMetni);
+    satır.miktar = sayılar.miktar;
     satır.miktarSütunu = SayıBiçimle(satır.miktar, n, kalan);
     const qsizetype sonBoşluk = SondanBul(miktarGörünümü, u' ');
     satır.birim = sonBoşluk < 0 ? QString() : miktarGörünümü.sliced(sonBoşluk + 1).toString();
-
-    // The database may hand the price back with a decimal point.
-    const std::optional<Para> fiyat = FiyatOku(fiyatMetni);
-    if (!fiyat)
-        throw ÇalışmaHatası::TürUyuşmazlığı();
-    satır.fiyat = *fiyat;
+    satır.fiyat = sayılar.fiyat;
     satır.fiyatSütunu = SayıBiçimle(satır.fiyat, n);
-
-    satır.tutar = Para::Çiftten(satır.fiyat.Çift() * satır.miktar);
+    satır.tutar = sayılar.tutar;
     satır.tutarSütunu = SayıBiçimle(satır.tutar, n);
     return satır;
+}
+
+std::optional<SatırSayıları> SatırSayılarıOku(QByteArrayView miktarMetni,
+                                              QByteArrayView fiyatMetni) {
+    // One pass over the quantity: its spaces, and whether it is clean UTF-8.
+    qsizetype ilkBoşluk = -1, sonBoşluk = -1;
+    const auto* const m = reinterpret_cast<const unsigned char*>(miktarMetni.data());
+    for (qsizetype i = 0; i < miktarMetni.size();) {
+        if (m[i] < 0x80) {
+            if (m[i] == ' ') {
+                if (ilkBoşluk < 0)
+                    ilkBoşluk = i;
+                sonBoşluk = i;
+            }
+            ++i;
+        } else if (const qsizetype boy = TemizKarakter(m + i, miktarMetni.size() - i)) {
+            i += boy;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const QByteArrayView sayıBaytları = ilkBoşluk < 0 ? miktarMetni : miktarMetni.first(ilkBoşluk);
+
+    SatırSayıları s;
+    const std::optional<DüzSayı> miktar = DüzSayıOku(sayıBaytları, false);
+    const std::optional<DüzSayı> fiyat = DüzSayıOku(fiyatMetni, true);
+    if (miktar && fiyat && miktar->anlamlı <= 15 && miktar->kesirBasamağı <= 22 &&
+        fiyat->tamBasamağı <= 14 && fiyat->kesirBasamağı <= 4) {
+        // The plain forms: what SayıOku and Para::Metinden give, without their general reading.
+        double bölen = 1;
+        for (int i = 0; i < miktar->kesirBasamağı; ++i)
+            bölen *= 10; // exact up to 10^22
+        const double q = static_cast<double>(miktar->rakamlar) / bölen;
+        s.miktar = miktar->eksi && miktar->rakamlar != 0 ? -q : q;
+        qint64 onBinde = static_cast<qint64>(fiyat->rakamlar);
+        for (int i = fiyat->kesirBasamağı; i < 4; ++i)
+            onBinde *= 10;
+        s.fiyat = Para::HamDeğerden(fiyat->eksi ? -onBinde : onBinde);
+        s.tutar = Para::Çiftten(s.fiyat.Çift() * s.miktar);
+    } else {
+        QVarLengthArray<char16_t, 64> sayıKısmı, fiyatKısmı;
+        if (!Genişlet(sayıBaytları, sayıKısmı) || !Genişlet(fiyatMetni, fiyatKısmı, true))
+            return std::nullopt;
+        s = SayılarıHesapla(QStringView(sayıKısmı.data(), sayıKısmı.size()),
+                            QStringView(fiyatKısmı.data(), fiyatKısmı.size()), true);
+    }
+    s.ilkBoşluk = ilkBoşluk;
+    s.sonBoşluk = sonBoşluk;
+    return s;
 }
 
 Para YüzdeTutarı(Para yüzde, Para malzemeToplamı) {

@@ -4,6 +4,7 @@
 
 #include "para.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <optional>
@@ -24,6 +25,23 @@ struct SatırSonucu {
 // Throws ÇalışmaHatası 13 when the quantity has no number before its first space (or the
 // price is not a number); 6 when out of range.
 SatırSonucu SatırHesapla(const QString& miktarMetni, const QString& fiyatMetni, int n);
+
+// The figures of one row without its texts, for a list that writes the texts itself.
+struct SatırSayıları {
+    double miktar = 0;        // q
+    Para fiyat;               // p
+    Para tutar;               // a
+    qsizetype ilkBoşluk = -1; // the first space of the quantity text (-1: none): column 1
+                              // shows the text from here on after the number
+    qsizetype sonBoşluk = -1; // the last space: the unit is the text after it
+};
+// SatırHesapla on the UTF-8 bytes of the two stored texts as the driver delivers them, with
+// the same figures and the same errors. nullopt, reading nothing, when the quantity text is not
+// clean UTF-8 or its number part (before its first space) or the price holds a byte beyond
+// ASCII: SatırHesapla on the decoded texts then decides. Offsets are in bytes; the unit after
+// the last space compares with another row's, byte for byte, as their texts compare.
+std::optional<SatırSayıları> SatırSayılarıOku(QByteArrayView miktarMetni,
+                                              QByteArrayView fiyatMetni);
 
 // ToplamMaliyetHesapla: the total from the material total text M and the four percentage
 // texts (labour, profit, other, deferred). Empty, "," or unreadable percentages count 0.

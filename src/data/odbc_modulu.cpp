@@ -50,8 +50,8 @@ void SütunlarıBağla() {
     for (SQLSMALLINT i = 0; i < sayı; ++i) {
         BağlıSütun& b = bağlıSütunlar[size_t(i)];
         b.gösterge = 0;
-        b.bağlı = SQL_SUCCEEDED(SQLBindCol(DeyimTutamacı, SQLUSMALLINT(i + 1), SQL_C_CHAR,
-                                           b.tampon, SütunTamponuBaytı, &b.gösterge));
+        b.bağlı = SQL_SUCCEEDED(SQLBindCol(DeyimTutamacı, SQLUSMALLINT(i + 1), SQL_C_CHAR, b.tampon,
+                                           SütunTamponuBaytı, &b.gösterge));
     }
     bağlıSütunSayısı = sayı;
 }
@@ -387,4 +387,16 @@ const QString& Deyim::Sütun(int sıra) {
         return VeriTamponu;
     }
     return SütunOku(sıra);
+}
+
+std::optional<QByteArrayView> Deyim::Baytlar(int sıra) const {
+    if (!Bizim())
+        return std::nullopt;
+    return SütunBaytları(sıra);
+}
+
+void Deyim::Baytlar(std::span<std::optional<QByteArrayView>> hedef) const {
+    const bool bizim = Bizim();
+    for (std::size_t i = 0; i < hedef.size(); ++i)
+        hedef[i] = bizim ? SütunBaytları(int(i + 1)) : std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <QtGlobal>
 #include <sql.h>
 
@@ -77,6 +78,11 @@ public:
     bool SatırGetir();
     // Column `sıra` (1-based) of the current row (SütunOku).
     const QString& Sütun(int sıra);
+    // Its bytes as the driver delivered them (SütunBaytları); none also when the statement is
+    // not ours any more.
+    std::optional<QByteArrayView> Baytlar(int sıra) const;
+    // The same for columns 1 to hedef.size() at once, for a reader of many rows.
+    void Baytlar(std::span<std::optional<QByteArrayView>> hedef) const;
 
 private:
     bool Bizim() const;

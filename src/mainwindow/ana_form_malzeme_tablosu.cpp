@@ -4,6 +4,7 @@
 
 #include "ana_form_parcalari.h"
 #include "apiler_modulu.h"
+#include "calisma_hatasi.h"
 #include "degisken_modulu.h"
 #include "kullanilan_malzeme_listesi.h"
 #include "maliyet_kurallari.h"
@@ -19,11 +20,22 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <array>
+#include <cstring>
+#include <optional>
 #include <utility>
-#include <vector>
 
 using namespace DeğişkenModülü;
 using namespace AnaFormParçaları;
+
+namespace {
+
+// A value the driver delivered whole and no longer than a value is read (SütunOku would cut it).
+bool Düz(const std::optional<QByteArrayView>& değer) {
+    return değer && değer->size() <= EnUzunOkunanDeğer;
+}
+
+} // namespace
 
 void AnaForm::MalzemeTablosuYükle() {
     HataTuzağıyla([this] {
@@ -39,44 +51,86 @@ void AnaForm::MalzemeTablosuYükle() {
         liste->Temizle();
         BirimlerFarklı = false;
         ToplamMiktar = 0;
-        QString referansBirim;
+        QByteArray referansBirim; // UTF-8
         Para toplam;
 
-        // All rows are read first and worked out after: the driver and the rules each run their
-        // own loop (measurably faster than interleaving them), and the rows go into the list
-        // together at the end rather than one insertion per row. Until worked out a row holds
-        // the stored quantity and price texts in the columns they become.
-        std::vector<MalzemeSatırı> satırlar;
+        // The first row with another unit sets the flag; from that row on nothing is added to
+        // the total quantity.
+        const auto satırıSay = [&](QByteArrayView birim, const MaliyetKuralları::SatırSayıları& s) {
+            if (!BirimlerFarklı) {
+                if (referansBirim.isEmpty())
+                    referansBirim = birim.toByteArray();
+                if (birim.size() != referansBirim.size() ||
+                    (!birim.isEmpty() && std::memcmp(birim.data(), referansBirim.constData(),
+                                                     static_cast<std::size_t>(birim.size())) != 0))
+                    BirimlerFarklı = true;
+            }
+            toplam += s.tutar;
+            if (!BirimlerFarklı)
+                ToplamMiktar += s.miktar;
+        };
+
+        // Each row is worked out as it is fetched, from the bytes the driver left in the bound
+        // columns: the figures are read with no text in between, and the list keeps them with
+        // the unit part and the name (it writes a figure out when it is shown). A row whose
+        // values are not plain (NULL, longer than a value is read, a quantity that is not clean
+        // UTF-8, a number part or price beyond ASCII) is read as text and worked out by
+        // SatırHesapla, to the same figures and texts.
+        MalzemeListesiSatırları satırlar(n);
+        const auto satırıEkle = [&](Deyim& deyim) {
+            std::array<std::optional<QByteArrayView>, 3> baytlar;
+            deyim.Baytlar(baytlar);
+            const auto& [miktar, ad, fiyat] = baytlar;
+            std::optional<MaliyetKuralları::SatırSayıları> sayılar;
+            if (Düz(miktar) && Düz(fiyat))
+                sayılar = MaliyetKuralları::SatırSayılarıOku(*miktar, *fiyat);
+            if (sayılar) {
+                const MaliyetKuralları::SatırSayıları& s = *sayılar;
+                satırıSay(s.sonBoşluk < 0 ? QByteArrayView() : miktar->sliced(s.sonBoşluk + 1), s);
+                const QByteArrayView ek =
+                    s.ilkBoşluk < 0 ? QByteArrayView() : miktar->sliced(s.ilkBoşluk);
+                if (Düz(ad))
+                    satırlar.Ekle(s.miktar, ek, *ad, s.fiyat, s.tutar);
+                else
+                    satırlar.Ekle(s.miktar, ek, QByteArrayView(deyim.Sütun(2).toUtf8()), s.fiyat,
+                                  s.tutar);
+                return;
+            }
+            const QString miktarMetni = deyim.Sütun(1);
+            const QString adMetni = deyim.Sütun(2);
+            // A quantity without a number before its first space ends here (error 13).
+            const MaliyetKuralları::SatırSonucu satır =
+                MaliyetKuralları::SatırHesapla(miktarMetni, deyim.Sütun(3), n);
+            satırıSay(QByteArrayView(satır.birim.toUtf8()),
+                      {satır.miktar, satır.fiyat, satır.tutar});
+            const qsizetype ilkBoşluk = miktarMetni.indexOf(u' ');
+            satırlar.Ekle(satır.miktar,
+                          QByteArrayView(ilkBoşluk < 0 ? QByteArray()
+                                                       : miktarMetni.sliced(ilkBoşluk).toUtf8()),
+                          QByteArrayView(adMetni.toUtf8()), satır.fiyat, satır.tutar);
+        };
+
+        // A row that fails (error 13 or 6) is raised once every row has been fetched, so that
+        // a fetch failing further on is still reported first; the rows after it are not
+        // worked out.
+        std::optional<ÇalışmaHatası> satırHatası;
         bool okundu = false;
         {
             Deyim deyim(Sorgular::ÜrünMalzemeleri(grup, ürün));
             okundu = deyim.Çalıştı();
             while (deyim.SatırGetir()) {
-                QString miktar = deyim.Sütun(1);
-                QString ad = deyim.Sütun(2);
-                satırlar.push_back({std::move(miktar), std::move(ad), deyim.Sütun(3), QString()});
+                if (satırHatası)
+                    continue;
+                try {
+                    satırıEkle(deyim);
+                } catch (const ÇalışmaHatası& hata) {
+                    satırHatası = hata;
+                }
             }
         }
+        if (satırHatası)
+            throw *satırHatası;
         if (okundu) {
-            for (MalzemeSatırı& sütunlar : satırlar) {
-                // A quantity without a number before its first space ends here (error 13).
-                MaliyetKuralları::SatırSonucu satır =
-                    MaliyetKuralları::SatırHesapla(sütunlar[0], sütunlar[2], n);
-                // The first row with another unit sets the flag; from that row on nothing is
-                // added to the total quantity.
-                if (!BirimlerFarklı) {
-                    if (referansBirim.isEmpty())
-                        referansBirim = satır.birim;
-                    if (satır.birim != referansBirim)
-                        BirimlerFarklı = true;
-                }
-                toplam += satır.tutar;
-                if (!BirimlerFarklı)
-                    ToplamMiktar += satır.miktar;
-                sütunlar[0] = std::move(satır.miktarSütunu);
-                sütunlar[2] = std::move(satır.fiyatSütunu);
-                sütunlar[3] = std::move(satır.tutarSütunu);
-            }
             liste->SatırlarıKoy(std::move(satırlar));
             // The exact sum; the box puts it into the display format itself.
             MalzemeMaliyetiToplamıKutusu->setText(toplam.DüzMetin());

@@ -97,7 +97,8 @@ void AnaForm::ÜrünListesi_Click() {
 
 void AnaForm::ÜrünListesi_Collapse(const QModelIndex& düğüm) {
     // A product of the collapsed group that was selected hands the selection to its group.
-    if (const QModelIndex seçili = Ağaç(ÜrünListesi)->Seçili(); seçili.isValid() && seçili.parent() == düğüm)
+    if (const QModelIndex seçili = Ağaç(ÜrünListesi)->Seçili();
+        seçili.isValid() && seçili.parent() == düğüm)
         Ağaç(ÜrünListesi)->Seç(düğüm);
     ÜrünListesiTıkla();
 }
@@ -197,10 +198,12 @@ std::optional<SeçiliÜrün> AnaForm::GösterilenÜrün() const {
 
 QVector<KullanılanMalzemeSatırı> AnaForm::KullanılanMalzemeler() const {
     QVector<KullanılanMalzemeSatırı> satırlar;
-    const std::vector<MalzemeSatırı>& model = KullanılanMalzemeListesi->Model().Satırlar();
-    satırlar.reserve(qsizetype(model.size()));
-    for (const MalzemeSatırı& satır : model)
-        satırlar.append({satır[0], satır[1], satır[2], satır[3]});
+    const KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi;
+    const int sayı = liste->SatırSayısı();
+    satırlar.reserve(sayı);
+    for (int i = 0; i < sayı; ++i)
+        satırlar.append(
+            {liste->Metin(i, 0), liste->Metin(i, 1), liste->Metin(i, 2), liste->Metin(i, 3)});
     return satırlar;
 }
 

@@ -1,11 +1,53 @@
 // The used-materials list of the main window and its model.
 #include "kullanilan_malzeme_listesi.h"
 
+#include "sayi_bicimi.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
 #include <algorithm>
 #include <utility>
+
+// --- Rows -----------------------------------------------------------------------------------
+
+QString MalzemeListesiSatırları::Metin(int satır, int sütun) const {
+    if (satır < 0 || satır >= SatırSayısı())
+        return {};
+    const Satır& s = satırlar_[static_cast<std::size_t>(satır)];
+    switch (sütun) {
+    case 0:
+        return SayıBiçimle(s.miktar, basamak_, QString::fromUtf8(metin_.data() + s.baş, s.ekBoyu));
+    case 1:
+        return QString::fromUtf8(metin_.data() + s.baş + s.ekBoyu, s.adBoyu);
+    case 2:
+        return SayıBiçimle(s.fiyat, basamak_);
+    case 3:
+        return SayıBiçimle(s.tutar, basamak_);
+    default:
+        return {};
+    }
+}
+
+void MalzemeListesiSatırları::Ekle(double miktar, QByteArrayView ek, QByteArrayView ad, Para fiyat,
+                                   Para tutar) {
+    satırlar_.push_back(
+        {miktar, fiyat, tutar, static_cast<qsizetype>(metin_.size()), ek.size(), ad.size()});
+    metin_.append(ek.data(), static_cast<std::size_t>(ek.size()));
+    metin_.append(ad.data(), static_cast<std::size_t>(ad.size()));
+}
+
+void MalzemeListesiSatırları::SatırıSil(int satır) {
+    if (satır < 0 || satır >= SatırSayısı())
+        return;
+    // Its texts stay in the buffer until the list is filled again.
+    satırlar_.erase(satırlar_.begin() + satır);
+}
+
+void MalzemeListesiSatırları::Temizle() {
+    metin_.clear();
+    satırlar_.clear();
+}
 
 // --- Model ----------------------------------------------------------------------------------
 
@@ -14,7 +56,7 @@ Qt::Alignment KullanılanMalzemeModeli::Hiza(int sütun) {
 }
 
 int KullanılanMalzemeModeli::rowCount(const QModelIndex& üst) const {
-    return üst.isValid() ? 0 : static_cast<int>(satırlar_.size());
+    return üst.isValid() ? 0 : satırlar_.SatırSayısı();
 }
 
 int KullanılanMalzemeModeli::columnCount(const QModelIndex& üst) const {
@@ -22,13 +64,11 @@ int KullanılanMalzemeModeli::columnCount(const QModelIndex& üst) const {
 }
 
 QVariant KullanılanMalzemeModeli::data(const QModelIndex& sıra, int rol) const {
-    if (!sıra.isValid() || sıra.row() >= static_cast<int>(satırlar_.size()) ||
-        sıra.column() >= SütunSayısı)
+    if (!sıra.isValid() || sıra.row() >= satırlar_.SatırSayısı() || sıra.column() >= SütunSayısı)
         return {};
     switch (rol) {
     case Qt::DisplayRole:
-        return satırlar_[static_cast<std::size_t>(sıra.row())]
-                        [static_cast<std::size_t>(sıra.column())];
+        return satırlar_.Metin(sıra.row(), sıra.column());
     case Qt::TextAlignmentRole:
         return static_cast<int>(Hiza(sıra.column()));
     default:
@@ -60,30 +100,30 @@ void KullanılanMalzemeModeli::BaşlıklarıKoy(const std::array<QString, Sütun
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, SütunSayısı - 1);
 }
 
-void KullanılanMalzemeModeli::SatırlarıKoy(std::vector<MalzemeSatırı> satırlar) {
+void KullanılanMalzemeModeli::SatırlarıKoy(MalzemeListesiSatırları satırlar) {
     // Removing and inserting rows, unlike a reset, leaves the header as it is (its sections
     // and its cached size).
     Temizle();
-    if (satırlar.empty())
+    if (satırlar.SatırSayısı() == 0)
         return;
-    beginInsertRows(QModelIndex(), 0, static_cast<int>(satırlar.size()) - 1);
+    beginInsertRows(QModelIndex(), 0, satırlar.SatırSayısı() - 1);
     satırlar_ = std::move(satırlar);
     endInsertRows();
 }
 
 void KullanılanMalzemeModeli::SatırıSil(int satır) {
-    if (satır < 0 || satır >= static_cast<int>(satırlar_.size()))
+    if (satır < 0 || satır >= satırlar_.SatırSayısı())
         return;
     beginRemoveRows(QModelIndex(), satır, satır);
-    satırlar_.erase(satırlar_.begin() + satır);
+    satırlar_.SatırıSil(satır);
     endRemoveRows();
 }
 
 void KullanılanMalzemeModeli::Temizle() {
-    if (satırlar_.empty())
+    if (satırlar_.SatırSayısı() == 0)
         return;
-    beginRemoveRows(QModelIndex(), 0, static_cast<int>(satırlar_.size()) - 1);
-    satırlar_.clear();
+    beginRemoveRows(QModelIndex(), 0, satırlar_.SatırSayısı() - 1);
+    satırlar_.Temizle();
     endRemoveRows();
 }
 
@@ -109,11 +149,7 @@ int KullanılanMalzemeGörünümü::SatırSayısı() const {
 }
 
 QString KullanılanMalzemeGörünümü::Metin(int satır, int sütun) const {
-    const std::vector<MalzemeSatırı>& satırlar = model_->Satırlar();
-    if (satır < 0 || satır >= static_cast<int>(satırlar.size()) || sütun < 0 ||
-        sütun >= KullanılanMalzemeModeli::SütunSayısı)
-        return {};
-    return satırlar[static_cast<std::size_t>(satır)][static_cast<std::size_t>(sütun)];
+    return model_->Satırlar().Metin(satır, sütun);
 }
 
 int KullanılanMalzemeGörünümü::SeçiliSatır() const {
@@ -144,7 +180,7 @@ void KullanılanMalzemeGörünümü::Temizle() {
     model_->Temizle();
 }
 
-void KullanılanMalzemeGörünümü::SatırlarıKoy(std::vector<MalzemeSatırı> satırlar) {
+void KullanılanMalzemeGörünümü::SatırlarıKoy(MalzemeListesiSatırları satırlar) {
     model_->SatırlarıKoy(std::move(satırlar));
     SatırıSeç(0);
 }

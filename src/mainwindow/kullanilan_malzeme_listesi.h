@@ -1,22 +1,58 @@
 // The main window's used-materials list: a report-style view over a light model of its own
-// that keeps each row as its four column texts (quantity with unit, name, unit price, amount).
+// that gives each row as its four column texts (quantity with unit, name, unit price, amount).
 // Rows are never edited in place; the whole list is replaced when a product is loaded, in one
 // removal and one insertion however many rows there are.
 #pragma once
 
+#include "para.h"
+
 #include <QAbstractTableModel>
+#include <QByteArrayView>
 #include <QString>
 #include <QTreeView>
 
 #include <array>
+#include <string>
 #include <vector>
 
-// One row as shown, column by column.
-using MalzemeSatırı = std::array<QString, 4>;
+// The rows of the list as their figures and texts: the quantity, price and amount as numbers
+// and the quantity's unit part and the material name as UTF-8, one after another in one
+// buffer, so that thousands of rows go in without an allocation per row. A cell becomes its
+// text only when it is asked for, written with the number of decimals the rows were read
+// with: column 1 the quantity with n decimals followed by the unit part, column 2 the name,
+// columns 3 and 4 the price and the amount with n decimals.
+class MalzemeListesiSatırları {
+public:
+    static constexpr int SütunSayısı = 4;
+
+    explicit MalzemeListesiSatırları(int basamak = 0) : basamak_(basamak) {}
+
+    int SatırSayısı() const { return static_cast<int>(satırlar_.size()); }
+    // The text of a cell; empty for a cell that does not exist.
+    QString Metin(int satır, int sütun) const;
+
+    // A row after the others; `ek` is the quantity text from its first space on.
+    void Ekle(double miktar, QByteArrayView ek, QByteArrayView ad, Para fiyat, Para tutar);
+    void SatırıSil(int satır);
+    void Temizle();
+
+private:
+    struct Satır {
+        double miktar;
+        Para fiyat;
+        Para tutar;
+        qsizetype baş; // of `ek` in metin_, the name right after it
+        qsizetype ekBoyu;
+        qsizetype adBoyu;
+    };
+    std::string metin_;
+    std::vector<Satır> satırlar_;
+    int basamak_;
+};
 
 class KullanılanMalzemeModeli final : public QAbstractTableModel {
 public:
-    static constexpr int SütunSayısı = 4;
+    static constexpr int SütunSayısı = MalzemeListesiSatırları::SütunSayısı;
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -32,14 +68,14 @@ public:
     void BaşlıklarıKoy(const std::array<QString, SütunSayısı>& başlıklar);
     // Replaces every row: one removal and one insertion (a reset would make the header lay
     // itself out again).
-    void SatırlarıKoy(std::vector<MalzemeSatırı> satırlar);
+    void SatırlarıKoy(MalzemeListesiSatırları satırlar);
     void SatırıSil(int satır);
     void Temizle();
 
-    const std::vector<MalzemeSatırı>& Satırlar() const { return satırlar_; }
+    const MalzemeListesiSatırları& Satırlar() const { return satırlar_; }
 
 private:
-    std::vector<MalzemeSatırı> satırlar_;
+    MalzemeListesiSatırları satırlar_;
     std::array<QString, SütunSayısı> başlıklar_;
 };
 
@@ -62,7 +98,7 @@ public:
     void SatırıSil(int satır);
     void Temizle();
     // Replaces the rows with `satırlar` and selects the first of them.
-    void SatırlarıKoy(std::vector<MalzemeSatırı> satırlar);
+    void SatırlarıKoy(MalzemeListesiSatırları satırlar);
     void BaşlıklarıKoy(const std::array<QString, KullanılanMalzemeModeli::SütunSayısı>& başlıklar);
 
     const KullanılanMalzemeModeli& Model() const { return *model_; }

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void satir();
     void satirHatasi_data();
     void satirHatasi();
+    void satirBaytlari_data();
+    void satirBaytlari();
     void malzemeToplamiGosterildigiGibi();
     void yuzdeTutari_data();
     void yuzdeTutari();
@@ -122,6 +124,13 @@ void MaliyetKurallariTesti::satir() {
     QTEST(s.fiyatSütunu, "fiyatSütunu");
     QTEST(s.tutar.DüzMetin(), "tutar");
     QTEST(s.tutarSütunu, "tutarSütunu");
+    // The same figures from the bytes, as the list reads them from the driver.
+    const std::optional<SatırSayıları> b =
+        SatırSayılarıOku(miktarMetni.toUtf8(), fiyatMetni.toUtf8());
+    QVERIFY(b);
+    QCOMPARE(b->miktar, s.miktar);
+    QCOMPARE(b->fiyat, s.fiyat);
+    QCOMPARE(b->tutar, s.tutar);
 }
 
 void MaliyetKurallariTesti::satirHatasi_data() {
@@ -157,6 +166,105 @@ void MaliyetKurallariTesti::satirHatasi() {
     } catch (const ÇalışmaHatası& hata) {
         QCOMPARE(hata.numara(), numara);
     }
+    try {
+        SatırSayılarıOku(miktarMetni.toUtf8(), fiyatMetni.toUtf8());
+        QFAIL("no error raised from the bytes");
+    } catch (const ÇalışmaHatası& hata) {
+        QCOMPARE(hata.numara(), numara);
+    }
+}
+
+// The bytes of a row read to what SatırHesapla gives on the decoded texts, error for error,
+// on both sides of every limit of the plain forms; a row whose quantity is not clean UTF-8,
+// or whose number part or price goes beyond ASCII, is left to SatırHesapla.
+void MaliyetKurallariTesti::satirBaytlari_data() {
+    QTest::addColumn<QByteArray>("miktar");
+    QTest::addColumn<QByteArray>("fiyat");
+    QTest::addColumn<bool>("okunur"); // read from the bytes
+
+    const auto satır = [](const char* ad, const char* m, const char* f, bool okunur = true) {
+        QTest::newRow(ad) << QByteArray(m) << QByteArray(f) << okunur;
+    };
+    satır("leading zeros, price point", "0012,50 Kg", "12.5");
+    satır("no whole digits", ",5 Kg", "5,");
+    satır("no decimals", "5, Kg", ".5");
+    satır("negative zeros", "-0 Adet", "-0");
+    satır("negative price", "3 Adet", "-12,5");
+    satır("15 significant digits", "123456789012345 Adet", "1");
+    satır("16 significant digits", "1234567890123456 Adet", "0.5");
+    satır("19 digits", "1234567890123456789 Adet", "0.5");
+    satır("22 decimals", "0,0000000000000000000001 X", "3");
+    satır("23 decimals", "0,00000000000000000000001 X", "3");
+    satır("largest plain price", "1 Adet", "99999999999999.9999");
+    satır("15 whole digits of price", "1 Adet", "123456789012345");
+    satır("5 decimals of price", "1 Adet", "1.23455");
+    satır("price point and comma", "1 Adet", "1.234,5");
+    satır("grouped quantity", "1.234,5 Metre", "2");
+    satır("blank before the number", "\t2 Metre", "2");
+    satır("plus sign", "+2 Metre", "2");
+    satır("units after the last space", "2,5 Kilogram Paket", "3");
+    satır("no space", "3", "1");
+    satır("trailing space", "7 ", "1");
+    satır("unit beyond ASCII",
+          "2 \xC5\x9Ei\xC5\x9F"
+          "e",
+          "3");
+    satır("four-byte letter", "2 \xF0\x9F\x93\xA6", "3");
+    satır("no number", "abc X", "1");
+    satır("lone minus", "- X", "1");
+    satır("price lone comma", "1 Adet", ",");
+    satır("price beyond money", "1 Adet", "1000000000000000");
+    satır("amount beyond money", "100000000000 Adet", "100000");
+    satır("no-break space in the number",
+          "\xC2\xA0"
+          "2 Kg",
+          "1", false);
+    satır("price beyond ASCII", "2 Kg", "1\xC2\xA0", false);
+    satır("malformed unit", "2 K\xFF", "1", false);
+    satır("cut letter", "2 K\xC5", "1", false);
+    satır("overlong space", "2\xC0\xA0Kg", "1", false);
+    satır("surrogate", "2 \xED\xA0\x80", "1", false);
+    satır("noncharacter", "2 \xEF\xBF\xBE", "1", false);
+    satır("beyond Unicode", "2 \xF4\x90\x80\x80", "1", false);
+}
+
+void MaliyetKurallariTesti::satirBaytlari() {
+    QFETCH(QByteArray, miktar);
+    QFETCH(QByteArray, fiyat);
+    QFETCH(bool, okunur);
+    const QString miktarMetni = QString::fromUtf8(miktar);
+    std::optional<SatırSonucu> beklenen;
+    int beklenenHata = 0;
+    try {
+        beklenen = SatırHesapla(miktarMetni, QString::fromUtf8(fiyat), 2);
+    } catch (const ÇalışmaHatası& hata) {
+        beklenenHata = hata.numara();
+    }
+    std::optional<SatırSayıları> b;
+    int hataNumarası = 0;
+    try {
+        b = SatırSayılarıOku(miktar, fiyat);
+    } catch (const ÇalışmaHatası& hata) {
+        hataNumarası = hata.numara();
+    }
+    if (!okunur) {
+        QVERIFY(!b);
+        QCOMPARE(hataNumarası, 0);
+        return;
+    }
+    QCOMPARE(hataNumarası, beklenenHata);
+    if (beklenenHata)
+        return;
+    QVERIFY(b);
+    QCOMPARE(b->miktar, beklenen->miktar);
+    QCOMPARE(b->fiyat, beklenen->fiyat);
+    QCOMPARE(b->tutar, beklenen->tutar);
+    // The texts the list builds from the byte offsets.
+    const QString ek =
+        b->ilkBoşluk < 0 ? QString() : QString::fromUtf8(miktar.sliced(b->ilkBoşluk));
+    QCOMPARE(SayıBiçimle(b->miktar, 2, ek), beklenen->miktarSütunu);
+    QCOMPARE(b->sonBoşluk < 0 ? QString() : QString::fromUtf8(miktar.sliced(b->sonBoşluk + 1)),
+             beklenen->birim);
 }
 
 // Rows 0,9999 and 0,0049 sum to 1,0048, which the box shows as 1,00; the total is computed

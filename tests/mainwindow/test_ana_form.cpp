@@ -6,9 +6,13 @@
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
 #include "kullanilan_malzeme_listesi.h"
+#include "maliyet_kurallari.h"
 #include "miktar_goster_formu.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
+#include "para.h"
+#include "sayi_bicimi.h"
+#include "sorgular.h"
 #include "test_mesajlar.h"
 #include "test_veritabani.h"
 #include "yukleme_goster_formu.h"
@@ -239,6 +243,7 @@ private Q_SLOTS:
     void farkliBirimlerSecenegi();
     void malzemeListesi();
     void hataliMiktar();
+    void satirlarMetinGibiOkunur();
 
     void yuzdeDuzenlemeVeKaydetme();
     void uzunDegerlerTamGosterilir();
@@ -656,16 +661,16 @@ void AnaFormTesti::islevTuslari_data() {
                                    "İşçilikYüzdesiKutusu"};
     for (const char* odak : odaklar) {
         const QString o = QString::fromUtf8(odak);
-        QTest::addRow("F4 in %s", odak) << o << int(Qt::Key_F4)
-                                        << "GünlükMalzemeHareketleriGösterButonu" << 0
-                                        << "MalzemeHareketleriFormu";
-        QTest::addRow("F5 in %s", odak) << o << int(Qt::Key_F5) << "MalzemeListesiGösterButonu"
-                                        << 4 << "MalzemeListesiFormu";
-        QTest::addRow("F6 in %s", odak) << o << int(Qt::Key_F6) << "ÜrünListesiGösterButonu" << 5
-                                        << "ÜrünListesiFormu";
+        QTest::addRow("F4 in %s", odak)
+            << o << int(Qt::Key_F4) << "GünlükMalzemeHareketleriGösterButonu" << 0
+            << "MalzemeHareketleriFormu";
+        QTest::addRow("F5 in %s", odak)
+            << o << int(Qt::Key_F5) << "MalzemeListesiGösterButonu" << 4 << "MalzemeListesiFormu";
+        QTest::addRow("F6 in %s", odak)
+            << o << int(Qt::Key_F6) << "ÜrünListesiGösterButonu" << 5 << "ÜrünListesiFormu";
     }
-    QTest::newRow("F2 in the tree") << "ÜrünListesi" << int(Qt::Key_F2) << QString() << 1
-                                    << QString();
+    QTest::newRow("F2 in the tree")
+        << "ÜrünListesi" << int(Qt::Key_F2) << QString() << 1 << QString();
     QTest::newRow("F3 in a box") << "İşçilikYüzdesiKutusu" << int(Qt::Key_F3) << QString() << 2
                                  << QString();
 }
@@ -828,8 +833,7 @@ void AnaFormTesti::tiklamaDurumlari() {
     QCOMPARE(fd.KullanılanMalzemeListesi->SeçiliSatır(), satır > 0 ? 0 : -1);
     QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text(), toplam);
     QCOMPARE(QStringList({fd.İşçilikYüzdesiKutusu->text(), fd.KarYüzdesiKutusu->text(),
-                          fd.DiğerMaliyetYüzdesiKutusu->text(),
-                          fd.VadeFarkıYüzdesiKutusu->text()})
+                          fd.DiğerMaliyetYüzdesiKutusu->text(), fd.VadeFarkıYüzdesiKutusu->text()})
                  .join(u'|'),
              yüzdeler);
     QCOMPARE(fd.ToplamMaliyetKutusu->text(), maliyet);
@@ -885,9 +889,9 @@ void AnaFormTesti::cerceveDurumCubugunaUzanir() {
     const auto üst = [this](const QWidget* w) { return w->mapTo(form_.get(), QPoint(0, 0)).y(); };
     const int durumÇubuğu = üst(fd.DurumÇubuğu);
     for (const QWidget* düğme : {fd.ÇıkışButonu, fd.GünlükMalzemeHareketleriGösterButonu}) {
-        QVERIFY2(durumÇubuğu - alt(düğme) >= 0 && durumÇubuğu - alt(düğme) <= 8,
-                 qPrintable(QStringLiteral("%1 px above the status bar")
-                                .arg(durumÇubuğu - alt(düğme))));
+        QVERIFY2(
+            durumÇubuğu - alt(düğme) >= 0 && durumÇubuğu - alt(düğme) <= 8,
+            qPrintable(QStringLiteral("%1 px above the status bar").arg(durumÇubuğu - alt(düğme))));
     }
     // The left frame and the percentages frame end just above the bottom row.
     QVERIFY(üst(fd.ÇıkışButonu) - alt(fd.Çerçeve[0]) <= 8);
@@ -937,11 +941,12 @@ void AnaFormTesti::arayuz() {
     for (const QPushButton* düğme :
          {d().ListeyeMalzemeEkleButonu, d().ListedenMalzemeSilButonu, d().YazdırButonu})
         QVERIFY(!düğme->isEnabled());
-    for (const QLineEdit* kutu : {d().MalzemeMaliyetiToplamıKutusu,
-                                  d().İşçilikYüzdesiKutusu, d().ToplamMaliyetKutusu})
+    for (const QLineEdit* kutu :
+         {d().MalzemeMaliyetiToplamıKutusu, d().İşçilikYüzdesiKutusu, d().ToplamMaliyetKutusu})
         QVERIFY(kutu->text().isEmpty());
 
-    Tohum().Ürün(QStringLiteral("Ahşap"), QStringLiteral("Tabure"), QStringLiteral("1, 1, 1, 1"))
+    Tohum()
+        .Ürün(QStringLiteral("Ahşap"), QStringLiteral("Tabure"), QStringLiteral("1, 1, 1, 1"))
         .Ürün(QStringLiteral("Mobilya"), QStringLiteral("Masa"), QStringLiteral("1, 1, 1, 1"))
         .Yaz();
     ana->ÜrünAğacınıYenile();
@@ -1290,6 +1295,54 @@ void AnaFormTesti::hataliMiktar() {
              qPrintable(mesajlar_->son().metin));
 }
 
+// Every row shows what SatırHesapla gives on its texts as the driver hands them over, and
+// counts its unit as those texts compare: rows read from their bytes and rows that need their
+// decoded texts (a quantity that is not clean UTF-8, a no-break space in the number, a name
+// longer than a value is read, or beyond 254 characters) side by side. The two quantities
+// with different malformed bytes decode to the same unit; the third unit differs.
+void AnaFormTesti::satirlarMetinGibiOkunur() {
+    Tohum()
+        .Ürün(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("0, 0, 0, 0"))
+        .Yaz();
+    const QString uzunAd = QString(150, u'Ş');  // 300 bytes
+    const QString kesikAd = QString(300, u'x'); // cut at 254
+    const QString önü = QStringLiteral("('2025-12-17', 'Deneme', 'Ürün', ");
+    Sql(QStringLiteral("INSERT INTO UrunMalzemeTablosu VALUES ") + önü +
+        QStringLiteral("'A', CAST(X'322C35204BFF' AS TEXT), 12.5), ") + önü +
+        QStringLiteral("'B', CAST(X'33204BFE' AS TEXT), 0.3333), ") + önü + Metin(u'C' + uzunAd) +
+        QStringLiteral(", CAST(X'C2A032204BFE' AS TEXT), 2), ") + önü +
+        QStringLiteral("'D', '1.234,5 Şişe', 1234.56789), ") + önü + Metin(u'E' + kesikAd) +
+        QStringLiteral(", '2 Şişe', 3)"));
+    Aç();
+    AnaForm& f = *form_;
+    Tıkla(QStringLiteral("Deneme/Ürün"));
+    KullanılanMalzemeGörünümü* liste = d().KullanılanMalzemeListesi;
+    QCOMPARE(liste->SatırSayısı(), 5);
+    QStringList birimler;
+    Para toplam;
+    {
+        Deyim deyim(Sorgular::ÜrünMalzemeleri(QStringLiteral("Deneme"), QStringLiteral("Ürün")));
+        for (int i = 0; deyim.SatırGetir(); ++i) {
+            const QString miktar = deyim.Sütun(1);
+            const QString ad = deyim.Sütun(2);
+            const MaliyetKuralları::SatırSonucu s =
+                MaliyetKuralları::SatırHesapla(miktar, deyim.Sütun(3), OndalıkBasamakSayısı);
+            QCOMPARE(SatırMetni(liste, i),
+                     QStringList({s.miktarSütunu, ad, s.fiyatSütunu, s.tutarSütunu}));
+            birimler << s.birim;
+            toplam += s.tutar;
+        }
+    }
+    QCOMPARE(SatırMetni(liste, 2).at(1), u'C' + uzunAd);
+    QCOMPARE(SatırMetni(liste, 4).at(1).size(), 254);
+    QCOMPARE(birimler.at(0), birimler.at(1));
+    QVERIFY(birimler.at(1) != birimler.at(3));
+    QVERIFY(f.BirimlerFarklı); // from the fourth row on
+    QCOMPARE(f.ToplamMiktar, 2.5 + 3 + 2);
+    QCOMPARE(d().MalzemeMaliyetiToplamıKutusu->text(), SayıBiçimle(toplam, OndalıkBasamakSayısı));
+    QCOMPARE(mesajlar_->sayı(), 0);
+}
+
 // --- Percentages ------------------------------------------------------------------------------
 
 // Typing stops at 10 characters, but what the program writes is shown whole: a formatted
@@ -1328,8 +1381,10 @@ void AnaFormTesti::uzunDegerlerTamGosterilir() {
 void AnaFormTesti::yenidenAdlandirmaSonrasiKaydetme_data() {
     QTest::addColumn<QString>("yeniAd"); // empty: the editor closes unchanged
     QTest::addColumn<QString>("kaydedilen");
-    QTest::newRow("unchanged") << "" << "Masa";
-    QTest::newRow("the shown product renamed") << "Büyük Masa" << "Büyük Masa";
+    QTest::newRow("unchanged") << ""
+                               << "Masa";
+    QTest::newRow("the shown product renamed") << "Büyük Masa"
+                                               << "Büyük Masa";
 }
 
 void AnaFormTesti::yenidenAdlandirmaSonrasiKaydetme() {
@@ -1583,8 +1638,8 @@ void AnaFormTesti::rakamlarButunOkunur() {
     QCOMPARE(Yeri(fd.Çerçeve[2], zemin).right(), Yeri(fd.Çerçeve[4], zemin).right());
     // The figures end at one edge too.
     const int figür = Yeri(fd.ÜrünBirimMaliyetiKutusu, zemin).right();
-    for (QLineEdit* kutu : {fd.FireliBirimMaliyetKutusu, fd.MalzemeMaliyetiToplamıKutusu,
-                            fd.ToplamMaliyetKutusu})
+    for (QLineEdit* kutu :
+         {fd.FireliBirimMaliyetKutusu, fd.MalzemeMaliyetiToplamıKutusu, fd.ToplamMaliyetKutusu})
         QCOMPARE(Yeri(kutu, zemin).right(), figür);
     if (!qEnvironmentVariableIsEmpty("ORVENDA_EKRAN_GORUNTUSU"))
         form_->grab().save(qEnvironmentVariable("ORVENDA_EKRAN_GORUNTUSU"));
