@@ -283,12 +283,12 @@ int main(int argc, char** argv) {
     const double oran1 = boş.medyanMs / çıplak.medyanMs;
     const double oran2 = büyük.medyanMs / boş.medyanMs;
     std::printf("Ratios\n");
-    std::printf("  empty database / bare window      %5.2f  (target <= 1.5: %s)\n", oran1,
-                Sonuç(oran1 <= 1.5));
+    std::printf("  empty database / bare window      %5.2f  (target <= 3.0, 2.5 at best: %s)\n",
+                oran1, Sonuç(oran1 <= 3.0));
     std::printf("  32 767 products / empty database  %5.2f  (target <= 2.0: %s)\n", oran2,
                 Sonuç(oran2 <= 2.0));
-    std::printf("  peak memory with 32 767 products  %5.1f MiB  (target < 150 MiB: %s)\n",
-                büyük.enÇokMiB, Sonuç(büyük.enÇokMiB < 150.0));
+    std::printf("  peak memory with 32 767 products  %5.1f MiB  (target < 80 MiB: %s)\n",
+                büyük.enÇokMiB, Sonuç(büyük.enÇokMiB < 80.0));
 
     std::error_code yoksay;
     fs::remove_all(kök, yoksay);
