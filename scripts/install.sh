@@ -14,7 +14,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   unixodbc unixodbc-dev odbcinst python3-pyodbc
-  libsqlcipher-dev libicu-dev
+  libsqlcipher-dev libicu-dev libfontconfig-dev
   fonts-dejavu-core
   desktop-file-utils
   cups-daemon cups-client poppler-utils
@@ -98,7 +98,7 @@ done
 
 cat <<TXT
 orvenda: installed
-  program            $FOLDER/orvenda
+  program            $FOLDER/orvenda (launcher) and $FOLDER/lib/liborvenda.so
   database           $FOLDER/Orvenda.vtb
   backup             $BACKUP
   driver             $FOLDER/lib/libOrvendaOdbc.so ("$DRIVER_NAME", registered in $FOLDER/odbcinst.ini)

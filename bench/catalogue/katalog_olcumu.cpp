@@ -27,7 +27,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +135,12 @@ template <typename T> T* Bul(const QWidget* üst, const char* ad) {
     return d;
 }
 
+// The text of the list's current row; "-" for none.
+QString Güncel(const QListView* liste) {
+    const QModelIndex satır = liste->currentIndex();
+    return satır.isValid() ? satır.data().toString() : QStringLiteral("-");
+}
+
 void Yazdır(const char* başlık, const char* a, double aMs, const char* b, double bMs,
             double hedef, int tekrar) {
     std::printf("\n%s, median of %d alternated runs\n", başlık, tekrar);
@@ -192,12 +198,12 @@ int main(int argc, char** argv) {
     auto pencere = std::make_unique<MalzemeEkleSilFormu>(&ana);
     pencere->Form_Load();
     pencere->show();
-    auto* liste = Bul<QListWidget>(pencere.get(), "MalzemeListesi");
+    auto* liste = Bul<QListView>(pencere.get(), "MalzemeListesi");
     auto* fiyat = Bul<QLineEdit>(pencere.get(), "MalzemeFiyatıKutusu");
     auto* değiştir = Bul<QPushButton>(pencere.get(), "MalzemeFiyatıDeğiştirButonu");
-    liste->setCurrentRow(0);
-    if (liste->currentItem()->text() != Vida)
-        Dur(QStringLiteral("the first material is %1").arg(liste->currentItem()->text()));
+    liste->setCurrentIndex(liste->model()->index(0, 0));
+    if (Güncel(liste) != Vida)
+        Dur(QStringLiteral("the first material is %1").arg(Güncel(liste)));
     std::vector<double> pencereMs, hamMs;
     for (int i = 0; i < tekrar + 1; ++i) {
         const QString hamFiyat = QStringLiteral("%1,25").arg(10 + i);
@@ -238,7 +244,7 @@ int main(int argc, char** argv) {
         saat.start();
         const bool açıldı = PencereAçıcı::YüklemeyleAç(2, [&](QDialog& d) {
             a = static_cast<double>(saat.nsecsElapsed()) / 1e6;
-            if (Bul<QListWidget>(&d, "MalzemeListesi")->count() != MalzemeSayısı)
+            if (Bul<QListView>(&d, "MalzemeListesi")->model()->rowCount() != MalzemeSayısı)
                 Dur(QStringLiteral("the window lists the wrong number of materials"));
             QTimer::singleShot(0, &d, [&d] { d.done(QDialog::Rejected); });
         });
@@ -257,17 +263,15 @@ int main(int argc, char** argv) {
     pencere->show();
     QApplication::setActiveWindow(pencere.get());
     auto* bul = Bul<QLineEdit>(pencere.get(), "MalzemeBulKutusu");
-    liste = Bul<QListWidget>(pencere.get(), "MalzemeListesi");
+    liste = Bul<QListView>(pencere.get(), "MalzemeListesi");
     bul->setFocus();
     std::vector<double> tuşMs;
     for (int i = 0; i < tekrar + 1; ++i) {
         bul->setText(QStringLiteral("malzeme 0999"));
         const char tuş = char('1' + i % 9);
         const double t = Ölç([&] { QTest::keyClick(bul, tuş); });
-        if (!liste->currentItem() ||
-            liste->currentItem()->text() != QStringLiteral("Malzeme 0999") + QChar(u'0' + 1 + i % 9))
-            Dur(QStringLiteral("find selected %1")
-                    .arg(liste->currentItem() ? liste->currentItem()->text() : QStringLiteral("-")));
+        if (Güncel(liste) != QStringLiteral("Malzeme 0999") + QChar(u'0' + 1 + i % 9))
+            Dur(QStringLiteral("find selected %1").arg(Güncel(liste)));
         if (i > 0)
             tuşMs.push_back(t);
     }

@@ -3,9 +3,10 @@
 // groups, beside a bare Qt program that shows one 800 x 600 window.
 //
 // Each program runs as a child process on the offscreen platform with a home, settings,
-// program-files and runtime folder of its own. The program is the real program's run with the
-// benchmark's own entry (bench_olculen_program), copied into an installation folder (program,
-// kurulum.ini, odbcinst.ini naming our driver, Orvenda.vtb); it prints the monotonic clock at
+// program-files and runtime folder of its own. The program is the shipped launcher with the
+// benchmark's own program library (bench_olculen_program: the real program's run and entry),
+// copied into an installation folder (launcher, lib/ with that library and our driver,
+// kurulum.ini, odbcinst.ini naming the driver, Orvenda.vtb); it prints the monotonic clock at
 // the first paint of its main window and ends. The clock is read here just before the process
 // is started, so the time includes loading the program and its libraries. The first start of a
 // day compacts the database; it is measured once and reported on its own, the timed runs come
@@ -162,9 +163,15 @@ std::string Kur(const fs::path& kök, int ürünler) {
     const fs::path klasör = kök / "program";
     fs::create_directories(klasör);
     const fs::path program = klasör / "orvenda";
-    fs::copy_file(BENCH_PROGRAM, program, fs::copy_options::overwrite_existing);
-    Yaz(klasör / "odbcinst.ini", std::string("[" ORVENDA_DRIVER_NAME "]\nDriver=") + BENCH_SURUCU +
-                                     "\nSetup=" + BENCH_SURUCU + "\n");
+    fs::copy_file(BENCH_BASLATICI, program, fs::copy_options::overwrite_existing);
+    // The program library and the driver where the installation puts them, under lib/.
+    fs::create_directories(klasör / "lib");
+    fs::copy_file(BENCH_PROGRAM, klasör / "lib" / "liborvenda.so",
+                  fs::copy_options::overwrite_existing);
+    const fs::path sürücü = klasör / "lib" / "libOrvendaOdbc.so";
+    fs::copy_file(BENCH_SURUCU, sürücü, fs::copy_options::overwrite_existing);
+    Yaz(klasör / "odbcinst.ini", "[" ORVENDA_DRIVER_NAME "]\nDriver=" + sürücü.string() +
+                                     "\nSetup=" + sürücü.string() + "\n");
     Yaz(klasör / "kurulum.ini",
         "[Klasorler]\nProgramDosyalari=" + (kök / "programfiles").string() + "\n");
 
@@ -276,12 +283,12 @@ int main(int argc, char** argv) {
     const double oran1 = boş.medyanMs / çıplak.medyanMs;
     const double oran2 = büyük.medyanMs / boş.medyanMs;
     std::printf("Ratios\n");
-    std::printf("  empty database / bare window      %5.2f  (target <= 1.5: %s)\n", oran1,
-                Sonuç(oran1 <= 1.5));
+    std::printf("  empty database / bare window      %5.2f  (target <= 3.0, 2.5 at best: %s)\n",
+                oran1, Sonuç(oran1 <= 3.0));
     std::printf("  32 767 products / empty database  %5.2f  (target <= 2.0: %s)\n", oran2,
                 Sonuç(oran2 <= 2.0));
-    std::printf("  peak memory with 32 767 products  %5.1f MiB  (target < 150 MiB: %s)\n",
-                büyük.enÇokMiB, Sonuç(büyük.enÇokMiB < 150.0));
+    std::printf("  peak memory with 32 767 products  %5.1f MiB  (target < 80 MiB: %s)\n",
+                büyük.enÇokMiB, Sonuç(büyük.enÇokMiB < 80.0));
 
     std::error_code yoksay;
     fs::remove_all(kök, yoksay);

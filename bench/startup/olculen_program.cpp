@@ -1,6 +1,8 @@
-// The program as the start-up benchmark runs it: the shipped program's run, with the
-// stopwatch ending it at the first paint of the main window (the splash comes before it).
+// The program library as the start-up benchmark runs it: the shipped program's run and entry,
+// with the stopwatch ending it at the first paint of the main window (the splash comes before
+// it). The benchmark installs it as lib/liborvenda.so beside the shipped launcher.
 #include "ilk_gosterim_olcer.h"
+#include "odbc_modulu.h"
 #include "program.h"
 
 #include <QApplication>
@@ -8,7 +10,10 @@
 
 #include <optional>
 
-int main(int argc, char** argv) {
+extern "C" __attribute__((visibility("default"))) int
+OrvendaProgramiCalistir(int argc, char** argv, void (*bekle)(void*), void* bağlam) {
+    if (bekle)
+        BağlanmadanÖnceBekleAyarla([bekle, bağlam] { bekle(bağlam); });
     std::optional<İlkGösterimÖlçer> ölçer;
     return ProgramıÇalıştır(argc, argv, [&ölçer](QApplication& uygulama) {
         ölçer.emplace([](const QWidget& pencere) {

@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cerrno>
 #include <cstring>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -188,4 +192,39 @@ void Pbkdf2HmacSha1(std::string_view parola, const std::uint8_t* tuz, std::size_
         BelleğiSil(bloklar[i].data(), 20);
     }
     BelleğiSil(&h, sizeof h);
+}
+
+void Pbkdf2HmacSha1Bloğu(std::string_view parola, const std::uint8_t* tuz,
+                         std::size_t tuzUzunluğu, int tur, std::uint32_t no,
+                         std::uint8_t çıktı[20]) {
+    assert(tur >= 1 && no >= 1);
+    HmacAnahtarı h = HmacHazırla(parola);
+    Blok(h, tuz, tuzUzunluğu, tur, no, çıktı);
+    BelleğiSil(&h, sizeof h);
+}
+
+bool DosyaTuzunuOku(const std::string& dosya, std::uint8_t (&tuz)[kTuzUzunluğu]) {
+    const int fd = ::open(dosya.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::size_t okunan = 0;
+    while (okunan < kTuzUzunluğu) {
+        const ssize_t n = ::read(fd, tuz + okunan, kTuzUzunluğu - okunan);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        okunan += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return okunan == kTuzUzunluğu;
+}
+
+bool DosyaAnahtarınıTüret(const std::string& dosya, std::string_view parola,
+                          std::uint8_t (&tuz)[kTuzUzunluğu],
+                          std::uint8_t (&anahtar)[kAnahtarUzunluğu]) {
+    if (!DosyaTuzunuOku(dosya, tuz))
+        return false;
+    Pbkdf2HmacSha1(parola, tuz, kTuzUzunluğu, kAnahtarTüretmeTuru, anahtar, kAnahtarUzunluğu);
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "sifreli_dosya.h"
 
 #include "anahtar_turetme.h"
+#include "gizli_metin.h"
 #include "turkce_siralama.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <csignal>
 #include <fcntl.h>
@@ -149,28 +151,56 @@ int YerineTaşı(const std::string& eski, const std::string& yeni) {
     return 0;
 }
 
+// A key handed over ahead of the first opening (AnahtarıBırak): the salt and password it was
+// derived for, and the key. The first opening of the process takes it when both match and
+// wipes it in any case; from then on no key is kept.
+struct ÖncedenTüretilmiş {
+    std::mutex kilit;
+    bool açıldı = false; // an opening has asked for a key
+    bool dolu = false;
+    std::uint8_t tuz[kTuzUzunluğu]{};
+    GizliMetin parola;
+    std::uint8_t anahtar[kAnahtarUzunluğu]{};
+
+    void Sil() {
+        dolu = false;
+        parola.Sil();
+        BelleğiSil(anahtar, sizeof anahtar);
+        BelleğiSil(tuz, sizeof tuz);
+    }
+};
+
+ÖncedenTüretilmiş& Öncedenki() {
+    static ÖncedenTüretilmiş ö;
+    return ö;
+}
+
+// The key of `parola` for `tuz`, from the one derived ahead when it is the same.
+void AnahtarAl(std::string_view parola, const std::uint8_t (&tuz)[kTuzUzunluğu],
+               std::uint8_t (&anahtar)[kAnahtarUzunluğu]) {
+    {
+        ÖncedenTüretilmiş& ö = Öncedenki();
+        const std::lock_guard<std::mutex> kilitli(ö.kilit);
+        ö.açıldı = true;
+        const bool aynı = ö.dolu && std::memcmp(ö.tuz, tuz, kTuzUzunluğu) == 0 &&
+                          ö.parola.Görünüm() == parola;
+        if (aynı)
+            std::memcpy(anahtar, ö.anahtar, sizeof anahtar);
+        ö.Sil();
+        if (aynı)
+            return;
+    }
+    Pbkdf2HmacSha1(parola, tuz, kTuzUzunluğu, kAnahtarTüretmeTuru, anahtar, sizeof anahtar);
+}
+
 // SQLCipher's raw-key form of the key `parola` derives for `dosya`: "x'" and 64 hex digits
 // and "'". Empty when the file's salt cannot be read.
 std::string HamAnahtarMetni(const std::string& dosya, std::string_view parola) {
-    constexpr std::size_t kTuzUzunluğu = 16;
     std::uint8_t tuz[kTuzUzunluğu];
-    const int fd = ::open(dosya.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (!DosyaTuzunuOku(dosya, tuz))
         return {};
-    std::size_t okunan = 0;
-    while (okunan < kTuzUzunluğu) {
-        const ssize_t n = ::read(fd, tuz + okunan, kTuzUzunluğu - okunan);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        okunan += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (okunan != kTuzUzunluğu)
-        return {};
-    std::uint8_t anahtar[32];
-    Pbkdf2HmacSha1(parola, tuz, kTuzUzunluğu, kAnahtarTüretmeTuru, anahtar, sizeof anahtar);
+    std::uint8_t anahtar[kAnahtarUzunluğu];
+    AnahtarAl(parola, tuz, anahtar);
     static constexpr char kOnaltılık[] = "0123456789ABCDEF";
     std::string metin = "x'";
     metin.reserve(2 + 64 + 1);
@@ -184,6 +214,20 @@ std::string HamAnahtarMetni(const std::string& dosya, std::string_view parola) {
 }
 
 } // namespace
+
+void AnahtarıBırak(const std::uint8_t (&tuz)[kTuzUzunluğu], std::string_view parola,
+                   const std::uint8_t (&anahtar)[kAnahtarUzunluğu]) {
+    if (parola.empty())
+        return;
+    ÖncedenTüretilmiş& ö = Öncedenki();
+    const std::lock_guard<std::mutex> kilitli(ö.kilit);
+    if (ö.açıldı || ö.dolu)
+        return;
+    std::memcpy(ö.tuz, tuz, kTuzUzunluğu);
+    ö.parola.Ata(parola.data(), parola.size());
+    std::memcpy(ö.anahtar, anahtar, kAnahtarUzunluğu);
+    ö.dolu = true;
+}
 
 bool ŞifreAyarlarınıUygula(sqlite3* db, const char* şema, std::string* hata) {
     const std::string ön = std::string("PRAGMA \"") + şema + "\".";

@@ -3,6 +3,8 @@
 // cipher settings.
 #pragma once
 
+#include "anahtar_turetme.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,9 +12,6 @@ struct sqlite3;
 
 // Cipher page size of every Orvenda file (4 KiB pages read faster than the 1 KiB default).
 inline constexpr int kŞifreSayfaBoyutu = 4096;
-// PBKDF2 iterations of the key derivation (the SQLCipher 3 default, written out so that a
-// later library with other defaults still opens old files).
-inline constexpr int kAnahtarTüretmeTuru = 64000;
 // PRAGMA application_id of an Orvenda database ("ORVD") and the schema version it carries.
 inline constexpr int kOrvendaUygulamaKimliği = 0x4F525644;
 inline constexpr int kOrvendaŞemaSürümü = 1;
@@ -33,6 +32,14 @@ struct AçmaSonucu {
     AçmaDurumu durum = AçmaDurumu::Hata;
     std::string ayrıntı; // SQLite's or the system's own words, never the password
 };
+
+// A key derived ahead of time (by the program, on a thread of its own while it starts) for the
+// salt `tuz` and the password `parola`, kept for the process's first opening of a file: when
+// that opening meets the same salt and password it takes the key instead of deriving it
+// again. The kept key is wiped at that first opening whatever it meets; a key handed over
+// after it, or a second one, is not kept.
+void AnahtarıBırak(const std::uint8_t (&tuz)[kTuzUzunluğu], std::string_view parola,
+                   const std::uint8_t (&anahtar)[kAnahtarUzunluğu]);
 
 // Opens an existing Orvenda database with `parola` as its key, applies the cipher settings,
 // the journal and sync pragmas and the busy timeout, checks the Orvenda marks and registers

@@ -3,12 +3,22 @@
 
 #include "ortam.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -61,6 +71,65 @@ bool PostaUrl(const QUrl& url) {
     return true;
 }
 
+// The program's icon, drawn from the PNG of the nearest size only when a size is asked for
+// (Qt's own file icons decode every file as it is added, which the start would wait for).
+class ProgramSimgesiMotoru final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& boyut, QIcon::Mode kip, QIcon::State) override {
+        const int kenar = qMax(boyut.width(), boyut.height());
+        if (kenar <= 0)
+            return {};
+        if (önbellek_.kenar == kenar && önbellek_.kip == kip)
+            return önbellek_.resim;
+        QImageReader okuyucu(QStringLiteral(":/simge/orvenda-%1.png").arg(EnYakınBoyut(kenar)),
+                             "png");
+        QImage görüntü = okuyucu.read();
+        if (görüntü.isNull())
+            return {};
+        if (görüntü.width() != kenar)
+            görüntü = görüntü.scaled(kenar, kenar, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmap resim = QPixmap::fromImage(std::move(görüntü));
+        if (kip != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption seçenek;
+            resim = QApplication::style()->generatedIconPixmap(kip, resim, &seçenek);
+        }
+        önbellek_ = {kenar, kip, resim};
+        return resim;
+    }
+    void paint(QPainter* boyayıcı, const QRect& alan, QIcon::Mode kip,
+               QIcon::State durum) override {
+        const qreal oran = boyayıcı->device() ? boyayıcı->device()->devicePixelRatio() : 1.0;
+        const QPixmap resim = pixmap(alan.size() * oran, kip, durum);
+        boyayıcı->drawPixmap(alan, resim);
+    }
+    QSize actualSize(const QSize& boyut, QIcon::Mode, QIcon::State) override {
+        const int kenar = qMin(qMin(boyut.width(), boyut.height()), Boyutlar.back());
+        return {kenar, kenar};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> boyutlar;
+        for (int b : Boyutlar)
+            boyutlar.append(QSize(b, b));
+        return boyutlar;
+    }
+    QIconEngine* clone() const override { return new ProgramSimgesiMotoru; }
+    QString key() const override { return QStringLiteral("ProgramSimgesiMotoru"); }
+
+private:
+    static constexpr std::array<int, 8> Boyutlar{16, 22, 24, 32, 48, 64, 128, 256};
+    static int EnYakınBoyut(int kenar) {
+        for (int b : Boyutlar)
+            if (b >= kenar)
+                return b;
+        return Boyutlar.back();
+    }
+    struct Önbellek {
+        int kenar = 0;
+        QIcon::Mode kip = QIcon::Normal;
+        QPixmap resim;
+    } önbellek_;
+};
+
 int Parça(const QStringList& parçalar, qsizetype sıra) {
     return sıra < parçalar.size() ? parçalar[sıra].toInt() : 0; // unreadable: 0
 }
@@ -68,10 +137,7 @@ int Parça(const QStringList& parçalar, qsizetype sıra) {
 } // namespace
 
 QIcon ProgramSimgesi() {
-    QIcon simge;
-    for (int boyut : {16, 22, 24, 32, 48, 64, 128, 256})
-        simge.addFile(QStringLiteral(":/simge/orvenda-%1.png").arg(boyut), QSize(boyut, boyut));
-    return simge;
+    return QIcon(new ProgramSimgesiMotoru);
 }
 
 ProgramSürümBilgisi SürümBilgisi() {

@@ -6,11 +6,13 @@
 #include "islem.h"
 #include "odbc_modulu.h"
 
+#include <QAbstractItemView>
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QItemSelectionModel>
 #include <QPushButton>
 
 using namespace DeğişkenModülü;
@@ -78,6 +80,17 @@ bool BirlikteÇalıştır(const QString& birinci, const QString& ikinci) {
     if (!DeyimiÇalıştır(birinci) || !DeyimiÇalıştır(ikinci))
         return false;
     return işlem.Onayla();
+}
+
+int GüncelSatır(const QAbstractItemView* liste) {
+    return liste->selectionModel() ? liste->selectionModel()->currentIndex().row() : -1;
+}
+
+void SatırıSeç(QAbstractItemView* liste, int satır) {
+    QItemSelectionModel* seçim = liste->selectionModel();
+    if (!seçim)
+        return;
+    seçim->setCurrentIndex(liste->model()->index(satır, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 QWidget* SahipPencere() {

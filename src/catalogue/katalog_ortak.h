@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class QAbstractItemView;
 class QPushButton;
 class QWidget;
 
@@ -28,6 +29,13 @@ bool DeyimiÇalıştır(const QString& deyim);
 // or neither is. False when either (or the transaction) failed; the errors have been shown and
 // nothing is changed.
 bool BirlikteÇalıştır(const QString& birinci, const QString& ikinci);
+
+// The current row of a list view, or -1.
+int GüncelSatır(const QAbstractItemView* liste);
+// Makes `satır` the current row of a single-selection list view and its one selected row, as a
+// list widget's current row is set; -1 leaves no row current or selected. The selection model
+// reports it (the view's own signals are not involved).
+void SatırıSeç(QAbstractItemView* liste, int satır);
 
 // The owner of the catalogue windows: the main window, or none before it exists.
 QWidget* SahipPencere();

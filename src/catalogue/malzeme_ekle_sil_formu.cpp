@@ -1,6 +1,7 @@
 // The material and price window.
 #include "malzeme_ekle_sil_formu.h"
 
+#include "ad_listesi_modeli.h"
 #include "ana_form_arayuzu.h"
 #include "apiler_modulu.h"
 #include "degisken_modulu.h"
@@ -19,7 +20,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -68,8 +70,10 @@ void MalzemeEkleSilFormu::DenetimleriOluştur() {
         Etiket[i] = new QLabel(this);
         Etiket[i]->setObjectName(QStringLiteral("Etiket(%1)").arg(i));
     }
-    MalzemeListesi = new QListWidget(this);
+    MalzemeListesi = new QListView(this);
     MalzemeListesi->setObjectName(QStringLiteral("MalzemeListesi"));
+    malzemeler_ = new AdListesiModeli(MalzemeListesi);
+    MalzemeListesi->setModel(malzemeler_);
     MalzemeListesi->setSelectionMode(QAbstractItemView::SingleSelection);
     MalzemeListesi->setUniformItemSizes(true);
     MalzemeBulKutusu = new QLineEdit(this);
@@ -169,8 +173,13 @@ void MalzemeEkleSilFormu::DenetimleriOluştur() {
     };
     new GirişAlanı(MalzemeFiyatıKutusu, Etiket[3], std::move(fiyat));
 
-    connect(MalzemeListesi, &QListWidget::currentRowChanged, this,
-            [this] { HataTuzağıyla([this] { MalzemeyiGöster(); }); });
+    // The selection model reports the current row; the list's own signals being blocked
+    // silences it as well.
+    connect(MalzemeListesi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] {
+                if (!MalzemeListesi->signalsBlocked())
+                    HataTuzağıyla([this] { MalzemeyiGöster(); });
+            });
     connect(MalzemeBulKutusu, &QLineEdit::textChanged, this,
             &MalzemeEkleSilFormu::MalzemeBulKutusu_Change);
     connect(MalzemeEkleKaydetButonu, &QPushButton::clicked, this,
@@ -200,23 +209,17 @@ void MalzemeEkleSilFormu::Form_Load() {
 
         {
             const QSignalBlocker sessiz(MalzemeListesi);
-            MalzemeListesiYükle(MalzemeListesi);
+            MalzemeListesiYükle(malzemeler_);
         }
         YüklemeGösterFormu::Kapat();
 
-        katlanmış_.clear();
-        katlanmış_.reserve(MalzemeListesi->count());
-        for (int i = 0; i < MalzemeListesi->count(); ++i)
-            katlanmış_.append(TürkçeKatla(MalzemeListesi->item(i)->text()));
-
-        const bool dolu = MalzemeListesi->count() > 0;
+        const bool dolu = malzemeler_->Sayı() > 0;
         GezinmeDenetimleri(dolu);
         {
             // Chosen through the view, so that the list never picks a material by itself
             // when it takes the focus with none selected.
             const QSignalBlocker sessiz(MalzemeListesi);
-            MalzemeListesi->setCurrentIndex(dolu ? MalzemeListesi->model()->index(0, 0)
-                                                 : QModelIndex());
+            MalzemeListesi->setCurrentIndex(dolu ? malzemeler_->index(0) : QModelIndex());
         }
         MalzemeyiGöster();
     });
@@ -238,13 +241,13 @@ bool MalzemeEkleSilFormu::FiyatDeğiştiriliyor() const {
 // --- Showing and finding ----------------------------------------------------------------------
 
 void MalzemeEkleSilFormu::MalzemeyiGöster() {
-    const QListWidgetItem* seçili = MalzemeListesi->currentItem();
-    if (!seçili) {
+    const QModelIndex seçili = MalzemeListesi->currentIndex();
+    if (!seçili.isValid()) {
         MalzemeAdıKutusu->clear();
         MalzemeFiyatıKutusu->clear();
         return;
     }
-    SorguMetni = Sorgular::MalzemeBilgisi(seçili->text());
+    SorguMetni = Sorgular::MalzemeBilgisi(malzemeler_->Ad(seçili));
     if (!SorguÇalıştır())
         return; // the boxes keep what they showed
     if (SatırGetir()) {
@@ -265,23 +268,15 @@ void MalzemeEkleSilFormu::MalzemeBulKutusu_Change() {
     // The first name, in list order, that begins with the find text, letters compared without
     // regard to case by the Turkish rules (I/ı, İ/i).
     const QString aranan = TürkçeKatla(MalzemeBulKutusu->text());
-    int bulunan = -1;
-    if (!aranan.isEmpty()) {
-        for (int i = 0; i < katlanmış_.size(); ++i) {
-            if (katlanmış_[i].startsWith(aranan)) {
-                bulunan = i;
-                break;
-            }
-        }
-    }
-    if (bulunan == MalzemeListesi->currentRow()) {
+    const int bulunan = aranan.isEmpty() ? -1 : malzemeler_->İlkBaşlayan(aranan, TürkçeKatla);
+    if (bulunan == GüncelSatır(MalzemeListesi)) {
         if (bulunan < 0)
             MalzemeyiGöster(); // nothing selected: the boxes are emptied
         return;
     }
-    MalzemeListesi->setCurrentRow(bulunan);
+    SatırıSeç(MalzemeListesi, bulunan);
     if (bulunan >= 0)
-        MalzemeListesi->scrollToItem(MalzemeListesi->item(bulunan));
+        MalzemeListesi->scrollTo(malzemeler_->index(bulunan));
 }
 
 // --- Adding -----------------------------------------------------------------------------------
@@ -348,23 +343,21 @@ void MalzemeEkleSilFormu::EklenenMalzemeyiGöster(const QString& ad) {
     Çerçeve->setEnabled(false);
     GezinmeDenetimleri(true);
     // The new name takes its place in the database's order, and is shown from the database.
-    const QString katlı = TürkçeKatla(ad);
     int alt = 0;
-    int üst = MalzemeListesi->count();
+    int üst = malzemeler_->Sayı();
     while (alt < üst) {
         const int orta = (alt + üst) / 2;
-        if (TürkçeKarşılaştır(MalzemeListesi->item(orta)->text(), ad) < 0)
+        if (TürkçeKarşılaştır(malzemeler_->Ad(orta), ad) < 0)
             alt = orta + 1;
         else
             üst = orta;
     }
     {
         const QSignalBlocker sessiz(MalzemeListesi);
-        MalzemeListesi->insertItem(alt, ad);
-        katlanmış_.insert(alt, katlı);
+        malzemeler_->Ekle(alt, ad);
     }
-    MalzemeListesi->setCurrentRow(alt);
-    MalzemeListesi->scrollToItem(MalzemeListesi->item(alt));
+    SatırıSeç(MalzemeListesi, alt);
+    MalzemeListesi->scrollTo(malzemeler_->index(alt));
     MalzemeEkleKaydetButonu->setFocus(Qt::OtherFocusReason);
 }
 
@@ -372,13 +365,13 @@ void MalzemeEkleSilFormu::EklenenMalzemeyiGöster(const QString& ad) {
 
 void MalzemeEkleSilFormu::MalzemeSilButonu_Click() {
     HataTuzağıyla([this] {
-        const int sıra = MalzemeListesi->currentRow();
+        const int sıra = GüncelSatır(MalzemeListesi);
         if (sıra < 0) {
             Bilgi(710);
             MalzemeListesi->setFocus(Qt::OtherFocusReason);
             return;
         }
-        const QString ad = MalzemeListesi->item(sıra)->text();
+        const QString ad = malzemeler_->Ad(sıra);
         MesajKutusunuOrtala();
         if (MesajKutusu(Dizgi(550), MesajSimgesi::Ünlem, MesajDüğmeleri::EvetHayır,
                         MesajYanıtı::Evet) != MesajYanıtı::Evet)
@@ -395,10 +388,9 @@ void MalzemeEkleSilFormu::MalzemeSilButonu_Click() {
         const int sonraki = sıra > 0 ? sıra - 1 : 0;
         {
             const QSignalBlocker sessiz(MalzemeListesi);
-            delete MalzemeListesi->takeItem(sıra);
-            katlanmış_.removeAt(sıra);
+            malzemeler_->Sil(sıra);
         }
-        if (MalzemeListesi->count() == 0) {
+        if (malzemeler_->Sayı() == 0) {
             GezinmeDenetimleri(false);
             MalzemeAdıKutusu->clear();
             MalzemeFiyatıKutusu->clear();
@@ -408,7 +400,7 @@ void MalzemeEkleSilFormu::MalzemeSilButonu_Click() {
         }
         {
             const QSignalBlocker sessiz(MalzemeListesi);
-            MalzemeListesi->setCurrentRow(sonraki);
+            SatırıSeç(MalzemeListesi, sonraki);
         }
         MalzemeyiGöster();
     });
@@ -427,7 +419,7 @@ void MalzemeEkleSilFormu::AnaFormuYenile() {
 void MalzemeEkleSilFormu::MalzemeFiyatıDeğiştirButonu_Click() {
     HataTuzağıyla([this] {
         if (!FiyatDeğiştiriliyor()) {
-            if (MalzemeListesi->currentRow() < 0) {
+            if (GüncelSatır(MalzemeListesi) < 0) {
                 Bilgi(710);
                 MalzemeListesi->setFocus(Qt::OtherFocusReason);
                 return;
@@ -454,7 +446,7 @@ bool MalzemeEkleSilFormu::FiyatıKaydet() {
     }
     // The catalogue and every product's copy of the price change together or not at all; a
     // failure has been reported and the window stays re-pricing with the price as typed.
-    const QString ad = MalzemeListesi->currentItem()->text();
+    const QString ad = malzemeler_->Ad(MalzemeListesi->currentIndex());
     return BirlikteÇalıştır(Sorgular::MalzemeFiyatıDeğiştir(ad, fiyat),
                             Sorgular::KullanılanMalzemeFiyatıDeğiştir(ad, fiyat));
 }
@@ -483,7 +475,7 @@ void MalzemeEkleSilFormu::KapatİptalButonu_Click() {
             MalzemeAdıKutusu->clear();
             MalzemeFiyatıKutusu->clear();
             Çerçeve->setEnabled(false);
-            const bool dolu = MalzemeListesi->count() > 0;
+            const bool dolu = malzemeler_->Sayı() > 0;
             GezinmeDenetimleri(dolu);
             if (dolu)
                 MalzemeyiGöster();

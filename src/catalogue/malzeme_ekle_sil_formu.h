@@ -6,13 +6,13 @@
 #include "katalog_ortak.h"
 
 #include <QString>
-#include <QStringList>
 #include <array>
 
+class AdListesiModeli;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 class MalzemeEkleSilFormu final : public KatalogOrtak::BakımPenceresi {
@@ -51,7 +51,8 @@ private:
     bool FiyatDeğiştiriliyor() const;
 
     std::array<QLabel*, 4> Etiket{};
-    QListWidget* MalzemeListesi = nullptr;
+    QListView* MalzemeListesi = nullptr;
+    AdListesiModeli* malzemeler_ = nullptr;
     QLineEdit* MalzemeBulKutusu = nullptr;
     QGroupBox* Çerçeve = nullptr;
     QWidget* Altlık = nullptr;
@@ -61,8 +62,4 @@ private:
     QPushButton* MalzemeSilButonu = nullptr;
     QPushButton* MalzemeFiyatıDeğiştirButonu = nullptr;
     QPushButton* KapatİptalButonu = nullptr;
-
-    // The list's names folded for the find box (Turkish rules, without regard to case), in the
-    // list's order.
-    QStringList katlanmış_;
 };

@@ -2,12 +2,14 @@
 // the transfer writes every entry or none.
 #include "malzeme_listesi_olustur_formu.h"
 
+#include "ad_listesi_modeli.h"
 #include "ana_form_arayuzu.h"
 #include "apiler_modulu.h"
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
 #include "giris_alani.h"
 #include "islem.h"
+#include "katalog_ortak.h"
 #include "katalog_yukleyicileri.h"
 #include "mesaj.h"
 #include "metin_yordamlari.h"
@@ -24,7 +26,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QLocale>
 #include <QPushButton>
 #include <QSet>
@@ -86,7 +89,7 @@ std::unique_ptr<QDialog> MalzemeListesiOluşturFormu::Yükle() {
     AnaFormArayüzü* ana = AnaFormArayüzü::Örnek();
     auto form = std::make_unique<MalzemeListesiOluşturFormu>(ana ? ana->Pencere() : nullptr);
     form->Form_Load();
-    if (form->MalzemeListesi->count() == 0)
+    if (form->malzemeler_->Sayı() == 0)
         return nullptr;
     return form;
 }
@@ -126,8 +129,10 @@ void MalzemeListesiOluşturFormu::DenetimleriOluştur() {
     MiktarTürüListesi->setMaxVisibleItems(11);
 
     etiket(2, {8, 58, 220, 18});
-    MalzemeListesi = new QListWidget(this);
+    MalzemeListesi = new QListView(this);
     MalzemeListesi->setObjectName(QStringLiteral("MalzemeListesi"));
+    malzemeler_ = new AdListesiModeli(MalzemeListesi);
+    MalzemeListesi->setModel(malzemeler_);
     MalzemeListesi->setGeometry(8, 76, 220, 222);
     MalzemeListesi->setSelectionMode(QAbstractItemView::SingleSelection);
     MalzemeListesi->setUniformItemSizes(true);
@@ -200,7 +205,8 @@ void MalzemeListesiOluşturFormu::OlaylarıBağla() {
         kutu->installEventFilter(this);
     MalzemeListesi->installEventFilter(this);
 
-    connect(MalzemeListesi, &QListWidget::itemDoubleClicked, this,
+    // A double click on a material adds it (the view reports double clicks on rows only).
+    connect(MalzemeListesi, &QAbstractItemView::doubleClicked, this,
             &MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click);
     // A double click removes the entry clicked.
     connect(EklenecekMalzemeListesi, &QTreeWidget::itemDoubleClicked, this,
@@ -295,22 +301,22 @@ void MalzemeListesiOluşturFormu::Form_Load() {
             liste->setColumnWidth(s, static_cast<int>(genişlik / bölen[s]));
     });
     YokSay([this] { MiktarTürüListesi->addItems(MiktarTürleriniOku()); });
-    YokSay([this] { MalzemeListesiYükle(MalzemeListesi); });
+    YokSay([this] { MalzemeListesiYükle(malzemeler_); });
     YokSay([] { YüklemeGösterFormu::Kapat(); });
     YokSay([this] {
         if (MiktarTürüListesi->count() > 0)
             MiktarTürüListesi->setCurrentIndex(0);
     });
     MalzemeListesi->clearSelection();
-    MalzemeListesi->setCurrentRow(-1);
+    KatalogOrtak::SatırıSeç(MalzemeListesi, -1);
     DüğmeleriAyarla();
 }
 
 Para MalzemeListesiOluşturFormu::MalzemeFiyatıGetir() {
-    const QList<QListWidgetItem*> seçili = MalzemeListesi->selectedItems();
+    const QModelIndexList seçili = MalzemeListesi->selectionModel()->selectedIndexes();
     if (seçili.isEmpty())
         return Para::HamDeğerden(Para::Ölçek);
-    SorguMetni = Sorgular::MalzemeFiyatı(seçili.first()->text());
+    SorguMetni = Sorgular::MalzemeFiyatı(malzemeler_->Ad(seçili.first()));
     if (!SorguÇalıştır())
         return Para();
     struct Bırak {
@@ -363,28 +369,27 @@ void MalzemeListesiOluşturFormu::DüğmeleriAyarla() {
 void MalzemeListesiOluşturFormu::MalzemeBulKutusu_Change() {
     const QString aranan = Küçült(MalzemeBulKutusu->text());
     if (!aranan.isEmpty()) {
-        for (int i = 0; i < MalzemeListesi->count(); ++i) {
-            QListWidgetItem* öğe = MalzemeListesi->item(i);
-            if (Küçült(öğe->text()).startsWith(aranan)) {
-                MalzemeListesi->setCurrentItem(öğe);
-                MalzemeListesi->scrollToItem(öğe);
+        for (int i = 0; i < malzemeler_->Sayı(); ++i) {
+            if (Küçült(malzemeler_->Ad(i)).startsWith(aranan)) {
+                KatalogOrtak::SatırıSeç(MalzemeListesi, i);
+                MalzemeListesi->scrollTo(malzemeler_->index(i));
                 return;
             }
         }
     }
     MalzemeListesi->clearSelection();
-    MalzemeListesi->setCurrentRow(-1);
+    KatalogOrtak::SatırıSeç(MalzemeListesi, -1);
 }
 
 void MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click() {
     HataTuzağıyla([this] {
-        const QList<QListWidgetItem*> seçili = MalzemeListesi->selectedItems();
+        const QModelIndexList seçili = MalzemeListesi->selectionModel()->selectedIndexes();
         if (seçili.isEmpty()) {
             Bilgi(710);
             MalzemeListesi->setFocus();
             return;
         }
-        const QString malzeme = seçili.first()->text();
+        const QString malzeme = malzemeler_->Ad(seçili.first());
         const QString miktar = MalzemeMiktarıKutusu->text();
         if (miktar.isEmpty()) {
             Bilgi(820);

@@ -12,10 +12,11 @@
 #include <array>
 #include <memory>
 
+class AdListesiModeli;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTreeWidget;
 
@@ -43,7 +44,8 @@ public:
     std::array<QLabel*, 5> Etiket{};
     QLineEdit* MalzemeMiktarıKutusu = nullptr;
     QComboBox* MiktarTürüListesi = nullptr;
-    QListWidget* MalzemeListesi = nullptr;
+    // The material names: a view over a light list of their texts.
+    QListView* MalzemeListesi = nullptr;
     QLineEdit* MalzemeBulKutusu = nullptr;
     QPushButton* ListeyeEkleButonu = nullptr;
     // Report style: quantity with unit, name, unit price, amount.
@@ -74,4 +76,6 @@ private:
     void ListeyiTemizleButonu_Click();
     void ListeyiAktarButonu_Click();
     void İptalButonu_Click();
+
+    AdListesiModeli* malzemeler_ = nullptr;
 };

@@ -1,7 +1,8 @@
-// The catalogue loaders. They build the items off-screen and hand them to the control in one
-// insertion, so that a full catalogue of 32 767 rows loads at once.
+// The catalogue loaders. They build the items (or texts) off-screen and hand them to the control
+// or model in one insertion, so that a full catalogue of 32 767 rows loads at once.
 #include "katalog_yukleyicileri.h"
 
+#include "ad_listesi_modeli.h"
 #include "apiler_modulu.h"
 #include "degisken_modulu.h"
 #include "odbc_modulu.h"
@@ -9,8 +10,8 @@
 #include "urun_agaci_modeli.h"
 #include "yukleme_ilerlemesi.h"
 
+#include <QElapsedTimer>
 #include <QSet>
-#include <QListWidget>
 #include <QTreeWidget>
 
 #include <limits>
@@ -19,9 +20,22 @@ using namespace DeğişkenModülü;
 
 namespace {
 
-// The bar is moved every so many rows and at the end; redrawing it per row costs more than the
-// row itself.
+// The bar moves while the rows are read, but at most about twenty times a second, and at the
+// end: each move redraws it at once, which costs as much as hundreds of rows, so that a list
+// read in a blink is not slowed by a bar nobody could see moving. The clock is looked at every
+// so many rows.
 constexpr int ÇubukAdımı = 256;
+constexpr qint64 ÇubukAralığıMs = 50;
+QElapsedTimer çubukSaati;
+
+// The bar's maximum, the number of rows that are to come.
+void ToplamıBildir(int toplam) {
+    İlerleme().ToplamıAyarla(toplam);
+    çubukSaati.start();
+}
+
+// Letters of a usual material name, for the room set aside before the names come.
+constexpr int TahminiAdUzunluğu = 24;
 
 // The number given to a key that is already in the tree.
 constexpr int AnahtarVarHatası = 457;
@@ -31,8 +45,10 @@ void SayacıArtır() {
     if (Sayaç == std::numeric_limits<qint16>::max())
         throw ÇalışmaHatası::Taşma();
     ++Sayaç;
-    if (Sayaç % ÇubukAdımı == 0)
+    if (Sayaç % ÇubukAdımı == 0 && çubukSaati.hasExpired(ÇubukAralığıMs)) {
         İlerleme().Ayarla(Sayaç);
+        çubukSaati.start();
+    }
 }
 
 // Keeps a control's signals and repaints off while it is filled.
@@ -62,7 +78,7 @@ private:
 // statement could not run (already reported).
 template <typename YeniGrup, typename Ürün> bool ÜrünSatırlarınıOku(YeniGrup&& yeniGrup, Ürün&& ürün) {
     SorguMetni = Sorgular::ÜrünSayısı();
-    İlerleme().ToplamıAyarla(KayıtSayısıAl());
+    ToplamıBildir(KayıtSayısıAl());
     Sayaç = 0;
     ÖncekiGrup.clear();
 
@@ -140,18 +156,20 @@ void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
         ağaç->setCurrentItem(ağaç->topLevelItem(0));
 }
 
+// However a reading ends, a light model holds the new rows or none: it is emptied unless the
+// new rows replace it.
+template <typename Model> struct Boşaltıcı {
+    Model* model;
+    bool değişti = false;
+    ~Boşaltıcı() {
+        if (!değişti)
+            model->Temizle();
+    }
+};
+
 // The same rows into the light model: texts only, handed over in one reset.
 void ÜrünAğacınıDoldur(ÜrünAğacıModeli* model) {
-    // However the reading ends, the model holds the new tree or none: it is emptied unless the
-    // new rows replace it.
-    struct Boşaltıcı {
-        ÜrünAğacıModeli* model;
-        bool değişti = false;
-        ~Boşaltıcı() {
-            if (!değişti)
-                model->Temizle();
-        }
-    } boşaltıcı{model};
+    Boşaltıcı<ÜrünAğacıModeli> boşaltıcı{model};
     QVector<ÜrünAğacıModeli::Grup> gruplar;
     QStringList* ürünler = nullptr;
     const bool okundu = ÜrünSatırlarınıOku(
@@ -186,24 +204,30 @@ void ÜrünListesiYükle(ÜrünAğacıModeli* model) {
     });
 }
 
-void MalzemeListesiYükle(QListWidget* liste) {
-    DoldurmaBekçisi bekçi(liste);
-    if (liste->count() > 0)
-        liste->clear();
-
+void MalzemeListesiYükle(AdListesiModeli* model) {
+    Boşaltıcı<AdListesiModeli> boşaltıcı{model};
     SorguMetni = Sorgular::MalzemeSayısı();
-    İlerleme().ToplamıAyarla(KayıtSayısıAl());
+    const int toplam = KayıtSayısıAl();
+    ToplamıBildir(toplam);
     Sayaç = 0;
 
     Deyim deyim(Sorgular::MalzemeAdları());
     if (!deyim.Çalıştı())
         return;
 
-    QStringList adlar;
+    AdListesiModeli::Adlar adlar;
+    adlar.Ayır(toplam, qsizetype(toplam) * TahminiAdUzunluğu);
     while (deyim.SatırGetir()) {
-        adlar.append(deyim.Sütun(1));
+        // A whole value short enough to need no cutting goes from the driver's bytes straight
+        // into the list; any other (NULL, cut, unbound) is read the usual way.
+        const std::optional<QByteArrayView> baytlar = SütunBaytları(1);
+        if (baytlar && baytlar->size() <= EnUzunOkunanDeğer)
+            adlar.Utf8Ekle(*baytlar);
+        else
+            adlar.Ekle(deyim.Sütun(1));
         SayacıArtır();
     }
     İlerleme().Ayarla(Sayaç);
-    liste->addItems(adlar);
+    model->Değiştir(std::move(adlar));
+    boşaltıcı.değişti = true;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 class QTreeWidget;
-class QListWidget;
+class AdListesiModeli;
 class ÜrünAğacıModeli;
 
 // Groups as root nodes (key and text the group name), products as their children, in the
@@ -12,5 +12,6 @@ class ÜrünAğacıModeli;
 void ÜrünListesiYükle(QTreeWidget* ağaç);
 // The same tree into the light model of the main window; the view keeps no selection.
 void ÜrünListesiYükle(ÜrünAğacıModeli* model);
-// Material names in the order of the rows; the progress stays open for the caller.
-void MalzemeListesiYükle(QListWidget* liste);
+// Material names in the order of the rows, handed to the model in one reset (a list that cannot
+// be read leaves it empty); the progress stays open for the caller.
+void MalzemeListesiYükle(AdListesiModeli* model);

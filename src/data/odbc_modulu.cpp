@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 #include <odbcinst.h>
 #include <sqlext.h>
@@ -165,6 +166,24 @@ void GizliMetniSil(QString& gizli) {
     gizli.clear();
 }
 
+namespace {
+
+std::function<void()>& BağlanmadanÖnceBekleme() {
+    static std::function<void()> bekle;
+    return bekle;
+}
+
+} // namespace
+
+void BağlanmadanÖnceBekleAyarla(std::function<void()> bekle) {
+    BağlanmadanÖnceBekleme() = std::move(bekle);
+}
+
+void BağlanmadanÖnceBekle() {
+    if (auto bekle = std::exchange(BağlanmadanÖnceBekleme(), nullptr))
+        bekle();
+}
+
 bool VeritabanınaBağlan() {
     SonuçKodu = SQLAllocEnv(&OrtamTutamacı);
     if (SonuçKodu != SQL_SUCCESS) {
@@ -201,6 +220,7 @@ bool VeritabanınaBağlan() {
         SüslüEkle(bağlantıMetni, baytlar);
         GizliMetniSil(baytlar);
     }
+    BağlanmadanÖnceBekle();
     SQLSMALLINT çıkışUzunluğu = 0;
     SonuçKodu = SQLDriverConnect(
         BağlantıTutamacı, nullptr, reinterpret_cast<SQLCHAR*>(bağlantıMetni.data()),

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <QtGlobal>
@@ -19,6 +20,11 @@ bool VeritabanınıHazırla();
 // The connect steps alone, the last part of VeritabanınıHazırla: allocate, register the data
 // source, connect to ProgramKlasörü + "Orvenda.vtb". Same results and endings.
 bool VeritabanınaBağlan();
+// Work that the start-up runs beside the splash and that must be finished before the driver
+// first opens the database (the key derivation it hands over): waited for once, before the
+// daily compaction or the connection, whichever comes first.
+void BağlanmadanÖnceBekleAyarla(std::function<void()> bekle);
+void BağlanmadanÖnceBekle();
 
 // Allocates DeyimTutamacı and runs SorguMetni. True: the statement is open and the caller
 // releases it (DeyimiBırak). False: the errors were shown and the handle released.

@@ -381,6 +381,7 @@ void SıkıştırmaHatasınıBildir(const QString& veritabanı, const QString& y
 // file beside the backup, which is renamed over the backup only once it is whole: the last good
 // backup is never removed before its successor exists. 1 on success, 0 on failure (reported).
 qint16 Sıkıştır(const QString& veritabanı, const QString& yedekKlasörü) {
+    BağlanmadanÖnceBekle();
     const QString yedek = yedekKlasörü + QStringLiteral("Orvenda.ydk");
     const QString yeni = yedek + QStringLiteral(".yeni");
     // Left by a start that stopped half-way; the backup itself was not touched then.

@@ -14,8 +14,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIconEngine>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
@@ -25,6 +29,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -52,6 +57,58 @@ template <typename F> void Adım(F&& iş) {
         BeklenmeyenHatayıGöster(std::current_exception());
     }
 }
+
+// An icon that the style makes only when it is first drawn or measured. The toolkit's own
+// toolbar-extension icons are read from their files when the style is asked for them, which
+// every menu bar does as it is built, although its extension button shows only when the menu
+// does not fit.
+class SonradanYapılanSimge final : public QIconEngine {
+public:
+    SonradanYapılanSimge(QStyle::StandardPixmap tür, const QStyle* stil, const QWidget* pencere)
+        : tür_(tür), stil_(stil), pencere_(pencere) {}
+    QPixmap pixmap(const QSize& boyut, QIcon::Mode kip, QIcon::State durum) override {
+        return Simge().pixmap(boyut, kip, durum);
+    }
+    void paint(QPainter* boyayıcı, const QRect& alan, QIcon::Mode kip,
+               QIcon::State durum) override {
+        Simge().paint(boyayıcı, alan, Qt::AlignCenter, kip, durum);
+    }
+    QSize actualSize(const QSize& boyut, QIcon::Mode kip, QIcon::State durum) override {
+        return Simge().actualSize(boyut, kip, durum);
+    }
+    QList<QSize> availableSizes(QIcon::Mode kip, QIcon::State durum) override {
+        return Simge().availableSizes(kip, durum);
+    }
+    QIconEngine* clone() const override {
+        return new SonradanYapılanSimge(tür_, stil_, pencere_);
+    }
+    QString key() const override { return QStringLiteral("SonradanYapılanSimge"); }
+
+private:
+    const QIcon& Simge() {
+        if (!simge_)
+            simge_ = stil_ ? stil_->standardIcon(tür_, nullptr, pencere_) : QIcon();
+        return *simge_;
+    }
+    QStyle::StandardPixmap tür_;
+    QPointer<const QStyle> stil_;
+    QPointer<const QWidget> pencere_; // its writing direction chooses the arrow
+    std::optional<QIcon> simge_;
+};
+
+// The program's style: Fusion, with the icons above made when they are needed.
+class ProgramStili final : public QProxyStyle {
+public:
+    explicit ProgramStili(QStyle* temel) : QProxyStyle(temel) {}
+    QIcon standardIcon(StandardPixmap tür, const QStyleOption* seçenek,
+                       const QWidget* pencere) const override {
+        if ((tür == SP_ToolBarHorizontalExtensionButton ||
+             tür == SP_ToolBarVerticalExtensionButton) &&
+            !seçenek)
+            return QIcon(new SonradanYapılanSimge(tür, baseStyle(), pencere));
+        return QProxyStyle::standardIcon(tür, seçenek, pencere);
+    }
+};
 
 [[noreturn]] void KritikMesajlaBitir(int dizgi) {
     MesajKutusunuOrtala();
@@ -133,7 +190,7 @@ bool GörselStilleriBaşlat() {
         QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion"));
         if (!stil)
             return false;
-        QApplication::setStyle(stil);
+        QApplication::setStyle(new ProgramStili(stil));
         return true;
     } catch (...) {
         return false;

@@ -1,5 +1,6 @@
-// The program.
-#include "program.h"
+// The program's executable: the launcher (on_hazirlik.h), which loads the program itself.
+#include "on_hazirlik.h"
+#include "program_girisi.h"
 
 #include <sys/resource.h>
 
@@ -8,5 +9,5 @@ int main(int argc, char** argv) {
     // may carry it to the disk. (A debugger attached by the user is not affected.)
     const rlimit çekirdekYok{0, 0};
     ::setrlimit(RLIMIT_CORE, &çekirdekYok);
-    return ProgramıÇalıştır(argc, argv);
+    return BaşlatıcıyıÇalıştır(argc, argv, kProgramKitaplığı);
 }

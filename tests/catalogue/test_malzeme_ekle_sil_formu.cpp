@@ -3,19 +3,21 @@
 #include "katalog_pencereleri.h"
 #include "katalog_test_ortami.h"
 #include "kullanilan_malzeme_listesi.h"
+#include "liste_yardimcilari.h"
 #include "malzeme_ekle_sil_formu.h"
 #include "pencere_acici.h"
 #include "yukleme_goster_formu.h"
 
 #include <QClipboard>
 #include <QGroupBox>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <optional>
 
 using namespace DeğişkenModülü;
 using namespace KatalogTestOrtamı;
+using namespace ListeYardımcıları;
 
 namespace {
 
@@ -55,11 +57,8 @@ QString Malzemeler() {
                                 "MalzemeTablosu ORDER BY MalzemeAdi)"));
 }
 
-QStringList Liste(const QListWidget* liste) {
-    QStringList adlar;
-    for (int i = 0; i < liste->count(); ++i)
-        adlar << liste->item(i)->text();
-    return adlar;
+QStringList Liste(const QListView* liste) {
+    return Satırlar(liste);
 }
 
 } // namespace
@@ -80,6 +79,7 @@ private Q_SLOTS:
     void siraVeIlkMalzeme();
     void bul_data();
     void bul();
+    void bulDegisenListede();
     void uzunluklar();
 
     void eklemeDenetimleri_data();
@@ -110,7 +110,7 @@ private:
     std::unique_ptr<AnaForm> ana_;
     std::unique_ptr<MalzemeEkleSilFormu> form_;
     std::optional<TestMesajları> mesajlar_;
-    QListWidget* liste_ = nullptr;
+    QListView* liste_ = nullptr;
     QLineEdit* bul_ = nullptr;
     QGroupBox* çerçeve_ = nullptr;
     QLineEdit* ad_ = nullptr;
@@ -157,7 +157,7 @@ void MalzemeEkleSilFormuTesti::Aç() {
     form_ = std::make_unique<MalzemeEkleSilFormu>(ana_.get());
     form_->Form_Load();
     QVERIFY(Göster(form_.get()));
-    liste_ = Bul<QListWidget>(form_.get(), QStringLiteral("MalzemeListesi"));
+    liste_ = Bul<QListView>(form_.get(), QStringLiteral("MalzemeListesi"));
     bul_ = Bul<QLineEdit>(form_.get(), QStringLiteral("MalzemeBulKutusu"));
     çerçeve_ = Bul<QGroupBox>(form_.get(), QStringLiteral("Çerçeve"));
     ad_ = Bul<QLineEdit>(form_.get(), QStringLiteral("MalzemeAdıKutusu"));
@@ -171,11 +171,10 @@ void MalzemeEkleSilFormuTesti::Aç() {
 }
 
 void MalzemeEkleSilFormuTesti::Seç(const QString& ad) {
-    const QList<QListWidgetItem*> bulunan = liste_->findItems(ad, Qt::MatchExactly);
+    const QModelIndexList bulunan = SatırlarıBul(liste_, ad);
     QVERIFY2(bulunan.size() == 1, qPrintable(ad));
-    QTest::mouseClick(liste_->viewport(), Qt::LeftButton, {},
-                      liste_->visualItemRect(bulunan[0]).center());
-    QCOMPARE(liste_->currentItem(), bulunan[0]);
+    QTest::mouseClick(liste_->viewport(), Qt::LeftButton, {}, Ortası(liste_, bulunan[0]));
+    QCOMPARE(liste_->currentIndex(), bulunan[0]);
 }
 
 // "frame name list find | add-caption add-enabled delete price-caption price-enabled | close";
@@ -318,7 +317,7 @@ void MalzemeEkleSilFormuTesti::sekmeSirasiVeTuslar() {
 void MalzemeEkleSilFormuTesti::siraVeIlkMalzeme() {
     Aç();
     QCOMPARE(Liste(liste_), SıralıMalzemeler);
-    QCOMPARE(liste_->currentRow(), 0);
+    QCOMPARE(GüncelSıra(liste_), 0);
     QCOMPARE(ad_->text(), QStringLiteral("Cam"));
     QCOMPARE(fiyat_->text(), QStringLiteral("30,00"));
     // Another selection is read from the database, with the decimal places chosen.
@@ -356,13 +355,13 @@ void MalzemeEkleSilFormuTesti::bul() {
     Aç();
     bul_->setFocus(Qt::TabFocusReason);
     Yaz(bul_, yazılan);
-    QCOMPARE(liste_->currentItem() ? liste_->currentItem()->text() : QString(), seçilen);
+    QCOMPARE(GüncelMetin(liste_), seçilen);
     QCOMPARE(ad_->text(), seçilen);
     QCOMPARE(fiyat_->text().isEmpty(), seçilen.isEmpty());
     // Emptying the find text selects nothing.
     bul_->selectAll();
     QTest::keyClick(bul_, Qt::Key_Backspace);
-    QCOMPARE(liste_->currentRow(), -1);
+    QCOMPARE(GüncelSıra(liste_), -1);
     QVERIFY(ad_->text().isEmpty() && fiyat_->text().isEmpty());
 }
 
@@ -420,14 +419,14 @@ void MalzemeEkleSilFormuTesti::eklemeDenetimleri() {
     QStringList beklenen = SıralıMalzemeler;
     beklenen.insert(6, QStringLiteral("Yeni Irmak Taşı"));
     QCOMPARE(Liste(liste_), beklenen);
-    QCOMPARE(liste_->currentRow(), 6);
+    QCOMPARE(GüncelSıra(liste_), 6);
     QCOMPARE(ad_->text(), QStringLiteral("Yeni Irmak Taşı"));
     QCOMPARE(fiyat_->text(), QStringLiteral("1.234,50"));
     QCOMPARE(Durum(), QStringLiteral("0111|Malzeme &Ekle1 1 Fiyat &Değiştir1|Kapat (Esc)"));
     // The find box finds it too.
     bul_->setFocus();
     Yaz(bul_, QStringLiteral("yeni"));
-    QCOMPARE(liste_->currentRow(), 6);
+    QCOMPARE(GüncelSıra(liste_), 6);
 }
 
 void MalzemeEkleSilFormuTesti::fiyatKutusu_data() {
@@ -465,6 +464,44 @@ void MalzemeEkleSilFormuTesti::fiyatKutusu() {
 }
 
 // --- Deleting ---------------------------------------------------------------------------------
+
+// Finding follows the list as it changes: after an addition and a deletion the find box selects
+// by the names as they are now.
+void MalzemeEkleSilFormuTesti::bulDegisenListede() {
+    Aç();
+    bul_->setFocus();
+    Yaz(bul_, QStringLiteral("v"));
+    QCOMPARE(GüncelMetin(liste_), QStringLiteral("Vida"));
+    QTest::mouseClick(ekle_, Qt::LeftButton);
+    Yaz(ad_, QStringLiteral("Cila"));
+    QTest::keyClick(ad_, Qt::Key_Tab);
+    Yaz(fiyat_, QStringLiteral("3"));
+    QTest::mouseClick(ekle_, Qt::LeftButton);
+    QCOMPARE(mesajlar_->sayı(), 0);
+    QCOMPARE(GüncelSıra(liste_), 1);
+    bul_->setFocus();
+    bul_->selectAll();
+    Yaz(bul_, QStringLiteral("ci"));
+    QCOMPARE(GüncelMetin(liste_), QStringLiteral("Cila"));
+    Yaz(bul_, QStringLiteral("v")); // "civ": Çivi is not found by a plain c
+    QCOMPARE(GüncelSıra(liste_), -1);
+    bul_->selectAll();
+    Yaz(bul_, QStringLiteral("tut"));
+    QCOMPARE(GüncelSıra(liste_), 5);
+    Seç(QStringLiteral("Cam"));
+    mesajlar_->Yanıtla(MesajYanıtı::Evet);
+    mesajlar_->Yanıtla(MesajYanıtı::Hayır);
+    QTest::mouseClick(sil_, Qt::LeftButton);
+    QCOMPARE(mesajlar_->sayı(), 2);
+    bul_->setFocus();
+    bul_->selectAll();
+    Yaz(bul_, QStringLiteral("tut"));
+    QCOMPARE(GüncelSıra(liste_), 4);
+    QCOMPARE(GüncelMetin(liste_), QStringLiteral("Tutkal"));
+    bul_->selectAll();
+    Yaz(bul_, QStringLiteral("cam"));
+    QCOMPARE(GüncelSıra(liste_), -1);
+}
 
 void MalzemeEkleSilFormuTesti::silme_data() {
     QTest::addColumn<QString>("seçilen");
@@ -507,7 +544,8 @@ void MalzemeEkleSilFormuTesti::silme() {
                                   "KullanilanMalzemeAdi = %1")
                        .arg(Metin(seçilen))),
              ürünlerdenSilinir ? QStringLiteral("0") : kullanımlar);
-    QCOMPARE(liste_->currentItem()->text(), sonraSeçilen);
+    QVERIFY(liste_->currentIndex().isValid());
+    QCOMPARE(GüncelMetin(liste_), sonraSeçilen);
     QCOMPARE(ad_->text(), sonraSeçilen);
     // The main window is refreshed only when the products lost the material: Masa without
     // Vida costs only its glue.
@@ -521,9 +559,9 @@ void MalzemeEkleSilFormuTesti::tekMalzemeyiSilme() {
     Aç();
     bul_->setFocus();
     Yaz(bul_, QStringLiteral("i"));
-    QCOMPARE(liste_->currentRow(), 0);
+    QCOMPARE(GüncelSıra(liste_), 0);
     QTest::mouseClick(sil_, Qt::LeftButton);
-    QCOMPARE(liste_->count(), 0);
+    QCOMPARE(SatırSayısı(liste_), 0);
     QVERIFY(bul_->text().isEmpty() && ad_->text().isEmpty() && fiyat_->text().isEmpty());
     QCOMPARE(Durum(), QStringLiteral("0100|Malzeme &Ekle1 0 Fiyat &Değiştir0|Kapat (Esc)"));
     QCOMPARE(Malzemeler(), QString());
@@ -658,7 +696,7 @@ void MalzemeEkleSilFormuTesti::menudenAcilis() {
     QStringList liste;
     ModalGelince<MalzemeEkleSilFormu>(this, [&](MalzemeEkleSilFormu* f) {
         açıldı = !YüklemeGösterFormu::YüklüMü();
-        liste = Liste(Bul<QListWidget>(f, QStringLiteral("MalzemeListesi")));
+        liste = Liste(Bul<QListView>(f, QStringLiteral("MalzemeListesi")));
         QTest::keyClick(f, Qt::Key_Escape);
     });
     QTest::keyClick(AnaAğaç(ana_.get()), Qt::Key_F3);
@@ -677,7 +715,7 @@ void MalzemeEkleSilFormuTesti::bosKatalogdaEklemeyle() {
     QString eklemede, iptalSonrası, kayıtSonrası;
     ModalGelince<MalzemeEkleSilFormu>(this, [&](MalzemeEkleSilFormu* f) {
         QVERIFY(Göster(f));
-        liste_ = Bul<QListWidget>(f, QStringLiteral("MalzemeListesi"));
+        liste_ = Bul<QListView>(f, QStringLiteral("MalzemeListesi"));
         bul_ = Bul<QLineEdit>(f, QStringLiteral("MalzemeBulKutusu"));
         çerçeve_ = Bul<QGroupBox>(f, QStringLiteral("Çerçeve"));
         ad_ = Bul<QLineEdit>(f, QStringLiteral("MalzemeAdıKutusu"));

@@ -5,6 +5,7 @@
 #include "degisken_modulu.h"
 #include "dizgi_tablosu.h"
 #include "kullanilan_malzeme_listesi.h"
+#include "liste_yardimcilari.h"
 #include "malzeme_listesi_olustur_formu.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
@@ -18,7 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -34,6 +35,7 @@
 #include <utility>
 
 using namespace DeğişkenModülü;
+using namespace ListeYardımcıları;
 
 namespace {
 
@@ -287,11 +289,10 @@ void MalzemeListesiOlusturFormuTesti::Tıkla(QWidget* denetim) {
 
 void MalzemeListesiOlusturFormuTesti::Ekle(MalzemeListesiOluşturFormu* f, const QString& malzeme,
                                            const QString& miktar, const QString& tür) {
-    const auto bulunan = f->MalzemeListesi->findItems(malzeme, Qt::MatchExactly);
+    const QModelIndexList bulunan = SatırlarıBul(f->MalzemeListesi, malzeme);
     QVERIFY2(!bulunan.isEmpty(), qPrintable(malzeme));
-    QListWidget* liste = f->MalzemeListesi;
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                      liste->visualItemRect(bulunan.first()).center());
+    QListView* liste = f->MalzemeListesi;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, Ortası(liste, bulunan.first()));
     Tıkla(f->MalzemeMiktarıKutusu);
     QCoreApplication::processEvents(); // the box selects its text once the click is done
     QTest::keyClicks(f->MalzemeMiktarıKutusu, miktar);
@@ -333,11 +334,9 @@ void MalzemeListesiOlusturFormuTesti::acilis() {
         QCOMPARE(f->Etiket[0]->text(), QStringLiteral("Mi&ktar"));
         QCOMPARE(f->İptalButonu->text(), Dizgi(530));
         // The catalogue in its order, nothing selected; the first type selected.
-        QStringList adlar;
-        for (int i = 0; i < f->MalzemeListesi->count(); ++i)
-            adlar << f->MalzemeListesi->item(i)->text();
-        QCOMPARE(adlar, (QStringList{"Kontrplak", "Kontrplak Levha", "Tutkal", "Vida"}));
-        QVERIFY(f->MalzemeListesi->selectedItems().isEmpty());
+        QCOMPARE(Satırlar(f->MalzemeListesi),
+                 (QStringList{"Kontrplak", "Kontrplak Levha", "Tutkal", "Vida"}));
+        QVERIFY(Seçililer(f->MalzemeListesi).isEmpty());
         // A new installation offers the seven unit names, written once to the store.
         QCOMPARE(Türler(f->MiktarTürüListesi), (QStringList{"Adet", "Paket", "Litre", "Kilogram",
                                                             "Metre", "Metrekare", "Metreküp"}));
@@ -407,7 +406,7 @@ void MalzemeListesiOlusturFormuTesti::kontrollerSirasi() {
         // Quantity, type and material stay for the next entry.
         QCOMPARE(f->MalzemeMiktarıKutusu->text(), QStringLiteral("0,50"));
         QCOMPARE(f->MiktarTürüListesi->currentText(), QStringLiteral("Kutu"));
-        QCOMPARE(f->MalzemeListesi->selectedItems().first()->text(), QStringLiteral("Vida"));
+        QCOMPARE(Seçililer(f->MalzemeListesi), QStringList{"Vida"});
         // A quantity whose amount money cannot hold is refused with a message.
         Ekle(f, "Tutkal", "999999999999999", "Kutu");
         beklenen(845, f->MalzemeMiktarıKutusu);
@@ -518,8 +517,8 @@ void MalzemeListesiOlusturFormuTesti::tusKurallari() {
 void MalzemeListesiOlusturFormuTesti::malzemeBul() {
     QVERIFY(OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
         auto seçili = [f] {
-            const auto s = f->MalzemeListesi->selectedItems();
-            return s.isEmpty() ? QString() : s.first()->text();
+            const QStringList s = Seçililer(f->MalzemeListesi);
+            return s.isEmpty() ? QString() : s.first();
         };
         Tıkla(f->MalzemeBulKutusu);
         Yaz(f->MalzemeBulKutusu, "kONTRPLAK ");
@@ -638,9 +637,9 @@ void MalzemeListesiOlusturFormuTesti::girisCikarTemizle() {
         QVERIFY(!f->ListeyiTemizleButonu->isEnabled());
         QVERIFY(!f->ListeyiAktarButonu->isEnabled());
         // Double-clicking a material adds it; cancel discards the entries unwritten.
-        const auto vida = f->MalzemeListesi->findItems("Vida", Qt::MatchExactly);
-        ÇiftTıkla(f->MalzemeListesi->viewport(),
-                  f->MalzemeListesi->visualItemRect(vida.first()).center());
+        const QModelIndexList vida = SatırlarıBul(f->MalzemeListesi, "Vida");
+        QVERIFY(!vida.isEmpty());
+        ÇiftTıkla(f->MalzemeListesi->viewport(), Ortası(f->MalzemeListesi, vida.first()));
         QCOMPARE(Girişler(f).size(), 1);
         Tıkla(f->İptalButonu);
         QVERIFY(!f->isVisible());

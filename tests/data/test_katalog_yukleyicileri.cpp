@@ -2,12 +2,12 @@
 // report.
 #include "katalog_yukleyicileri.h"
 
+#include "ad_listesi_modeli.h"
 #include "degisken_modulu.h"
 #include "test_mesajlar.h"
 #include "veri_ortami.h"
 #include "yukleme_ilerlemesi.h"
 
-#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -247,6 +247,9 @@ void TestKatalogYukleyicileri::malzemeListesi_data() {
     QTest::newRow("boş") << QStringList() << QStringList() << 1;
     QTest::newRow("sıralı") << QStringList{"Vida", "Çivi", "Ahşap", "Cam", "İp", "Ip"}
                             << QStringList{"Ahşap", "Cam", "Çivi", "Ip", "İp", "Vida"} << 6;
+    // A value longer than a name can be is cut at 254 letters, never inside one.
+    QTest::newRow("uzun") << QStringList{QString(300, u'a'), QString(200, u'ş') + "x"}
+                          << QStringList{QString(254, u'a'), QString(200, u'ş') + "x"} << 2;
 }
 
 // Names in the order of the rows, the bar at their number, the progress window left loaded.
@@ -259,13 +262,15 @@ void TestKatalogYukleyicileri::malzemeListesi() {
         sql += "INSERT INTO MalzemeTablosu (MalzemeAdi, MalzemeFiyati) VALUES (" + SqliteMetni(ad) +
                ", 1);";
     Doğrudan(sql);
-    QListWidget list;
-    list.addItem("eski");
-    MalzemeListesiYükle(&list);
+    AdListesiModeli model;
+    model.Değiştir({"eski"});
+    QSignalSpy sıfırlamalar(&model, &QAbstractItemModel::modelReset);
+    MalzemeListesiYükle(&model);
     QStringList okunan;
-    for (int i = 0; i < list.count(); ++i)
-        okunan << list.item(i)->text();
+    for (int i = 0; i < model.rowCount(); ++i)
+        okunan << model.index(i).data().toString();
     QCOMPARE(okunan, liste);
+    QCOMPARE(sıfırlamalar.size(), 1); // the whole list at once
     QCOMPARE(int(Sayaç), int(liste.size()));
     QCOMPARE(çubuk_.enÇok, enÇok);
     QCOMPARE(çubuk_.değer, int(liste.size()));

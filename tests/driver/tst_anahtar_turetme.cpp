@@ -28,6 +28,7 @@ private Q_SLOTS:
     void rfc6070_data();
     void rfc6070();
     void opensslIleAyni();
+    void bloklarAyriAyri();
     void dosyalarAcilir();
 };
 
@@ -82,6 +83,20 @@ void AnahtarTuretmeTesti::opensslIleAyni() {
                                        reinterpret_cast<unsigned char*>(beklenen.data())) == 1);
         QCOMPARE(Türet(parola, tuz, tur, 32).toHex(), beklenen.toHex());
     }
+}
+
+// The blocks computed one by one (as the launcher does, on threads of its own) make the same key.
+void AnahtarTuretmeTesti::bloklarAyriAyri() {
+    const QByteArray parola("Dolunaylar");
+    const QByteArray tuz = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const auto* t = reinterpret_cast<const std::uint8_t*>(tuz.constData());
+    QByteArray bloklar(40, '\0');
+    auto* b = reinterpret_cast<std::uint8_t*>(bloklar.data());
+    Pbkdf2HmacSha1Bloğu({parola.constData(), std::size_t(parola.size())}, t, 16,
+                        kAnahtarTüretmeTuru, 1, b);
+    Pbkdf2HmacSha1Bloğu({parola.constData(), std::size_t(parola.size())}, t, 16,
+                        kAnahtarTüretmeTuru, 2, b + 20);
+    QCOMPARE(bloklar.left(32).toHex(), Türet(parola, tuz, kAnahtarTüretmeTuru, 32).toHex());
 }
 
 // A file keyed by SQLCipher from the passphrase (as every existing file was) opens with the

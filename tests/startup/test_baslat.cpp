@@ -20,10 +20,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 #include <optional>
@@ -198,6 +201,20 @@ void BaslatTesti::normalBaslangic() {
     QCOMPARE(ProgramKlasörü, programKlasörü_ + u'/');
     QCOMPARE(AyarAnahtarı, QStringLiteral("Belsora\\Orvenda"));
     QCOMPARE(VurguRengi, 0xC00000u);
+
+    // The style is Fusion; the menu bar's extension arrow, made only when it is needed, is
+    // Fusion's own.
+    const auto* stil = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(stil && stil->baseStyle());
+    QCOMPARE(stil->baseStyle()->name(), QStringLiteral("fusion"));
+    const auto* uzantı = form->menuBar()->findChild<QToolButton*>();
+    QVERIFY(uzantı);
+    const QImage ok = uzantı->icon().pixmap(QSize(16, 16)).toImage();
+    QVERIFY(!ok.isNull());
+    QCOMPARE(ok, stil->baseStyle()
+                     ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, uzantı)
+                     .pixmap(QSize(16, 16))
+                     .toImage());
     QCOMPARE(OndalıkBasamakSayısı, 2); // no setting yet
     QCOMPARE(NTSürümü, qint16(-1));
     // Decided once the main window is up.
