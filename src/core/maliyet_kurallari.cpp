@@ -7,6 +7,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace MaliyetKuralları {
@@ -61,9 +62,8 @@ std::optional<double> Sonlu(double değer) {
 // order the row is worked out: a quantity that does not read is error 13 before anything
 // about the price is known.
 // A number in the plainest form, as bytes: an optional "-", digits, and optionally one
-// separator and digits, at least one digit in all. The separator is "," or, for a price (its
-// first "." read as ","), "." as well. The digits are kept as one whole number while it holds
-// no more than 18 of them after the leading zeros.
+// separator and digits, at least one and at most 18 digits in all. The separator is "," or,
+// for a price (its first "." read as ","), "." as well.
 struct DüzSayı {
     bool eksi = false;
     quint64 rakamlar = 0; // every digit, the decimals included
@@ -72,34 +72,40 @@ struct DüzSayı {
     int kesirBasamağı = 0;
 };
 std::optional<DüzSayı> DüzSayıOku(QByteArrayView metin, bool fiyat) {
+    const char* p = metin.data();
+    const char* const son = p + metin.size();
     DüzSayı s;
-    qsizetype i = 0;
-    if (i < metin.size() && metin[i] == '-') {
+    if (p < son && *p == '-') {
         s.eksi = true;
-        ++i;
+        ++p;
     }
-    bool ayraç = false;
+    const char* ayraç = nullptr;
+    const char* ilk = nullptr; // the first digit other than 0
     int basamak = 0;
-    for (; i < metin.size(); ++i) {
-        const char c = metin[i];
-        if (c >= '0' && c <= '9') {
-            s.rakamlar = s.rakamlar * 10 + static_cast<quint64>(c - '0');
-            s.anlamlı += s.rakamlar != 0;
-            if (s.anlamlı > 18)
+    for (; p < son; ++p) {
+        const unsigned rakam = static_cast<unsigned char>(*p) - unsigned('0');
+        if (rakam < 10) {
+            if (!ilk && rakam != 0)
+                ilk = p;
+            // Past 18 digits the whole number could wrap: left to the general reading.
+            if (++basamak > 18)
                 return std::nullopt;
-            ++basamak;
-            if (ayraç)
-                ++s.kesirBasamağı;
-            else if (s.rakamlar != 0)
-                ++s.tamBasamağı;
-        } else if (!ayraç && (c == ',' || (fiyat && c == '.'))) {
-            ayraç = true;
+            s.rakamlar = s.rakamlar * 10 + rakam;
+        } else if (!ayraç && (*p == ',' || (fiyat && *p == '.'))) {
+            ayraç = p;
         } else {
             return std::nullopt;
         }
     }
     if (basamak == 0)
         return std::nullopt;
+    if (ayraç)
+        s.kesirBasamağı = static_cast<int>(son - ayraç - 1);
+    if (ilk) {
+        s.anlamlı = static_cast<int>(son - ilk) - (ayraç && ayraç > ilk ? 1 : 0);
+        s.tamBasamağı =
+            ayraç ? std::max(0, static_cast<int>(ayraç - ilk)) : static_cast<int>(son - ilk);
+    }
     return s;
 }
 

@@ -48,7 +48,8 @@ void AnaForm::MalzemeTablosuYükle() {
         const int n = OndalıkBasamakSayısı;
         KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi;
 
-        liste->Temizle();
+        // The rows go, their buffers are filled again.
+        MalzemeListesiSatırları satırlar = liste->Boşalt(n);
         BirimlerFarklı = false;
         ToplamMiktar = 0;
         QByteArray referansBirim; // UTF-8
@@ -76,7 +77,6 @@ void AnaForm::MalzemeTablosuYükle() {
         // values are not plain (NULL, longer than a value is read, a quantity that is not clean
         // UTF-8, a number part or price beyond ASCII) is read as text and worked out by
         // SatırHesapla, to the same figures and texts.
-        MalzemeListesiSatırları satırlar(n);
         const auto satırıEkle = [&](Deyim& deyim) {
             std::array<std::optional<QByteArrayView>, 3> baytlar;
             deyim.Baytlar(baytlar);

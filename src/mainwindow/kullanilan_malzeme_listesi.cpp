@@ -49,6 +49,11 @@ void MalzemeListesiSatırları::Temizle() {
     satırlar_.clear();
 }
 
+void MalzemeListesiSatırları::Temizle(int basamak) {
+    Temizle();
+    basamak_ = basamak;
+}
+
 // --- Model ----------------------------------------------------------------------------------
 
 Qt::Alignment KullanılanMalzemeModeli::Hiza(int sütun) {
@@ -119,6 +124,13 @@ void KullanılanMalzemeModeli::SatırıSil(int satır) {
     endRemoveRows();
 }
 
+MalzemeListesiSatırları KullanılanMalzemeModeli::Boşalt(int basamak) {
+    Temizle();
+    MalzemeListesiSatırları boş = std::exchange(satırlar_, MalzemeListesiSatırları());
+    boş.Temizle(basamak);
+    return boş;
+}
+
 void KullanılanMalzemeModeli::Temizle() {
     if (satırlar_.SatırSayısı() == 0)
         return;
@@ -178,6 +190,10 @@ void KullanılanMalzemeGörünümü::SatırıSil(int satır) {
 
 void KullanılanMalzemeGörünümü::Temizle() {
     model_->Temizle();
+}
+
+MalzemeListesiSatırları KullanılanMalzemeGörünümü::Boşalt(int basamak) {
+    return model_->Boşalt(basamak);
 }
 
 void KullanılanMalzemeGörünümü::SatırlarıKoy(MalzemeListesiSatırları satırlar) {

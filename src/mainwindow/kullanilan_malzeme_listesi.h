@@ -34,7 +34,10 @@ public:
     // A row after the others; `ek` is the quantity text from its first space on.
     void Ekle(double miktar, QByteArrayView ek, QByteArrayView ad, Para fiyat, Para tutar);
     void SatırıSil(int satır);
+    // No rows; the buffers keep their room for the next fill.
     void Temizle();
+    // No rows, written with `basamak` decimals from now on.
+    void Temizle(int basamak);
 
 private:
     struct Satır {
@@ -71,6 +74,9 @@ public:
     void SatırlarıKoy(MalzemeListesiSatırları satırlar);
     void SatırıSil(int satır);
     void Temizle();
+    // Removes every row and hands over the emptied rows, room and all, to be filled again with
+    // `basamak` decimals and put back with SatırlarıKoy.
+    MalzemeListesiSatırları Boşalt(int basamak);
 
     const MalzemeListesiSatırları& Satırlar() const { return satırlar_; }
 
@@ -97,6 +103,8 @@ public:
     // the new last row, becomes the selected one.
     void SatırıSil(int satır);
     void Temizle();
+    // Removes every row (KullanılanMalzemeModeli::Boşalt).
+    MalzemeListesiSatırları Boşalt(int basamak);
     // Replaces the rows with `satırlar` and selects the first of them.
     void SatırlarıKoy(MalzemeListesiSatırları satırlar);
     void BaşlıklarıKoy(const std::array<QString, KullanılanMalzemeModeli::SütunSayısı>& başlıklar);
