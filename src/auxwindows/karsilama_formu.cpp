@@ -1,5 +1,7 @@
 #include "karsilama_formu.h"
 
+#include "dizgi_tablosu.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -47,7 +49,7 @@ KarşılamaFormu::KarşılamaFormu() : QWidget(nullptr, Qt::SplashScreen | Qt::F
     Etiket[0] = YeniEtiket(Kenarlık, 0, 26, true);
     Etiket[0]->setText(QStringLiteral(ORVENDA_MAKER).toUpper());
     Etiket[1] = YeniEtiket(Kenarlık, 1, 14, false);
-    Etiket[1]->setText(QStringLiteral(ORVENDA_PRODUCT) + QStringLiteral(" Programı"));
+    Etiket[1]->setText(Dizgi(2710).arg(QStringLiteral(ORVENDA_PRODUCT)));
     Etiket[3] = YeniEtiket(Kenarlık, 3, 9, false);
     Etiket[4] = YeniEtiket(Kenarlık, 4, 9, false);
 
@@ -69,7 +71,7 @@ KarşılamaFormu::~KarşılamaFormu() {
 }
 
 void KarşılamaFormu::Form_Load() {
-    Etiket[4]->setText(QStringLiteral("Sürüm ") + ProgramSürümü());
+    Etiket[4]->setText(Dizgi(2700).arg(ProgramSürümü()));
 }
 
 void KarşılamaFormu::EkranınOrtasınaTaşı() {

@@ -1,6 +1,7 @@
 // The program's icon, version information and the addresses of its maker.
 #include "program_bilgisi.h"
 
+#include "dizgi_tablosu.h"
 #include "ortam.h"
 
 #include <QApplication>
@@ -159,8 +160,8 @@ ProgramSürümBilgisi SürümBilgisi() {
 }
 
 QString SürümSatırı(int ana, int ara, int düzeltme) {
-    return QStringLiteral("Sürüm ") + QString::number(ana) + u'.' + QString::number(ara) +
-           QString::number(düzeltme);
+    return Dizgi(2700).arg(QString::number(ana) + u'.' + QString::number(ara) +
+                           QString::number(düzeltme));
 }
 
 QString YapımcıWebAdresi() {

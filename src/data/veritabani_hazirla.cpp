@@ -41,8 +41,7 @@ constexpr size_t KopyaParçası = 1 << 20;
 constexpr mode_t SahibineÖzel = 0600;
 
 [[noreturn]] void DosyaHatası(const QString& yol) {
-    throw ÇalışmaHatası(DosyaErişimHatası, QStringLiteral("Yol/Dosya erişim hatası: ") +
-                                               QDir::toNativeSeparators(yol));
+    throw ÇalışmaHatası(DosyaErişimHatası, Dizgi(2770).arg(QDir::toNativeSeparators(yol)));
 }
 
 // A copy that found no room: which folder, how much the copy needs and how much is free.

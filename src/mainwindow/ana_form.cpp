@@ -517,7 +517,7 @@ void AnaForm::BaşlıklarıYaz() {
     YazdırButonu->setText(Dizgi(335));
     MalzemeMiktarıveBirimMaliyetGösterSeçeneği->setText(Dizgi(1265));
     DeğişiklikleriKaydetButonu->setText(Dizgi(400));
-    MiktarlarıGösterDüğmesi->setText(QStringLiteral("Miktarları Göster"));
+    MiktarlarıGösterDüğmesi->setText(Dizgi(2720));
     GünlükMalzemeHareketleriGösterButonu->setText(Dizgi(402));
     MalzemeListesiGösterButonu->setText(Dizgi(404));
     ÜrünListesiGösterButonu->setText(Dizgi(406));

@@ -33,9 +33,9 @@ MiktarGösterFormu::MiktarGösterFormu(QWidget* sahip)
     : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("MiktarGösterFormu"));
-    setWindowTitle(QStringLiteral("Diğer Maliyet Miktarları"));
+    setWindowTitle(Dizgi(2730));
 
-    Çerçeve = new QGroupBox(QStringLiteral("Diğer Maliyetler"), this);
+    Çerçeve = new QGroupBox(Dizgi(2740), this);
     Çerçeve->setObjectName(QStringLiteral("Çerçeve"));
 
     // The panel is disabled so that the boxes can be neither focused nor edited; it keeps

@@ -49,7 +49,7 @@ void BeklenmeyenHatayıGöster(const ÇalışmaHatası& hata) {
 
 void BeklenmeyenHatayıGöster(std::exception_ptr hata) {
     if (!hata)
-        BeklenmeyenHatayıGöster(ÇalışmaHatası(İçHataNumarası, QStringLiteral("İç hata")));
+        BeklenmeyenHatayıGöster(ÇalışmaHatası(İçHataNumarası, Dizgi(2750)));
     try {
         std::rethrow_exception(hata);
     } catch (const Ortam::ProgramSonlandı&) {
@@ -58,13 +58,13 @@ void BeklenmeyenHatayıGöster(std::exception_ptr hata) {
         BeklenmeyenHatayıGöster(h);
     } catch (const std::bad_alloc&) {
         BeklenmeyenHatayıGöster(
-            ÇalışmaHatası(YetersizBellekNumarası, QStringLiteral("Yetersiz bellek")));
+            ÇalışmaHatası(YetersizBellekNumarası, Dizgi(2760)));
     } catch (const std::exception& h) {
         const QString açıklama = QString::fromUtf8(h.what());
         BeklenmeyenHatayıGöster(ÇalışmaHatası(
-            İçHataNumarası, açıklama.isEmpty() ? QStringLiteral("İç hata") : açıklama));
+            İçHataNumarası, açıklama.isEmpty() ? Dizgi(2750) : açıklama));
     } catch (...) {
-        BeklenmeyenHatayıGöster(ÇalışmaHatası(İçHataNumarası, QStringLiteral("İç hata")));
+        BeklenmeyenHatayıGöster(ÇalışmaHatası(İçHataNumarası, Dizgi(2750)));
     }
 }
 
