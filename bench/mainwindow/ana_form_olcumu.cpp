@@ -120,10 +120,11 @@ int HamOku() {
     return sonuç->satırlar;
 }
 
-// The product tree's rows through the driver alone: statement 3, both columns read as text.
-int AğaçHamOku() {
+// The product tree's rows through the driver alone: statement 3, both columns read as text,
+// one SQLGetData per value or through bound columns (as the loader reads them).
+int AğaçHamOku(Ölçüm::HamOkuma okuma = Ölçüm::HamOkuma::VeriAl) {
     const std::optional<Ölçüm::HamSonuç> sonuç =
-        Ölçüm::HamOku(BağlantıTutamacı, Sorgular::ÜrünAğacı(), 2);
+        Ölçüm::HamOku(BağlantıTutamacı, Sorgular::ÜrünAğacı(), 2, okuma);
     if (!sonuç)
         Dur(QStringLiteral("the raw fetch of the tree did not run"));
     return sonuç->satırlar;
@@ -264,29 +265,36 @@ int main(int argc, char** argv) {
                 adMs < 3 * ağaçMs ? "met" : "NOT MET");
 
     // 3. Loading the tree into an empty view and reloading the full one, beside the raw fetch.
-    std::vector<double> hamAğaç, ilkYükleme, yenidenYükleme;
+    std::vector<double> hamAğaç, hamBağlı, ilkYükleme, yenidenYükleme;
     for (int i = 0; i < tekrar + 1; ++i) {
-        int satır = 0;
+        int satır = 0, bağlıSatır = 0;
         const double h = Ölç([&] { satır = AğaçHamOku(); });
+        const double hb = Ölç([&] { bağlıSatır = AğaçHamOku(Ölçüm::HamOkuma::Bağlı); });
         ÜrünAğacıModeli boş;
         const double y = Ölç([&] { ÜrünListesiYükle(&boş); });
         const double r = Ölç([&] { ÜrünListesiYükle(ürünAğacı); });
-        if (satır != ÜrünSayısı || boş.GrupSayısı() != GrupSayısı)
+        if (satır != ÜrünSayısı || bağlıSatır != ÜrünSayısı || boş.GrupSayısı() != GrupSayısı)
             Dur(QStringLiteral("the tree load read %1 rows").arg(satır));
         if (i > 0) {
             hamAğaç.push_back(h);
+            hamBağlı.push_back(hb);
             ilkYükleme.push_back(y);
             yenidenYükleme.push_back(r);
         }
     }
-    const double hamA = Ortanca(hamAğaç), ilkA = Ortanca(ilkYükleme),
+    const double hamA = Ortanca(hamAğaç), hamB = Ortanca(hamBağlı), ilkA = Ortanca(ilkYükleme),
                  yeniA = Ortanca(yenidenYükleme);
     std::printf("\nproduct tree of %d products, median of %d runs\n", ÜrünSayısı, tekrar);
-    std::printf("  raw fetch through the driver       %9.2f ms\n", hamA);
-    std::printf("  ÜrünListesiYükle, empty tree       %9.2f ms  ratio %.2f (target <= 1.50): %s\n",
-                ilkA, ilkA / hamA, ilkA <= 1.5 * hamA ? "met" : "NOT MET");
-    std::printf("  ÜrünListesiYükle, reload           %9.2f ms  ratio %.2f (target <= 1.50): %s\n",
-                yeniA, yeniA / hamA, yeniA <= 1.5 * hamA ? "met" : "NOT MET");
+    std::printf("  raw fetch through the driver       %9.2f ms (SQLGetData per value)\n", hamA);
+    std::printf("  raw fetch, bound columns           %9.2f ms (as the loader reads)\n", hamB);
+    std::printf("  ÜrünListesiYükle, empty tree       %9.2f ms  ratio %.2f (target <= 1.50): %s;"
+                "  bound-column raw %.2f: %s\n",
+                ilkA, ilkA / hamA, ilkA <= 1.5 * hamA ? "met" : "NOT MET", ilkA / hamB,
+                ilkA <= 1.5 * hamB ? "met" : "NOT MET");
+    std::printf("  ÜrünListesiYükle, reload           %9.2f ms  ratio %.2f (target <= 1.50): %s;"
+                "  bound-column raw %.2f: %s\n",
+                yeniA, yeniA / hamA, yeniA <= 1.5 * hamA ? "met" : "NOT MET", yeniA / hamB,
+                yeniA <= 1.5 * hamB ? "met" : "NOT MET");
 
     VeritabanıBağlantısınıKapat();
     return 0;
