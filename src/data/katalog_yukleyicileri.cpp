@@ -5,6 +5,7 @@
 #include "ad_listesi_modeli.h"
 #include "apiler_modulu.h"
 #include "degisken_modulu.h"
+#include "dizgi_tablosu.h"
 #include "odbc_modulu.h"
 #include "sorgular.h"
 #include "urun_agaci_modeli.h"
@@ -102,9 +103,7 @@ template <typename YeniGrup, typename Ürün> bool ÜrünSatırlarınıOku(YeniG
         }
         if (ilk || ÖncekiGrup != OkunanGrup) {
             if (gruplar.contains(OkunanGrup))
-                throw ÇalışmaHatası(AnahtarVarHatası,
-                                    QStringLiteral("Bu anahtar bu koleksiyonun bir öğesiyle "
-                                                   "zaten ilişkili"));
+                throw ÇalışmaHatası(AnahtarVarHatası, Dizgi(2780));
             gruplar.insert(OkunanGrup);
             yeniGrup(OkunanGrup);
             ÖncekiGrup = OkunanGrup;
