@@ -1,5 +1,7 @@
 #include "ad_listesi_modeli.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 AdListesiModeli::Adlar::Adlar() : başlar_{0} {}
@@ -24,7 +26,8 @@ void AdListesiModeli::Adlar::Ekle(QStringView ad) {
 }
 
 void AdListesiModeli::Adlar::Utf8Ekle(QByteArrayView ad) {
-    // An ASCII name's bytes are its letters: widened in place, without a text of its own.
+    // UTF-8 never takes more UTF-16 units than it has bytes (a malformed byte becomes one
+    // replacement character), so the room for the bytes is room enough.
     QChar* hedef = Yer(ad.size());
     unsigned char hepsi = 0;
     for (qsizetype i = 0; i < ad.size(); ++i) {
@@ -32,12 +35,21 @@ void AdListesiModeli::Adlar::Utf8Ekle(QByteArrayView ad) {
         hepsi |= bayt;
         hedef[i] = QChar(char16_t(bayt));
     }
-    if (hepsi & 0x80) { // not ASCII: converted the usual way over what was written
-        Ekle(QString::fromUtf8(ad));
-        return;
+    qsizetype birim = ad.size();
+    if (hepsi & 0x80) {
+        // Not ASCII: decoded over what was written, as QString::fromUtf8 decodes a whole text
+        // (a leading byte-order mark dropped, an unfinished sequence at the end replaced).
+        QStringDecoder çözücü(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        birim = çözücü.appendToBuffer(hedef, ad) - hedef;
     }
-    uzunluk_ += ad.size();
+    uzunluk_ += birim;
     başlar_.append(uzunluk_);
+}
+
+QStringView AdListesiModeli::Adlar::Görünüm(int sıra) const {
+    if (sıra < 0 || sıra >= Sayı())
+        return {};
+    return QStringView(metin_).mid(başlar_[sıra], başlar_[sıra + 1] - başlar_[sıra]);
 }
 
 AdListesiModeli::AdListesiModeli(QObject* üst) : QAbstractListModel(üst) {}

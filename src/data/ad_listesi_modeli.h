@@ -22,6 +22,8 @@ public:
         // A name given as UTF-8 bytes, converted as QString::fromUtf8 converts them.
         void Utf8Ekle(QByteArrayView ad);
         int Sayı() const { return int(başlar_.size()) - 1; }
+        // Name `sıra` as gathered so far (valid until the next name is added).
+        QStringView Görünüm(int sıra) const;
 
     private:
         friend class AdListesiModeli;

@@ -74,7 +74,7 @@ private:
 };
 
 // Reads the product tree's rows with the bar running: `yeniGrup(ad)` for each group as its
-// first product arrives, then `ürün(ad)` for each product. A group that comes back after
+// first product arrives, then `ürün(deyim)` for each product (its name in column 2). A group that comes back after
 // another one (the rows out of order) is the collection's duplicate-key error. False when the
 // statement could not run (already reported).
 template <typename YeniGrup, typename Ürün> bool ÜrünSatırlarınıOku(YeniGrup&& yeniGrup, Ürün&& ürün) {
@@ -109,7 +109,7 @@ template <typename YeniGrup, typename Ürün> bool ÜrünSatırlarınıOku(YeniG
             ÖncekiGrup = OkunanGrup;
             ilk = false;
         }
-        ürün(deyim.Sütun(2));
+        ürün(deyim);
         SayacıArtır();
     }
     İlerleme().Ayarla(Sayaç);
@@ -141,9 +141,9 @@ void ÜrünAğacınıDoldur(QTreeWidget* ağaç) {
             kökler.append(grup);
             SonDüğüm = grup;
         },
-        [&](const QString& ad) {
+        [&](Deyim& deyim) {
             auto* ürün = new QTreeWidgetItem(grup);
-            ürün->setText(0, ad);
+            ürün->setText(0, deyim.Sütun(2));
             SonDüğüm = ürün;
         });
     if (!okundu)
@@ -169,17 +169,21 @@ template <typename Model> struct Boşaltıcı {
 // The same rows into the light model: texts only, handed over in one reset.
 void ÜrünAğacınıDoldur(ÜrünAğacıModeli* model) {
     Boşaltıcı<ÜrünAğacıModeli> boşaltıcı{model};
-    QVector<ÜrünAğacıModeli::Grup> gruplar;
-    QStringList* ürünler = nullptr;
+    ÜrünAğacıModeli::Düğümler düğümler;
     const bool okundu = ÜrünSatırlarınıOku(
-        [&](const QString& ad) {
-            gruplar.append({ad, {}});
-            ürünler = &gruplar.last().ürünler;
-        },
-        [&](const QString& ad) { ürünler->append(ad); });
+        [&](const QString& ad) { düğümler.GrupEkle(ad); },
+        [&](Deyim& deyim) {
+            // A whole name short enough to need no cutting goes from the driver's bytes
+            // straight into the tree; any other (NULL, cut, unbound) is read the usual way.
+            const std::optional<QByteArrayView> baytlar = SütunBaytları(2);
+            if (baytlar && baytlar->size() <= EnUzunOkunanDeğer)
+                düğümler.ÜrünUtf8Ekle(*baytlar);
+            else
+                düğümler.ÜrünEkle(deyim.Sütun(2));
+        });
     SonDüğüm = nullptr;
     if (okundu) {
-        model->Değiştir(std::move(gruplar));
+        model->Değiştir(std::move(düğümler));
         boşaltıcı.değişti = true;
     }
 }

@@ -13,25 +13,26 @@ constexpr quintptr GrupKimliği = 0;
 
 ÜrünAğacıModeli::~ÜrünAğacıModeli() = default;
 
-void ÜrünAğacıModeli::Değiştir(QVector<Grup> gruplar) {
+void ÜrünAğacıModeli::Değiştir(Düğümler düğümler) {
     beginResetModel();
-    gruplar_ = std::move(gruplar);
+    düğümler_ = std::move(düğümler);
     SıralarıHesapla();
     endResetModel();
 }
 
 void ÜrünAğacıModeli::Temizle() {
-    if (gruplar_.isEmpty())
+    if (düğümler_.gruplar_.isEmpty())
         return;
     Değiştir({});
 }
 
 void ÜrünAğacıModeli::SıralarıHesapla() {
-    grupSırası_.resize(gruplar_.size());
+    const auto& gruplar = düğümler_.gruplar_;
+    grupSırası_.resize(gruplar.size());
     int sıra = 0;
-    for (qsizetype i = 0; i < gruplar_.size(); ++i) {
+    for (qsizetype i = 0; i < gruplar.size(); ++i) {
         grupSırası_[i] = sıra;
-        sıra += 1 + int(gruplar_[i].ürünler.size());
+        sıra += 1 + gruplar[i].sayı;
     }
     düğümSayısı_ = sıra;
 }
@@ -47,12 +48,13 @@ bool ÜrünAğacıModeli::GrupMu(const QModelIndex& düğüm) const {
 QString ÜrünAğacıModeli::Metin(const QModelIndex& düğüm) const {
     if (!düğüm.isValid() || düğüm.model() != this)
         return {};
+    const auto& gruplar = düğümler_.gruplar_;
     if (düğüm.internalId() == GrupKimliği)
-        return gruplar_.value(düğüm.row()).ad;
+        return gruplar.value(düğüm.row()).ad;
     const qsizetype grup = qsizetype(düğüm.internalId() - 1);
-    if (grup >= gruplar_.size())
+    if (grup >= gruplar.size() || düğüm.row() >= gruplar[grup].sayı)
         return {};
-    return gruplar_[grup].ürünler.value(düğüm.row());
+    return düğümler_.ürünler_.Görünüm(gruplar[grup].ilk + düğüm.row()).toString();
 }
 
 int ÜrünAğacıModeli::DüğümSırası(const QModelIndex& düğüm) const {
@@ -76,8 +78,9 @@ QModelIndex ÜrünAğacıModeli::SıradakiDüğüm(int sıra) const {
 }
 
 QModelIndex ÜrünAğacıModeli::GrupDüğümü(const QString& ad) const {
-    for (qsizetype i = 0; i < gruplar_.size(); ++i)
-        if (gruplar_[i].ad == ad)
+    const auto& gruplar = düğümler_.gruplar_;
+    for (qsizetype i = 0; i < gruplar.size(); ++i)
+        if (gruplar[i].ad == ad)
             return createIndex(int(i), 0, GrupKimliği);
     return {};
 }
@@ -85,11 +88,12 @@ QModelIndex ÜrünAğacıModeli::GrupDüğümü(const QString& ad) const {
 QModelIndex ÜrünAğacıModeli::index(int satır, int sütun, const QModelIndex& üst) const {
     if (sütun != 0 || satır < 0)
         return {};
+    const auto& gruplar = düğümler_.gruplar_;
     if (!üst.isValid())
-        return satır < gruplar_.size() ? createIndex(satır, 0, GrupKimliği) : QModelIndex();
-    if (üst.internalId() != GrupKimliği || üst.row() >= gruplar_.size())
+        return satır < gruplar.size() ? createIndex(satır, 0, GrupKimliği) : QModelIndex();
+    if (üst.internalId() != GrupKimliği || üst.row() >= gruplar.size())
         return {};
-    if (satır >= gruplar_[üst.row()].ürünler.size())
+    if (satır >= gruplar[üst.row()].sayı)
         return {};
     return createIndex(satır, 0, quintptr(üst.row()) + 1);
 }
@@ -101,11 +105,12 @@ QModelIndex ÜrünAğacıModeli::parent(const QModelIndex& düğüm) const {
 }
 
 int ÜrünAğacıModeli::rowCount(const QModelIndex& üst) const {
+    const auto& gruplar = düğümler_.gruplar_;
     if (!üst.isValid())
-        return int(gruplar_.size());
-    if (üst.column() != 0 || üst.internalId() != GrupKimliği || üst.row() >= gruplar_.size())
+        return int(gruplar.size());
+    if (üst.column() != 0 || üst.internalId() != GrupKimliği || üst.row() >= gruplar.size())
         return 0;
-    return int(gruplar_[üst.row()].ürünler.size());
+    return gruplar[üst.row()].sayı;
 }
 
 int ÜrünAğacıModeli::columnCount(const QModelIndex&) const {

@@ -3,18 +3,44 @@
 // products loads and reloads at about the cost of fetching its rows.
 #pragma once
 
+#include "ad_listesi_modeli.h"
+
 #include <QAbstractItemModel>
+#include <QByteArrayView>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 #include <QVector>
 
 #include <functional>
 
 class ÜrünAğacıModeli final : public QAbstractItemModel {
 public:
-    struct Grup {
-        QString ad;
-        QStringList ürünler;
+    // The nodes gathered one by one, off the model, and handed to it whole (Değiştir): the
+    // product names one after another in one text, each group a range of them.
+    class Düğümler {
+    public:
+        void GrupEkle(const QString& ad) { gruplar_.append({ad, ürünler_.Sayı(), 0}); }
+        // A product of the last group added.
+        void ÜrünEkle(QStringView ad) {
+            ürünler_.Ekle(ad);
+            ++gruplar_.last().sayı;
+        }
+        // The same, given as UTF-8 bytes (converted as QString::fromUtf8 converts them).
+        void ÜrünUtf8Ekle(QByteArrayView ad) {
+            ürünler_.Utf8Ekle(ad);
+            ++gruplar_.last().sayı;
+        }
+        int GrupSayısı() const { return int(gruplar_.size()); }
+
+    private:
+        friend class ÜrünAğacıModeli;
+        struct Grup {
+            QString ad;
+            int ilk = 0;  // the first of its products in ürünler_
+            int sayı = 0;
+        };
+        QVector<Grup> gruplar_;
+        AdListesiModeli::Adlar ürünler_;
     };
 
     explicit ÜrünAğacıModeli(QObject* üst = nullptr);
@@ -22,10 +48,10 @@ public:
     Q_DISABLE_COPY_MOVE(ÜrünAğacıModeli)
 
     // Replaces every node at once (views keep no index into the old tree).
-    void Değiştir(QVector<Grup> gruplar);
+    void Değiştir(Düğümler düğümler);
     void Temizle();
 
-    int GrupSayısı() const { return int(gruplar_.size()); }
+    int GrupSayısı() const { return düğümler_.GrupSayısı(); }
     // Groups and products together.
     int DüğümSayısı() const;
     bool GrupMu(const QModelIndex& düğüm) const;
@@ -54,7 +80,7 @@ public:
 private:
     void SıralarıHesapla();
 
-    QVector<Grup> gruplar_;
+    Düğümler düğümler_;
     // Position of each group node in the order the tree shows them.
     QVector<int> grupSırası_;
     int düğümSayısı_ = 0;
