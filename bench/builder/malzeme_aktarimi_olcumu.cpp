@@ -8,6 +8,7 @@
 //
 // Usage: bench_malzeme_aktarimi [runs]   (default 7; the median of the runs is reported)
 
+#include "../olcum_araclari.h"
 #include "ana_form.h"
 #include "degisken_modulu.h"
 #include "malzeme_listesi_olustur_formu.h"
@@ -37,10 +38,12 @@
 #include <sqlext.h>
 
 using namespace DeğişkenModülü;
+using Ölçüm::Ortanca;
+using Ölçüm::Parola;
+using Ölçüm::Ölç;
 
 namespace {
 
-const QString Parola = QStringLiteral("Dolunaylar");
 const QString Grup = QStringLiteral("Grup");
 const QString Ürün = QStringLiteral("Ürün");
 constexpr int KullanılanSayısı = 1000;
@@ -54,18 +57,6 @@ QString Veritabanı;
     std::exit(1);
 }
 
-double Ortanca(std::vector<double> süreler) {
-    std::sort(süreler.begin(), süreler.end());
-    const std::size_t n = süreler.size();
-    return n % 2 ? süreler[n / 2] : (süreler[n / 2 - 1] + süreler[n / 2]) / 2;
-}
-
-double Ölç(const std::function<void()>& iş) {
-    QElapsedTimer saat;
-    saat.start();
-    iş();
-    return static_cast<double>(saat.nsecsElapsed()) / 1e6;
-}
 
 QString MalzemeAdı(int i) {
     return QStringLiteral("Malzeme %1").arg(i, 5, 10, QLatin1Char('0'));
@@ -159,27 +150,21 @@ int main(int argc, char** argv) {
     Ortam::SonlandırıcıAyarla(
         [](int kod) { Dur(QStringLiteral("the program ended (%1)").arg(kod)); });
 
-    try {
-        TestVeritabanı::OdbcOrtamınıKur(klasör);
-        Ortam::AyarlarKonumunuAyarla(klasör + QStringLiteral("ayarlar"));
-        Ortam::ProgramınKlasörünüAyarla(klasör);
-        ProgramKlasörü = klasör;
-        Veritabanı = klasör + QStringLiteral("Orvenda.vtb");
-        TestVeritabanı::Oluştur(Veritabanı, Parola);
-        TestVeritabanı::DoğrudanÇalıştır(
-            Veritabanı, Parola,
+    Veritabanı = klasör + QStringLiteral("Orvenda.vtb");
+    if (const QString hata = Ölçüm::BağlıVeritabanıKur(
+            klasör,
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                            "WHERE i < %1) INSERT INTO MalzemeTablosu SELECT "
                            "printf('Malzeme %05d', i), round(1 + (i % 97) * 0.25, 2) FROM n;"
                            "INSERT INTO UrunTablosu VALUES ('Grup', 'Ürün', 10, 20, 3, 2.25);")
                 .arg(KatalogSayısı));
+        !hata.isEmpty())
+        Dur(hata);
+    try {
         ÜrünüKur();
-        SürücüAdı = TestVeritabanı::SürücüAdı();
     } catch (const std::exception& hata) {
         Dur(QString::fromUtf8(hata.what()));
     }
-    if (!VeritabanınaBağlan())
-        Dur(QStringLiteral("cannot connect"));
     OndalıkBasamakSayısı = 2;
 
     AnaForm form;

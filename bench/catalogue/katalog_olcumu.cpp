@@ -12,6 +12,7 @@
 //
 // Usage: bench_katalog [runs]   (default 7)
 
+#include "../olcum_araclari.h"
 #include "ana_form.h"
 #include "degisken_modulu.h"
 #include "katalog_pencereleri.h"
@@ -44,10 +45,12 @@
 #include <sqlext.h>
 
 using namespace DeğişkenModülü;
+using Ölçüm::Ortanca;
+using Ölçüm::Parola;
+using Ölçüm::Ölç;
 
 namespace {
 
-const QString Parola = QStringLiteral("Dolunaylar");
 constexpr int KullanımSayısı = 10000; // product rows using the re-priced material
 constexpr int MalzemeSayısı = 10000;
 const QString Vida = QStringLiteral("Malzeme 00001");
@@ -57,18 +60,6 @@ const QString Vida = QStringLiteral("Malzeme 00001");
     std::exit(1);
 }
 
-double Ortanca(std::vector<double> süreler) {
-    std::sort(süreler.begin(), süreler.end());
-    const std::size_t n = süreler.size();
-    return n % 2 ? süreler[n / 2] : (süreler[n / 2 - 1] + süreler[n / 2]) / 2;
-}
-
-double Ölç(const std::function<void()>& iş) {
-    QElapsedTimer saat;
-    saat.start();
-    iş();
-    return static_cast<double>(saat.nsecsElapsed()) / 1e6;
-}
 
 // 10 000 materials; 10 000 products in 100 groups, each using the first material, and the
 // shown product using two more.
@@ -168,20 +159,8 @@ int main(int argc, char** argv) {
     });
     Ortam::SonlandırıcıAyarla(
         [](int kod) { Dur(QStringLiteral("the program ended (%1)").arg(kod)); });
-    try {
-        TestVeritabanı::OdbcOrtamınıKur(klasör);
-        Ortam::AyarlarKonumunuAyarla(klasör + QStringLiteral("ayarlar"));
-        Ortam::ProgramınKlasörünüAyarla(klasör);
-        ProgramKlasörü = klasör;
-        const QString veritabanı = klasör + QStringLiteral("Orvenda.vtb");
-        TestVeritabanı::Oluştur(veritabanı, Parola);
-        TestVeritabanı::DoğrudanÇalıştır(veritabanı, Parola, TohumSql());
-        SürücüAdı = TestVeritabanı::SürücüAdı();
-    } catch (const std::exception& hata) {
-        Dur(QString::fromUtf8(hata.what()));
-    }
-    if (!VeritabanınaBağlan())
-        Dur(QStringLiteral("cannot connect"));
+    if (const QString hata = Ölçüm::BağlıVeritabanıKur(klasör, TohumSql()); !hata.isEmpty())
+        Dur(hata);
     OndalıkBasamakSayısı = 2;
 
     AnaForm ana;

@@ -2,7 +2,6 @@
 // with the stopwatch ending it at the first paint of the main window (the splash comes before
 // it). The benchmark installs it as lib/liborvenda.so beside the shipped launcher.
 #include "ilk_gosterim_olcer.h"
-#include "odbc_modulu.h"
 #include "program.h"
 
 #include <QApplication>
@@ -12,13 +11,12 @@
 
 extern "C" __attribute__((visibility("default"))) int
 OrvendaProgramiCalistir(int argc, char** argv, void (*bekle)(void*), void* bağlam) {
-    if (bekle)
-        BağlanmadanÖnceBekleAyarla([bekle, bağlam] { bekle(bağlam); });
     std::optional<İlkGösterimÖlçer> ölçer;
-    return ProgramıÇalıştır(argc, argv, [&ölçer](QApplication& uygulama) {
-        ölçer.emplace([](const QWidget& pencere) {
-            return qobject_cast<const QMainWindow*>(&pencere) != nullptr;
+    return ProgramıBaşlatıcıylaÇalıştır(
+        argc, argv, bekle, bağlam, [&ölçer](QApplication& uygulama) {
+            ölçer.emplace([](const QWidget& pencere) {
+                return qobject_cast<const QMainWindow*>(&pencere) != nullptr;
+            });
+            uygulama.installEventFilter(&*ölçer);
         });
-        uygulama.installEventFilter(&*ölçer);
-    });
 }

@@ -5,6 +5,7 @@
 
 #include "ana_form.h"
 #include "baslat_modulu.h"
+#include "odbc_modulu.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -30,5 +31,14 @@ int ProgramıÇalıştır(int argc, char** argv,
         return 0;
     const int çıkışKodu = QApplication::exec();
     delete AnaForm::Örnek();
+    return çıkışKodu;
+}
+
+int ProgramıBaşlatıcıylaÇalıştır(int argc, char** argv, void (*bekle)(void*), void* bağlam,
+                                 const std::function<void(QApplication&)>& uygulamaHazır) {
+    if (bekle)
+        BağlanmadanÖnceBekleAyarla([bekle, bağlam] { bekle(bağlam); });
+    const int çıkışKodu = ProgramıÇalıştır(argc, argv, uygulamaHazır);
+    BağlanmadanÖnceBekleAyarla(nullptr);
     return çıkışKodu;
 }

@@ -10,3 +10,8 @@ class QApplication;
 // `uygulamaHazır` (when given) runs on the application object just before Main.
 int ProgramıÇalıştır(int argc, char** argv,
                      const std::function<void(QApplication&)>& uygulamaHazır = {});
+
+// The same run as the launcher starts it (program_girisi.h): `bekle(bağlam)`, when given, is
+// what the first connection to the database waits for.
+int ProgramıBaşlatıcıylaÇalıştır(int argc, char** argv, void (*bekle)(void*), void* bağlam,
+                                 const std::function<void(QApplication&)>& uygulamaHazır = {});
