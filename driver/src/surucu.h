@@ -198,8 +198,8 @@ struct Deyim : Tutamaç {
     SQLRETURN Getir();
     SQLRETURN VeriAl(SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef, SQLLEN uzunluk,
                      SQLLEN* gösterge);
-    // Hands `veri` over piece by piece: what fits (cut between characters for text), the
-    // length still to come, 01004 while something remains.
+    // Hands `veri` over piece by piece: as many bytes as fit (a character may be split between
+    // two pieces), the length still to come, 01004 while something remains.
     SQLRETURN ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER hedef, SQLLEN uzunluk,
                        SQLLEN* gösterge);
     void İmleciKapat() noexcept;
