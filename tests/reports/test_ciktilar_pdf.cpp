@@ -59,6 +59,13 @@ double DüzGenişlik(const QString& metin) {
     return ölçen.MetinGenişliği(metin);
 }
 
+// The same in the bold 11-point font of the headings.
+double KalınGenişlik(const QString& metin) {
+    QPrinterYazıcısı ölçen(QStringLiteral("ölçü.pdf"), A4().düzen);
+    ölçen.YazıTipiAyarla(11, true, true);
+    return ölçen.MetinGenişliği(metin);
+}
+
 QList<QStringList> Hareketler(int n) {
     QList<QStringList> satırlar;
     for (int i = 0; i < n; ++i)
@@ -122,13 +129,19 @@ void PdfCiktiTesti::hareketler() {
     // The headings at the column positions, in the order of the page.
     const QStringList başlıklar{Dizgi(412), Dizgi(414), Dizgi(416), Dizgi(418),
                                 QStringLiteral("Kullanıldığı")};
+    // "Kullanıldığı Ürün" in the bold 11-point face is wider than the 34 mm from 169 to the
+    // edge of an A4 page: that heading ends at the edge of the printable area instead.
+    const QString sonBaşlık = Dizgi(890);
+    const double sonBaşlıkGenişliği = KalınGenişlik(sonBaşlık);
+    const double genişlik = a4 ? 203 : 289;
     for (int i = 0; i < 5; ++i) {
         const auto* b = Bul(pdf[0], [&](const PdfSözcüğü& w) { return w.metin == başlıklar[i]; });
         QVERIFY2(b, qPrintable(başlıklar[i]));
-        QVERIFY2(qAbs(b->x0 - (sayfa.sol + sutunlar[i])) < Yatay, qPrintable(başlıklar[i]));
+        const double konum =
+            i < 4 ? sutunlar[i] : std::min<double>(sutunlar[i], genişlik - sonBaşlıkGenişliği);
+        QVERIFY2(qAbs(b->x0 - (sayfa.sol + konum)) < Yatay, qPrintable(başlıklar[i]));
     }
     // The title centred on the page's whole-millimetre width.
-    const double genişlik = a4 ? 203 : 289;
     const auto* ilk = Bul(pdf[0], [](const PdfSözcüğü& w) { return w.metin == "18.12.2026"; });
     const auto* son = Bul(pdf[0], [](const PdfSözcüğü& w) { return w.metin == "Hareketleri"; });
     QVERIFY(ilk && son);
