@@ -29,7 +29,7 @@ void MalzemeHareketleriniYazdır(Yazıcı& yazıcı, const QString& başlık,
                          {Sütun4, Dizgi(TutarıDizgisi), Sütunİçeriği::Sayı, true, 3},
                          {ürünSütunu, Dizgi(KullanıldığıÜrünDizgisi), Sütunİçeriği::Ad, false, 4}},
                         satırlar);
-    d.BaşlıkBloğu(t.Başlıklar());
+    d.BaşlıkBloğu(t.Başlıklar(), t.Punto());
     for (const QStringList& satır : satırlar) {
         d.SayfaSonuDenetle();
         for (int i = 0; i < 5; ++i)
@@ -49,7 +49,7 @@ void MalzemeListesiniYazdır(Yazıcı& yazıcı, const QString& başlık,
                         {{Sütun2, Dizgi(AdıDizgisi), Sütunİçeriği::Ad, false, 0},
                          {Sütun3, fiyatı, Sütunİçeriği::Sayı, true, 1}},
                         satırlar);
-    d.BaşlıkBloğu(t.Başlıklar());
+    d.BaşlıkBloğu(t.Başlıklar(), t.Punto());
     for (const QStringList& satır : satırlar) {
         d.SayfaSonuDenetle();
         t.Yaz(0, satır);
@@ -73,7 +73,7 @@ void ÜrünListesiniYazdır(Yazıcı& yazıcı, const QString& başlık,
                         {{Sütun2, Dizgi(GrubuDizgisi), Sütunİçeriği::Ad, false, 0},
                          {Sütun3, Dizgi(AdıDizgisi), Sütunİçeriği::Ad, false, 1}},
                         satırlar);
-    d.BaşlıkBloğu(t.Başlıklar());
+    d.BaşlıkBloğu(t.Başlıklar(), t.Punto());
     for (const QStringList& satır : satırlar) {
         const QString grup = satır.value(0);
         if (d.SayfaSonuDenetle() && grup.isEmpty())

@@ -46,7 +46,7 @@ void MaliyetFormunuYazdır(Yazıcı& yazıcı, const MaliyetFormuBilgisi& bilgi,
                          {Sütun3, fiyatı, Sütunİçeriği::Sayı, true, 2},
                          {Sütun4, tutarı, Sütunİçeriği::Sayı, true, 3}},
                         bilgi.Malzemeler);
-    d.BaşlıkBloğu(t.Başlıklar());
+    d.BaşlıkBloğu(t.Başlıklar(), t.Punto());
     for (const QStringList& satır : bilgi.Malzemeler) {
         d.SayfaSonuDenetle();
         for (int i = 0; i < 4; ++i)

@@ -29,6 +29,9 @@ constexpr double Pay = 1e-6;
 // The room every name (and every unit) of a table keeps before the columns give up making
 // room for it: about nine characters of the 11-point font.
 constexpr double AdPayı = 20;
+// A table too wide for the 11-point font is printed smaller, in these steps down to this.
+constexpr double PuntoAdımı = 0.5;
+constexpr double EnKüçükPunto = 6;
 
 qint16 KısaTamSayı(double değer) {
     // Rounds to nearest, halves to even (the default rounding mode); out of range is an
@@ -53,14 +56,14 @@ SayfaDüzeni::SayfaDüzeni(Yazıcı& yazıcı_, QString raporBaşlığı)
       SayfaGenişliği(TamMilimetre(yazıcı_.YazdırılabilirGenişlik())),
       RaporBaşlığı(std::move(raporBaşlığı)) {}
 
-void SayfaDüzeni::BaşlıkBloğu(const QList<SütunBaşlığı>& başlıklar) {
+void SayfaDüzeni::BaşlıkBloğu(const QList<SütunBaşlığı>& başlıklar, double punto) {
     yazıcı.YazıTipiAyarla(BaşlıkPuntosu, true, true);
     yazıcı.YAyarla(ÜstBoşluk);
     const QString başlık = Kısalt(yazıcı, RaporBaşlığı, SayfaGenişliği);
     yazıcı.XAyarla((SayfaGenişliği - yazıcı.MetinGenişliği(başlık)) / 2);
     yazıcı.SatırıBitir(başlık);
 
-    yazıcı.YazıTipiAyarla(MetinPuntosu, true, true);
+    yazıcı.YazıTipiAyarla(punto, true, true);
     yazıcı.YAyarla(yazıcı.Y() + 5);
     for (qsizetype i = 0; i < başlıklar.size(); ++i) {
         yazıcı.XAyarla(başlıklar[i].konum);
@@ -70,7 +73,7 @@ void SayfaDüzeni::BaşlıkBloğu(const QList<SütunBaşlığı>& başlıklar) {
             yazıcı.SatırıBitir(başlıklar[i].metin);
     }
 
-    yazıcı.YazıTipiAyarla(MetinPuntosu, false, false);
+    yazıcı.YazıTipiAyarla(punto, false, false);
     yazıcı.YAyarla(yazıcı.Y() + 1);
 }
 
@@ -149,17 +152,40 @@ TabloDüzeni::TabloDüzeni(SayfaDüzeni& düzen, QList<TabloSütunu> sütunlar,
     Yazıcı& y = d_.yazıcı;
     const double punto = y.Punto();
     const bool kalın = y.Kalın(), altıÇizili = y.AltıÇizili();
-    const qsizetype n = sütunlar_.size();
+    // The 11-point font, and a smaller one only where the numbers and headings, with a few
+    // characters of every name, cannot stand side by side in it.
+    bool sığdı = false;
+    for (punto_ = MetinPuntosu; !sığdı && punto_ >= EnKüçükPunto - Pay; punto_ -= PuntoAdımı) {
+        Ölç(satırlar);
+        sığdı = Yerleştir(AdPayı, false);
+        if (sığdı)
+            break;
+    }
+    if (!sığdı) {
+        punto_ = EnKüçükPunto;
+        Ölç(satırlar);
+        // Names and units give up their floor, then the headings of names do.
+        if (!Yerleştir(AdPayı, false) && !Yerleştir(üçNokta_ + boşluk_, false))
+            Yerleştir(üçNokta_ + boşluk_, true);
+    }
+    y.YazıTipiAyarla(punto, kalın, altıÇizili);
+}
 
-    y.YazıTipiAyarla(MetinPuntosu, true, true);
+void TabloDüzeni::Ölç(const QList<QStringList>& satırlar) {
+    Yazıcı& y = d_.yazıcı;
+    const qsizetype n = sütunlar_.size();
+    kalınBaşlık_.clear();
+    düzBaşlık_.clear();
+    y.YazıTipiAyarla(punto_, true, true);
     for (const TabloSütunu& s : sütunlar_)
         kalınBaşlık_.append(y.MetinGenişliği(s.başlık));
-    y.YazıTipiAyarla(MetinPuntosu, false, false);
+    y.YazıTipiAyarla(punto_, false, false);
     boşluk_ = y.MetinGenişliği(QStringLiteral(" "));
     üçNokta_ = y.MetinGenişliği(Dizgi(ÜçNoktaDizgisi));
     for (const TabloSütunu& s : sütunlar_)
         düzBaşlık_.append(y.MetinGenişliği(s.başlık));
     enGeniş_.fill(0, n);
+    miktarlar_.clear();
     miktarlar_.resize(n);
     // A names column needs its widest name only up to its room's floor, unless it is the
     // last one after a column of numbers, which may take free room for its names.
@@ -184,11 +210,6 @@ TabloDüzeni::TabloDüzeni(SayfaDüzeni& düzen, QList<TabloSütunu> sütunlar,
             miktarlar_[i].append({sayı, std::max(0.0, g - sayı)});
         }
     }
-
-    // Names and units keep their floor first, then give it up, then the headings of names do.
-    if (!Yerleştir(AdPayı, false) && !Yerleştir(üçNokta_ + boşluk_, false))
-        Yerleştir(üçNokta_ + boşluk_, true);
-    y.YazıTipiAyarla(punto, kalın, altıÇizili);
 }
 
 bool TabloDüzeni::Yerleştir(double taban, bool başlıklarKısalır) {
@@ -268,11 +289,11 @@ bool TabloDüzeni::Yerleştir(double taban, bool başlıklarKısalır) {
     }
     if (başlıklarKısalır) {
         Yazıcı& y = d_.yazıcı;
-        y.YazıTipiAyarla(MetinPuntosu, true, true);
+        y.YazıTipiAyarla(punto_, true, true);
         for (qsizetype i = 0; i < n; ++i)
             if (sütunlar_[i].içerik != Sütunİçeriği::Sayı && !sütunlar_[i].sağaHizalı)
                 başlıklar_[i] = Kısalt(y, başlıklar_[i], odalar_[i]);
-        y.YazıTipiAyarla(MetinPuntosu, false, false);
+        y.YazıTipiAyarla(punto_, false, false);
     }
     return sığdı;
 }

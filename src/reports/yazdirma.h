@@ -39,8 +39,8 @@ public:
     // The title centred at the top margin (14 points, bold, underlined; shortened with "…" to
     // the page's width when it is wider), then the headings at their positions (11 points,
     // bold, underlined) 5 mm below, the last one ending the line; then the regular font, 1 mm
-    // lower.
-    void BaşlıkBloğu(const QList<SütunBaşlığı>& başlıklar);
+    // lower. A table that does not fit in 11 points gives its smaller size as `punto`.
+    void BaşlıkBloğu(const QList<SütunBaşlığı>& başlıklar, double punto = 11);
     // The test made before each row: when y + AltBoşluk reaches SayfaYüksekliği, a new page
     // with the continuation header, and y = ÜstBoşluk. True when it began a page.
     bool SayfaSonuDenetle();
@@ -86,15 +86,18 @@ struct TabloSütunu {
 // leaves the printable width. Otherwise a column moves, as little as it can, to make room
 // for the texts that are never cut (numbers, headings, a few characters of each name and
 // unit); a last column of names also moves left into free room so that its names show
-// whole; and each name is then shortened to the room its column has. Only when the numbers
-// and headings alone are wider than the page do the names, units and then the headings of
-// name columns give up their room down to a character and "…".
+// whole; and each name is then shortened to the room its column has. Where the numbers and
+// headings, with a few characters of every name and unit, cannot stand side by side in 11
+// points, the whole table (headings and rows) is printed in the largest size from 10.5 points
+// down to 6 in which they can; at 6 points the names, the units and then the headings of name
+// columns give up their room down to "…".
 class TabloDüzeni {
 public:
     TabloDüzeni(SayfaDüzeni& düzen, QList<TabloSütunu> sütunlar, const QList<QStringList>& satırlar);
 
-    // The headings at their places, for SayfaDüzeni::BaşlıkBloğu.
+    // The headings at their places and the table's font size, for SayfaDüzeni::BaşlıkBloğu.
     QList<SayfaDüzeni::SütunBaşlığı> Başlıklar() const;
+    double Punto() const { return punto_; }
     // Where column `sütun`'s heading starts.
     double Konum(int sütun) const { return konumlar_[sütun]; }
     // Prints the cell of `satır` that column `sütun` shows, in the current font: left-aligned at
@@ -103,6 +106,7 @@ public:
     void Yaz(int sütun, const QStringList& satır, bool satırıBitir = false) const;
 
 private:
+    void Ölç(const QList<QStringList>& satırlar);
     bool Yerleştir(double taban, bool başlıklarKısalır);
     QString Sığdır(int sütun, const QString& metin) const;
 
@@ -116,6 +120,7 @@ private:
     QList<double> enGeniş_;    // the widest cell, whole
     // A quantity column's cells: the width of the number with its space, and of the unit.
     QList<QList<std::pair<double, double>>> miktarlar_;
+    double punto_ = 11;        // the table's font size
     double boşluk_ = 0;        // one space of the rows' font
     double üçNokta_ = 0;       // "…" of the rows' font
 };

@@ -7,6 +7,7 @@
 #include "dizgi_tablosu.h"
 #include "liste_ciktilari.h"
 #include "maliyet_formu_ciktisi.h"
+#include "pdf_ciktisi.h"
 #include "pdf_sozcukleri.h"
 #include "test_mesajlar.h"
 #include "yazdirma.h"
@@ -16,41 +17,7 @@
 #include <QTest>
 
 namespace {
-struct Sayfa {
-    QPageLayout düzen;
-    double sol, üst; // the printable area's corner on the page, mm
-};
-
-Sayfa A4() {
-    // 210 - 2 x 3.5 = 203 mm wide, 297 - 2 x 13 = 271 mm high.
-    return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(3.5, 13, 3.5, 13),
-                        QPageLayout::Millimeter),
-            3.5, 13};
-}
-
-Sayfa A4Yatay() {
-    // 297 - 2 x 4 = 289 mm wide.
-    return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(4, 8, 4, 8),
-                        QPageLayout::Millimeter),
-            4, 8};
-}
-
-// Runs the printout through the printing sequence into `dosya`, recording what it laid out.
-std::shared_ptr<const KayıtYazıcısı::Kayıtlar> PdfeYazdır(const QString& dosya, const Sayfa& sayfa,
-                                                         const std::function<void(Yazıcı&)>& çıktı) {
-    std::shared_ptr<const KayıtYazıcısı::Kayıtlar> kayıt;
-    YazıcıÜreticisiAyarla([&] {
-        auto y = std::make_unique<KayıtYazıcısı>(std::make_unique<QPrinterYazıcısı>(dosya, sayfa.düzen));
-        kayıt = y->KayıtlarıPaylaş();
-        return y;
-    });
-    TestMesajları mesajlar;
-    const bool tamam = ÇıktıAl(nullptr, çıktı);
-    YazıcıÜreticisiAyarla({});
-    if (!tamam || mesajlar.sayı() != 0)
-        return nullptr;
-    return kayıt;
-}
+using Sayfa = PdfSayfaDüzeni;
 
 // The width of `metin` in the regular 11-point font of the rows, as the PDF printer measures.
 double DüzGenişlik(const QString& metin) {
