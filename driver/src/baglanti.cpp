@@ -2,6 +2,7 @@
 // transaction calls (autocommit by default; manual commit with SQLEndTran).
 #include "ascii_karsilastirma.h"
 #include "oznitelikler.h"
+#include "parola_devri.h"
 #include "sifreli_dosya.h"
 #include "surucu.h"
 
@@ -380,6 +381,9 @@ SQLRETURN SürücüyleBağlan(Bağlantı& b, std::string_view girdi, SQLPOINTER 
                          "Bağlantı dizesi okunamadı: bir süslü parantez kapanmamış ya da bir "
                          "değerden sonra ';' eksik. Değerler {...} içine yazılır, içlerindeki "
                          "'}' iki kez yazılır.");
+    if (!DevredilenParolayıKoy(ö))
+        throw OdbcHatası(Durum::S08001, "Programın devrettiği parola bulunamadı ya da daha önce "
+                                        "kullanılmış; bağlantı yeniden kurulmalı.");
     const std::string dsn = ö.Bul("DSN") ? *ö.Bul("DSN") : std::string();
     std::string dosya = ö.Bul("DBQ") ? *ö.Bul("DBQ") : KaynağınDosyası(dsn);
     if (!ö.parolaVar)

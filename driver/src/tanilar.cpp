@@ -343,7 +343,7 @@ SQLRETURN AlanVer(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo, SQLSMALLI
             return tamsayı(SQL_COLUMN_NUMBER_UNKNOWN);
         case SQL_DIAG_ROW_NUMBER:
             if (bilgi)
-                *static_cast<SQLLEN*>(bilgi) = SQL_ROW_NUMBER_UNKNOWN;
+                *static_cast<SQLLEN*>(bilgi) = k.satır;
             return SQL_SUCCESS;
         default:
             return SQL_ERROR;
