@@ -275,10 +275,9 @@ SQLRETURN Deyim::ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER
         tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
-    size_t n = std::min(kalan, static_cast<size_t>(uzunluk) - sonluk);
-    if (metin && n < kalan)
-        while (n > 0 && (static_cast<unsigned char>(veri[okunanBirim + n]) & 0xC0) == 0x80)
-            --n; // cut between characters, the next call goes on from there
+    // The buffer is filled to the brim, a character split between two calls if need be:
+    // every call hands over data, and clients that join the pieces count on a full buffer.
+    const size_t n = std::min(kalan, static_cast<size_t>(uzunluk) - sonluk);
     std::memcpy(hedef, veri + okunanBirim, n);
     if (sonluk)
         static_cast<char*>(hedef)[n] = '\0';
@@ -319,7 +318,7 @@ SQLRETURN MetinVer(Deyim& d, int i, int değerTürü, SQLSMALLINT hedefTür, SQL
 }
 
 // Text as UTF-16 (SQL_C_WCHAR): converted once per value (utf.h), then handed over piece by
-// piece, lengths in bytes, never cutting a surrogate pair.
+// piece, lengths in bytes.
 SQLRETURN GenişMetinVer(Deyim& d, int i, int değerTürü, SQLPOINTER hedef, SQLLEN uzunluk,
                         SQLLEN* gösterge) {
     sqlite3_stmt* st = d.st;
@@ -347,7 +346,8 @@ SQLRETURN GenişMetinVer(Deyim& d, int i, int değerTürü, SQLPOINTER hedef, SQ
         d.tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
-    const size_t n = Utf::Utf16Kes(kalan, std::min(kalan.size(), sığan - 1));
+    // Filled to the brim like SQL_C_CHAR: a surrogate pair may be split between two calls.
+    const size_t n = std::min(kalan.size(), sığan - 1);
     std::memcpy(hedef, kalan.data(), n * sizeof(char16_t));
     static_cast<char16_t*>(hedef)[n] = 0;
     d.okunanBirim += n;

@@ -181,7 +181,21 @@ struct Bağlantı : Tutamaç {
     int kilitBeklemeMs = kKilitBeklemeMs;
     unsigned long long dosyaAygıtı = 0, dosyaDüğümü = 0; // the opened file (st_dev, st_ino)
     SQLUINTEGER yalıtım = SQL_TXN_READ_COMMITTED;
+    // How the wide diagnostic calls give this connection's messages. The driver manager
+    // fetches every message with them, also for an application that speaks the ANSI interface
+    // (one that connected through SQLConnect or SQLDriverConnect), and converts it into the
+    // locale's character set with iconv from UCS-2; when that fails, it cuts each unit to a
+    // byte. So an ANSI application is given, in a locale that is not UTF-8, one UTF-8 byte per
+    // unit (it receives the message's UTF-8 bytes, as it receives the data), and in a UTF-8
+    // locale UTF-16 without surrogate pairs (a character beyond U+FFFF becomes U+FFFD, which
+    // UCS-2 can carry, instead of the whole message being cut to bytes).
+    enum class İletiBiçimi : uint8_t { Utf16, Bmp, BaytBayt };
+    İletiBiçimi iletiBiçimi = İletiBiçimi::Utf16;
 };
+
+// The message form for an application that connects through the ANSI interface now
+// (Bağlantı::iletiBiçimi), by the character set of the locale.
+Bağlantı::İletiBiçimi DarİstemciİletiBiçimi() noexcept;
 
 struct SütunBağı {
     SQLSMALLINT tür = 0;
@@ -233,8 +247,8 @@ struct Deyim : Tutamaç {
     SQLRETURN SatırıYerleştir(size_t sıra);
     SQLRETURN VeriAl(SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef, SQLLEN uzunluk,
                      SQLLEN* gösterge);
-    // Hands `veri` over piece by piece: what fits (cut between characters for text), the
-    // length still to come, 01004 while something remains.
+    // Hands `veri` over piece by piece: as many bytes as fit (a character may be split between
+    // two pieces), the length still to come, 01004 while something remains.
     SQLRETURN ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER hedef, SQLLEN uzunluk,
                        SQLLEN* gösterge);
     void İmleciKapat() noexcept;
