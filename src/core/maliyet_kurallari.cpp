@@ -255,25 +255,34 @@ Para YüzdeTutarı(Para yüzde, Para malzemeToplamı) {
     return Para::Çiftten(çarpım.Çift() / 100);
 }
 
-std::optional<Para> SatırTutarı(QStringView miktarMetni, QStringView fiyatMetni) {
+std::optional<Para> SatırTutarı(QStringView miktarMetni, QStringView fiyatMetni, bool* taştı) {
+    if (taştı)
+        *taştı = false;
     const qsizetype ilkBoşluk = Bul(miktarMetni, u' ');
     try {
         return SayılarıHesapla(ilkBoşluk < 0 ? miktarMetni : miktarMetni.first(ilkBoşluk),
                                fiyatMetni)
             .tutar;
-    } catch (const ÇalışmaHatası&) {
+    } catch (const ÇalışmaHatası& hata) {
+        if (taştı)
+            *taştı = hata.numara() == ÇalışmaHatası::Taşma().numara();
         return std::nullopt;
     }
 }
 
-std::optional<Para> SatırTutarı(QByteArrayView miktarMetni, QByteArrayView fiyatMetni) {
+std::optional<Para> SatırTutarı(QByteArrayView miktarMetni, QByteArrayView fiyatMetni,
+                                bool* taştı) {
+    if (taştı)
+        *taştı = false;
     try {
         if (const std::optional<SatırSayıları> s = SatırSayılarıOku(miktarMetni, fiyatMetni))
             return s->tutar;
-    } catch (const ÇalışmaHatası&) {
+    } catch (const ÇalışmaHatası& hata) {
+        if (taştı)
+            *taştı = hata.numara() == ÇalışmaHatası::Taşma().numara();
         return std::nullopt;
     }
-    return SatırTutarı(QString::fromUtf8(miktarMetni), QString::fromUtf8(fiyatMetni));
+    return SatırTutarı(QString::fromUtf8(miktarMetni), QString::fromUtf8(fiyatMetni), taştı);
 }
 
 std::optional<QString> SaklananFiyatMetni(const QString& fiyat) {

@@ -44,10 +44,13 @@ std::optional<SatırSayıları> SatırSayılarıOku(QByteArrayView miktarMetni,
                                               QByteArrayView fiyatMetni);
 
 // The amount of a row from its stored quantity and price texts, worked out as SatırHesapla
-// does; nullopt when a figure is beyond the range of money or a text does not read as a number.
-std::optional<Para> SatırTutarı(QStringView miktarMetni, QStringView fiyatMetni);
+// does; nullopt when a figure is beyond the range of money (`taştı`, when given, is then set)
+// or a text does not read as a number.
+std::optional<Para> SatırTutarı(QStringView miktarMetni, QStringView fiyatMetni,
+                                bool* taştı = nullptr);
 // The same on the UTF-8 bytes of the two texts as the driver delivers them.
-std::optional<Para> SatırTutarı(QByteArrayView miktarMetni, QByteArrayView fiyatMetni);
+std::optional<Para> SatırTutarı(QByteArrayView miktarMetni, QByteArrayView fiyatMetni,
+                                bool* taştı = nullptr);
 // The price text the database gives back once the regional number text `fiyat` has been
 // stored: the stored number's shortest plain digits, "." before the decimals ("1234567.89").
 // nullopt when `fiyat` is not a number.
