@@ -13,7 +13,7 @@ DRIVER_NAME="Orvenda VTB Driver"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
-  unixodbc unixodbc-dev odbcinst python3-pyodbc
+  unixodbc unixodbc-dev odbcinst python3-pyodbc libdbd-odbc-perl
   libsqlcipher-dev libicu-dev libfontconfig-dev
   fonts-dejavu-core
   desktop-file-utils

@@ -2,6 +2,7 @@
 // transaction calls (autocommit by default; manual commit with SQLEndTran).
 #include "ascii_karsilastirma.h"
 #include "oznitelikler.h"
+#include "parola_devri.h"
 #include "sifreli_dosya.h"
 #include "surucu.h"
 
@@ -356,6 +357,9 @@ SQLRETURN SürücüyleBağlan(Bağlantı& b, std::string_view girdi, SQLPOINTER 
                          "Bağlantı dizesi okunamadı: bir süslü parantez kapanmamış ya da bir "
                          "değerden sonra ';' eksik. Değerler {...} içine yazılır, içlerindeki "
                          "'}' iki kez yazılır.");
+    if (!DevredilenParolayıKoy(ö))
+        throw OdbcHatası(Durum::S08001, "Programın devrettiği parola bulunamadı ya da daha önce "
+                                        "kullanılmış; bağlantı yeniden kurulmalı.");
     const std::string dsn = ö.Bul("DSN") ? *ö.Bul("DSN") : std::string();
     std::string dosya = ö.Bul("DBQ") ? *ö.Bul("DBQ") : KaynağınDosyası(dsn);
     if (!ö.parolaVar)
@@ -388,6 +392,7 @@ SQLRETURN SQL_API SQLDriverConnect(SQLHDBC bağlantı, SQLHWND, SQLCHAR* girdi,
                                    SQLSMALLINT çıktıBoyutu, SQLSMALLINT* çıktıUzunluğu,
                                    SQLUSMALLINT) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        b.iletiBiçimi = DarİstemciİletiBiçimi();
         return SürücüyleBağlan(b, Girdi(girdi, girdiUzunluğu), çıktı, çıktıBoyutu, çıktıUzunluğu,
                                Birim::Dar);
     });
@@ -398,6 +403,7 @@ SQLRETURN SQL_API SQLDriverConnectW(SQLHDBC bağlantı, SQLHWND, SQLWCHAR* girdi
                                     SQLSMALLINT çıktıBoyutu, SQLSMALLINT* çıktıUzunluğu,
                                     SQLUSMALLINT) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) {
+        b.iletiBiçimi = Bağlantı::İletiBiçimi::Utf16;
         const GizliMetin dize = GizliGenişGirdi(girdi, girdiUzunluğu);
         return SürücüyleBağlan(b, dize.Görünüm(), çıktı, çıktıBoyutu, çıktıUzunluğu,
                                Birim::GenişKarakter);
@@ -407,6 +413,7 @@ SQLRETURN SQL_API SQLDriverConnectW(SQLHDBC bağlantı, SQLHWND, SQLWCHAR* girdi
 SQLRETURN SQL_API SQLConnect(SQLHDBC bağlantı, SQLCHAR* kaynak, SQLSMALLINT kaynakUzunluğu,
                              SQLCHAR*, SQLSMALLINT, SQLCHAR* parola, SQLSMALLINT parolaUzunluğu) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
+        b.iletiBiçimi = DarİstemciİletiBiçimi();
         const std::string_view p = Girdi(parola, parolaUzunluğu);
         GizliMetin gizli(p.data(), p.size());
         KaynakİleBağlan(b, std::string(Girdi(kaynak, kaynakUzunluğu)), gizli.Görünüm());
@@ -418,6 +425,7 @@ SQLRETURN SQL_API SQLConnectW(SQLHDBC bağlantı, SQLWCHAR* kaynak, SQLSMALLINT 
                               SQLWCHAR*, SQLSMALLINT, SQLWCHAR* parola,
                               SQLSMALLINT parolaUzunluğu) {
     return Gir<Bağlantı>(bağlantı, [&](Bağlantı& b) -> SQLRETURN {
+        b.iletiBiçimi = Bağlantı::İletiBiçimi::Utf16;
         const GizliMetin gizli = GizliGenişGirdi(parola, parolaUzunluğu);
         KaynakİleBağlan(b, GenişGirdi(kaynak, kaynakUzunluğu, Durum::S08001), gizli.Görünüm());
         return SQL_SUCCESS;

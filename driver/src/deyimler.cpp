@@ -48,7 +48,16 @@ SQLRETURN ÖznitelikKoy(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer) {
         return yalnızca(SQL_CONCUR_READ_ONLY);
     case SQL_ATTR_ROW_ARRAY_SIZE:
     case SQL_ROWSET_SIZE:
-        return yalnızca(1);
+        if (v == 0)
+            throw OdbcHatası(Durum::SHY024, "Satır kümesi en az 1 satır olmalı.");
+        (öznitelik == SQL_ROWSET_SIZE ? d.satırKümesiBoyu : d.satırDizisiBoyu) = v;
+        return SQL_SUCCESS;
+    case SQL_ATTR_ROW_BIND_TYPE:
+        d.satırBağTürü = v;
+        return SQL_SUCCESS;
+    case SQL_ATTR_ROW_BIND_OFFSET_PTR:
+        d.satırKaydırma = static_cast<SQLULEN*>(değer);
+        return SQL_SUCCESS;
     case SQL_ATTR_PARAMSET_SIZE:
         if (v == 0)
             throw OdbcHatası(Durum::SHY024, "Parametre kümesi sayısı en az 1 olmalı.");
@@ -69,8 +78,6 @@ SQLRETURN ÖznitelikKoy(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer) {
     case SQL_ATTR_PARAM_OPERATION_PTR:
         d.kümeİşlemleri = static_cast<SQLUSMALLINT*>(değer);
         return SQL_SUCCESS;
-    case SQL_ATTR_ROW_BIND_TYPE:
-        return yalnızca(SQL_BIND_BY_COLUMN);
     case SQL_ATTR_USE_BOOKMARKS:
         return yalnızca(SQL_UB_OFF);
     case SQL_ATTR_CURSOR_SCROLLABLE:
@@ -84,7 +91,6 @@ SQLRETURN ÖznitelikKoy(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer) {
     case SQL_ATTR_ENABLE_AUTO_IPD:
     case SQL_ATTR_KEYSET_SIZE:
     case SQL_ATTR_SIMULATE_CURSOR:
-    case SQL_ATTR_ROW_BIND_OFFSET_PTR:
     case SQL_ATTR_ROW_OPERATION_PTR:
         return SQL_SUCCESS;
     default:
@@ -114,9 +120,15 @@ SQLRETURN ÖznitelikVer(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer, SQLI
         v = SQL_CONCUR_READ_ONLY;
         break;
     case SQL_ATTR_ROW_ARRAY_SIZE:
-    case SQL_ROWSET_SIZE:
-        v = 1;
+        v = d.satırDizisiBoyu;
         break;
+    case SQL_ROWSET_SIZE:
+        v = d.satırKümesiBoyu;
+        break;
+    case SQL_ATTR_ROW_BIND_OFFSET_PTR:
+        if (değer)
+            *static_cast<SQLULEN**>(değer) = d.satırKaydırma;
+        return SQL_SUCCESS;
     case SQL_ATTR_PARAMSET_SIZE:
         v = d.parametreKümesi;
         break;
@@ -137,7 +149,7 @@ SQLRETURN ÖznitelikVer(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer, SQLI
                 öznitelik == SQL_ATTR_PARAM_STATUS_PTR ? d.kümeDurumları : d.kümeİşlemleri;
         return SQL_SUCCESS;
     case SQL_ATTR_ROW_BIND_TYPE:
-        v = SQL_BIND_BY_COLUMN;
+        v = d.satırBağTürü;
         break;
     case SQL_ATTR_USE_BOOKMARKS:
         v = SQL_UB_OFF;
@@ -155,7 +167,7 @@ SQLRETURN ÖznitelikVer(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer, SQLI
         v = SQL_RD_ON;
         break;
     case SQL_ATTR_ROW_NUMBER:
-        v = d.satırVar ? 1 : 0;
+        v = d.kümeBaşı;
         break;
     case SQL_ATTR_ROWS_FETCHED_PTR:
         if (değer)
@@ -196,6 +208,58 @@ void Deyim::İçDeyimHazırla(Çeviri yeni) {
 
 namespace {
 
+// The store calls this every kİlerlemeAdımı steps of its virtual machine while a statement
+// runs on the connection: a non-zero answer stops it with SQLITE_INTERRUPT.
+constexpr int kİlerlemeAdımı = 1000;
+
+int İlerlemeyiDenetle(void* bağlantı) noexcept {
+    Deyim* d = static_cast<Bağlantı*>(bağlantı)->çalışan;
+    return d && d->DurmalıMı() ? 1 : 0;
+}
+
+} // namespace
+
+bool Deyim::DurmalıMı() noexcept {
+    if (iptalİstendi.load(std::memory_order_acquire)) {
+        durduran = Durduran::İptal;
+        return true;
+    }
+    if (sorguSüresi > 0 && std::chrono::steady_clock::now() >= sonAn) {
+        durduran = Durduran::SüreAşımı;
+        return true;
+    }
+    return false;
+}
+
+OdbcHatası Deyim::AdımHatası(int rc) const {
+    if ((rc & 0xff) == SQLITE_INTERRUPT && durduran == Durduran::SüreAşımı)
+        return {Durum::SHYT00,
+                "Sorgu süresi (" + std::to_string(sorguSüresi) +
+                    " saniye) doldu; deyim durduruldu. Bağlantı kullanılmaya devam edebilir.",
+                rc};
+    if ((rc & 0xff) == SQLITE_INTERRUPT && durduran == Durduran::İptal)
+        return {Durum::SHY008, "Deyim iptal edildi (SQLCancel).", rc};
+    return SqliteHatası(bağlantı->db, rc, bağlantı->kilitBeklemeMs);
+}
+
+Çalışma::Çalışma(Deyim& d) noexcept : d_(d) {
+    d.durduran = Deyim::Durduran::Yok;
+    if (d.sorguSüresi > 0)
+        d.sonAn = std::chrono::steady_clock::now() +
+                  std::chrono::seconds(std::min<SQLULEN>(d.sorguSüresi, 86400));
+    d.bağlantı->çalışan = &d;
+    // A cancel that came while nothing ran is for no call.
+    d.iptalİstendi.store(false, std::memory_order_relaxed);
+    d.çalışıyor.store(true, std::memory_order_seq_cst);
+}
+
+Çalışma::~Çalışma() {
+    d_.çalışıyor.store(false, std::memory_order_release);
+    d_.bağlantı->çalışan = nullptr;
+}
+
+namespace {
+
 void Yürüt(sqlite3* db, const char* sql, int beklemeMs) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
@@ -216,6 +280,9 @@ SQLRETURN Deyim::Çalıştır() {
         bağlantı->DosyaAynıMı();
     bağlantı->KilitBeklemesiniAyarla(sorguSüresi);
     sqlite3* db = bağlantı->db;
+    // Installed at every execution: cheap, and so always on the connection's current file.
+    sqlite3_progress_handler(db, kİlerlemeAdımı, İlerlemeyiDenetle, bağlantı);
+    Çalışma çalışma(*this);
     const size_t kümeler =
         çeviri.parametreler.empty() ? 1 : static_cast<size_t>(std::max<SQLULEN>(parametreKümesi, 1));
     if (işlenenKümeler)
@@ -232,7 +299,7 @@ SQLRETURN Deyim::Çalıştır() {
         if (işlenenKümeler)
             *işlenenKümeler = 1;
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            OdbcHatası h = SqliteHatası(db, rc, bağlantı->kilitBeklemeMs);
+            OdbcHatası h = AdımHatası(rc);
             sqlite3_reset(st);
             if (kümeDurumları)
                 kümeDurumları[0] = SQL_PARAM_ERROR;
@@ -270,7 +337,7 @@ SQLRETURN Deyim::Çalıştır() {
             DeğerleriBağla(k);
             const int rc = sqlite3_step(st);
             if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-                throw SqliteHatası(db, rc, bağlantı->kilitBeklemeMs);
+                throw AdımHatası(rc);
             toplam += sqlite3_changes(db);
             sqlite3_reset(st);
             if (kümeDurumları)
@@ -314,6 +381,9 @@ void Deyim::İmleciKapat() noexcept {
     satırVar = false;
     sonaGeldi = false;
     okunanSütun = 0;
+    kümeBoyu = 1;
+    kümeBaşı = 0;
+    okunanSatır = 0;
     if (durum == Evre::İmleç || durum == Evre::Bitti)
         durum = Evre::Hazır;
 }
@@ -376,9 +446,29 @@ SQLRETURN SQL_API SQLRowCount(SQLHSTMT deyim, SQLLEN* sayı) {
     });
 }
 
+// Called from another thread while the statement runs, it asks the running call to stop (the
+// call then fails with HY008) and returns at once, without the handle's lock that the running
+// call holds. With nothing running it stops nothing, and closes the cursor as
+// SQLFreeStmt(SQL_CLOSE) does: the driver manager takes the statement as closed after it.
 SQLRETURN SQL_API SQLCancel(SQLHSTMT deyim) {
-    // Nothing runs in the background, so there is nothing to stop.
-    return Gir<Deyim>(deyim, [](Deyim&) { return SQL_SUCCESS; });
+    Deyim* d = Çöz<Deyim>(deyim);
+    if (!d)
+        return SQL_INVALID_HANDLE;
+    if (d->çalışıyor.load(std::memory_order_seq_cst)) {
+        d->iptalİstendi.store(true, std::memory_order_release);
+        return SQL_SUCCESS;
+    }
+    try {
+        Kilit kilit(d->bağlantı->kilit, std::try_to_lock);
+        if (!kilit.owns_lock())
+            return SQL_SUCCESS; // another call of the connection is between two steps
+        d->tanılar.Temizle();
+        d->İmleciKapat();
+        d->tanılar.sonDönüş = SQL_SUCCESS;
+        return SQL_SUCCESS;
+    } catch (...) {
+        return SQL_ERROR;
+    }
 }
 
 SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT deyim, SQLINTEGER öznitelik, SQLPOINTER değer,

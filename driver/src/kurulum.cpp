@@ -3,6 +3,7 @@
 // compacted copy of a database (COMPACT_DB) for the daily backup.
 #include "ascii_karsilastirma.h"
 #include "oznitelikler.h"
+#include "parola_devri.h"
 #include "sifreli_dosya.h"
 #include "surucu.h"
 
@@ -29,6 +30,9 @@ BOOL Sıkıştır(const std::string& değer, Öznitelikler& ö) {
         return Hata(ODBC_ERROR_INVALID_KEYWORD_VALUE,
                     "COMPACT_DB kaynak ve hedef olmak üzere iki dosya yolu içermeli (boşluk "
                     "içeren yollar çift tırnak içine yazılır).");
+    if (!DevredilenParolayıKoy(ö))
+        return Hata(ODBC_ERROR_INVALID_KEYWORD_VALUE,
+                    "Programın devrettiği parola bulunamadı ya da daha önce kullanılmış.");
     std::string hata;
     AçmaDurumu durum = AçmaDurumu::Hata;
     const bool tamam =

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -61,7 +62,140 @@ struct Jeton {
     JT tür;
     std::string değer;     // name, unquoted text, inside of #...#, number, or the symbol
     bool tırnaklı = false; // [Ad] or "Ad": never a keyword
+    // A date from an ODBC escape clause ({d '...'}, {ts '...'}): `değer` is the ISO day;
+    // `yazılış` the clause as written, for messages.
+    bool kaçış = false;
+    std::string yazılış{};
 };
+
+bool Harf(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Digits only, exactly `n` of them, at `i` of `m`.
+std::optional<int> Rakamlar(std::string_view m, size_t i, size_t n) {
+    if (i + n > m.size())
+        return std::nullopt;
+    int v = 0;
+    for (size_t k = i; k < i + n; ++k) {
+        if (!Rakam(m[k]))
+            return std::nullopt;
+        v = v * 10 + (m[k] - '0');
+    }
+    return v;
+}
+
+// "hh:mm:ss" with an optional fraction after the seconds (only in a timestamp); true when it
+// names a real time of day. `sıfır` tells whether it is midnight exactly.
+bool SaatMi(std::string_view m, bool kesirli, bool* sıfır) {
+    if (m.size() < 8 || m[2] != ':' || m[5] != ':')
+        return false;
+    const auto sa = Rakamlar(m, 0, 2), dk = Rakamlar(m, 3, 2), sn = Rakamlar(m, 6, 2);
+    if (!sa || !dk || !sn || *sa > 23 || *dk > 59 || *sn > 61)
+        return false;
+    bool kesirSıfır = true;
+    if (m.size() > 8) {
+        if (!kesirli || m[8] != '.' || m.size() == 9 || m.size() > 18)
+            return false;
+        for (const char c : m.substr(9)) {
+            if (!Rakam(c))
+                return false;
+            kesirSıfır = kesirSıfır && c == '0';
+        }
+    }
+    *sıfır = *sa == 0 && *dk == 0 && *sn == 0 && kesirSıfır;
+    return true;
+}
+
+// An ODBC escape clause that starts at `m[i]` == '{'. Dates ({d '...'}) and timestamps
+// ({ts '...'}) become date tokens; a time of day ({t '...'}) has no column to go into, and
+// the other clauses name what the dialect lacks: each is refused for what it is. `i` moves
+// past the clause.
+Jeton KaçışOku(std::string_view m, size_t& i) {
+    const size_t baş = i;
+    auto boşlukGeç = [&](size_t k) {
+        while (k < m.size() && (m[k] == ' ' || m[k] == '\t' || m[k] == '\r' || m[k] == '\n'))
+            ++k;
+        return k;
+    };
+    size_t k = boşlukGeç(i + 1);
+    const size_t sözBaşı = k;
+    while (k < m.size() && Harf(m[k]))
+        ++k;
+    std::string söz;
+    for (size_t x = sözBaşı; x < k; ++x)
+        söz += Ascii::Küçük(m[x]);
+    if (söz == "fn")
+        throw OdbcHatası(Durum::S42000,
+                         "ODBC skaler işlevleri ({fn ...}) desteklenmiyor: bu SQL lehçesinde "
+                         "skaler işlev yok (yalnızca Count, Sum, Avg, Min ve Max toplama "
+                         "işlevleri var).");
+    if (söz == "oj")
+        throw OdbcHatası(Durum::S42000,
+                         "Dış birleştirme ({oj ...}) desteklenmiyor: bir deyim yalnızca bir "
+                         "tabloyu okuyabilir.");
+    if (söz == "call" || (söz.empty() && k < m.size() && m[k] == '?'))
+        throw OdbcHatası(Durum::S42000,
+                         "Yordam çağrısı ({call ...}) desteklenmiyor: veritabanında yordam yok.");
+    if (söz == "escape")
+        throw OdbcHatası(Durum::S42000,
+                         "LIKE kaçış karakteri ({escape ...}) desteklenmiyor: bu SQL lehçesinde "
+                         "LIKE yok.");
+    if (söz == "interval" || söz == "guid")
+        throw OdbcHatası(Durum::S42000, "{" + söz +
+                                            " ...} kaçış yan tümcesi desteklenmiyor: "
+                                            "veritabanında bu türden değer yok.");
+    if (söz != "d" && söz != "t" && söz != "ts")
+        throw OdbcHatası(Durum::S42000,
+                         "Bilinmeyen ODBC kaçış yan tümcesi \"{" + Kısalt(söz, 20) +
+                             "\"; okunabilenler: {d 'yyyy-aa-gg'}, {t 'ss:dd:nn'} ve "
+                             "{ts 'yyyy-aa-gg ss:dd:nn'}.");
+    k = boşlukGeç(k);
+    if (k >= m.size() || m[k] != '\'')
+        SözdizimiHatası("{" + söz + " ...} kaçış yan tümcesinde tırnak içinde bir değer "
+                                  "bekleniyordu.");
+    const size_t değerBaşı = k + 1;
+    const size_t değerSonu = m.find('\'', değerBaşı);
+    if (değerSonu == std::string_view::npos)
+        SözdizimiHatası("kapanmayan tırnak ({" + söz + " '...'} kaçış yan tümcesinde).");
+    const std::string_view değer = m.substr(değerBaşı, değerSonu - değerBaşı);
+    k = boşlukGeç(değerSonu + 1);
+    if (k >= m.size() || m[k] != '}')
+        SözdizimiHatası("{" + söz + " '...'} kaçış yan tümcesi \"}\" ile kapanmalı.");
+    i = k + 1;
+    Jeton j{JT::Tarih, {}, false, true, std::string(m.substr(baş, i - baş))};
+    const std::string yazılış = Kısalt(j.yazılış, 60);
+    bool sıfır = true;
+    if (söz == "t") {
+        if (!SaatMi(değer, false, &sıfır))
+            throw OdbcHatası(Durum::S22007, "Geçersiz saat " + yazılış +
+                                                ": saat {t 'ss:dd:nn'} biçiminde gerçek bir "
+                                                "saat olmalı (örneğin {t '14:30:00'}).");
+        throw OdbcHatası(Durum::S22018, yazılış +
+                                            " bir saat değeri; veritabanında saat tutan sütun "
+                                            "yok (tarih sütunları yalnızca günü tutar).");
+    }
+    const std::string_view gün = değer.substr(0, std::min<size_t>(10, değer.size()));
+    const bool saatli = söz == "ts";
+    const bool geçerli =
+        IsoGünüMü(gün) && (saatli ? değer.size() > 11 && değer[10] == ' ' &&
+                                        SaatMi(değer.substr(11), true, &sıfır)
+                                  : değer.size() == 10);
+    if (!geçerli)
+        throw OdbcHatası(Durum::S22007,
+                         "Geçersiz tarih " + yazılış +
+                             (saatli ? ": zaman damgası {ts 'yyyy-aa-gg ss:dd:nn'} biçiminde "
+                                       "gerçek bir an olmalı (örneğin {ts '2004-03-05 "
+                                       "00:00:00'})."
+                                     : ": tarih {d 'yyyy-aa-gg'} biçiminde gerçek bir gün "
+                                       "olmalı (örneğin {d '2004-03-05'})."));
+    if (!sıfır)
+        throw OdbcHatası(Durum::S22018, yazılış +
+                                            " saat bilgisi taşıyor; tarih sütunları yalnızca "
+                                            "günü tutar.");
+    j.değer = std::string(gün);
+    return j;
+}
 
 std::vector<Jeton> Böl(std::string_view m) {
     std::vector<Jeton> j;
@@ -98,6 +232,8 @@ std::vector<Jeton> Böl(std::string_view m) {
                 SözdizimiHatası("kapanmayan tarih (# ile başlayan tarih bitmiyor).");
             j.push_back({JT::Tarih, std::string(m.substr(i + 1, son - i - 1))});
             i = son + 1;
+        } else if (c == '{') {
+            j.push_back(KaçışOku(m, i));
         } else if (AdBaşı(c)) {
             const size_t baş = i;
             while (i < n && AdParçası(m[i]))
@@ -228,6 +364,11 @@ public:
             Güncelle();
         else if (Anahtar("DELETE"))
             Sil();
+        else if (TanımDeyimiMi())
+            throw OdbcHatası(Durum::S42000,
+                             "Tablo, dizin ya da görünüm tanımlayan deyimler (CREATE, ALTER, DROP) "
+                             "desteklenmiyor: sürücü yalnızca veri deyimlerini (SELECT, INSERT, "
+                             "UPDATE, DELETE) çalıştırır; tablolar veritabanı dosyasıyla gelir.");
         else
             Beklenen("SELECT, INSERT, UPDATE ya da DELETE");
         const bool noktalıVirgül = İm(";");
@@ -243,6 +384,25 @@ public:
 
 private:
     const Jeton& Şu() const { return j_[i_]; }
+
+    bool TanımDeyimiMi() const {
+        static const char* const kSözcükler[] = {"CREATE", "ALTER", "DROP", "TRUNCATE", "RENAME"};
+        const Jeton& j = Şu();
+        if (j.tür != JT::Ad || j.tırnaklı)
+            return false;
+        for (const char* k : kSözcükler)
+            if (EşitHarfDuyarsız(j.değer, k))
+                return true;
+        return false;
+    }
+
+    // A name qualified by a schema ("main.UrunTablosu"): there are no schemas to name.
+    [[noreturn]] static void ŞemaYok(const std::string& şema, const std::string& ad) {
+        throw OdbcHatası(Durum::S42S02, "\"" + Kısalt(şema) + "." + Kısalt(ad) +
+                                            "\": bu veritabanında şema yok; tablolar yalnızca "
+                                            "adlarıyla yazılır (\"" +
+                                            Kısalt(ad) + "\").");
+    }
 
     bool Anahtar(const char* k) {
         if (Şu().tür == JT::Ad && !Şu().tırnaklı && EşitHarfDuyarsız(Şu().değer, k)) {
@@ -274,7 +434,7 @@ private:
         case JT::Metin:
             return "'" + Kısalt(j.değer) + "'";
         case JT::Tarih:
-            return "#" + Kısalt(j.değer) + "#";
+            return j.kaçış ? Kısalt(j.yazılış, 60) : "#" + Kısalt(j.değer) + "#";
         default:
             return "\"" + Kısalt(j.değer) + "\"";
         }
@@ -297,12 +457,16 @@ private:
         if (İm(".")) {
             a.tablo = std::move(a.ad);
             a.ad = AdAl("sütun adı");
+            if (Şu().tür == JT::İm && Şu().değer == ".")
+                ŞemaYok(a.tablo, a.ad);
         }
         return a;
     }
 
     const KatalogTablosu* TabloAl() {
         const std::string ad = AdAl("tablo adı");
+        if (İm("."))
+            ŞemaYok(ad, AdAl("tablo adı"));
         const KatalogTablosu* t = k_.TabloBul(ad);
         if (!t)
             throw OdbcHatası(Durum::S42S02, "\"" + Kısalt(ad) + "\" tablosu yok.");
@@ -360,6 +524,13 @@ private:
             ++i_;
             return d;
         case JT::Tarih: {
+            if (j.kaçış) {
+                d.tür = Değişmez::Tür::Tarih;
+                d.değer = j.değer;
+                d.ham = Kısalt(j.yazılış, 60);
+                ++i_;
+                return d;
+            }
             const auto gün = TarihDeğişmeziOku(j.değer);
             if (!gün)
                 throw OdbcHatası(Durum::S22007, "Geçersiz tarih #" + Kısalt(j.değer) +
@@ -513,6 +684,11 @@ private:
             ö.tür = SeçilenÖğe::Tür::Yıldız;
             return ö;
         }
+        if (DeğişmezMi())
+            throw OdbcHatası(Durum::S42000,
+                             "Seçim listesinde değer seçilemez (" + Tanım(Şu()) +
+                                 "): her SELECT bir tablodan (FROM) okur ve seçim listesinde "
+                                 "yalnızca sütunlar, * ve Count, Sum, Avg, Min, Max olabilir.");
         static const char* const kİşlevler[] = {"COUNT", "SUM", "AVG", "MIN", "MAX"};
         const Jeton& j = Şu();
         if (j.tür == JT::Ad && !j.tırnaklı && j_[i_ + 1].tür == JT::İm && j_[i_ + 1].değer == "(") {

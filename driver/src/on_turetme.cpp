@@ -1,9 +1,12 @@
-// The two entry points beyond the ODBC interface, for the Orvenda program's start: while its
+// The entry points beyond the ODBC interface, for the Orvenda program. At its start: while its
 // splash shows, it derives the database's key on a thread of its own and hands it over here,
 // so that the connection made after the splash does not derive it again, and it has the
 // libraries under the driver set up their first-use state on another thread. The key is kept
 // only for the process's first opening, and only taken when that opening meets the same salt
-// and password; an ODBC client that never calls these loses nothing.
+// and password; an ODBC client that never calls these loses nothing. For every opening: the
+// program hands its password over here and names it by a token in what it passes through the
+// driver manager (parola_devri.h), so that no trace of the driver manager ever holds it.
+#include "parola_devri.h"
 #include "sifreli_dosya.h"
 #include "turkce_siralama.h"
 
@@ -52,6 +55,38 @@ extern "C" __attribute__((visibility("default"))) void OrvendaBaglantiyaHazirlan
             EVP_CIPHER_CTX_free(şifre);
         }
         TürkçeKarşılaştır("ı", "i");
+    } catch (...) {
+    }
+}
+
+// Keeps a copy of the password `parola` (`parolaUzunlugu` bytes, UTF-8) for one opening and
+// writes its token, NUL-terminated, to `belirtec` (at least 33 bytes). 1 on success, 0 when
+// nothing was kept.
+extern "C" __attribute__((visibility("default"))) int OrvendaParolaBirak(const char* parola,
+                                                                         std::size_t parolaUzunlugu,
+                                                                         char* belirtec,
+                                                                         std::size_t belirtecBoyu) {
+    if (!belirtec || belirtecBoyu <= kParolaDevriUzunluğu || (!parola && parolaUzunlugu))
+        return 0;
+    belirtec[0] = 0;
+    try {
+        const std::string b = ParolaDevret(std::string_view(parola ? parola : "", parolaUzunlugu));
+        if (b.size() != kParolaDevriUzunluğu)
+            return 0;
+        std::memcpy(belirtec, b.c_str(), b.size() + 1);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+// Wipes the password of the token `belirtec` when no opening took it.
+extern "C" __attribute__((visibility("default"))) void
+OrvendaParolaDevriniSil(const char* belirtec) {
+    if (!belirtec)
+        return;
+    try {
+        ParolaDevriniSil(std::string_view(belirtec, strnlen(belirtec, kParolaDevriUzunluğu + 1)));
     } catch (...) {
     }
 }

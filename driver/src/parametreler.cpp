@@ -1,7 +1,8 @@
 // Parameters: SQLBindParameter, SQLNumParams, SQLDescribeParam and how an application's value
 // becomes the value SQLite stores. A parameter is always a value, never SQL: it is bound, and
-// converted by the rules of the column it goes into, exactly as a quoted literal would be (a
-// text bound into a number column is read in the regional form).
+// converted by the rules of the column it goes into. A text bound into a number column is in
+// ODBC's own form for numbers ("1234.5"), unlike the quoted regional literals of the
+// statement text ('1.234,5').
 #include "surucu.h"
 #include "utf.h"
 
@@ -241,7 +242,7 @@ std::string SayıMetni(const Değer& d) {
 }
 
 // The value `d` of parameter `no` for its place `y`.
-Bağ Dönüştür(const Değer& d, const ParametreYeri& y, const ParametreBağı& p, size_t no) {
+Bağ Dönüştür(const Değer& d, const ParametreYeri& y, const ParametreBağı&, size_t no) {
     using T = Değer::Tür;
     if (d.tür == T::Boş)
         return {};
@@ -280,20 +281,20 @@ Bağ Dönüştür(const Değer& d, const ParametreYeri& y, const ParametreBağı
         if (d.tür != T::Metin)
             throw OdbcHatası(Durum::S22018, ad + " sayı tutar; " + NumaraMetni(no) +
                                                 " bir tarih, buraya yazılamaz.");
-        // A text declared as a number is in ODBC's own form ("12.5"); a text declared as text
-        // is what a person typed, read in the regional form like a quoted literal.
-        std::optional<double> v;
-        if (SayısalSqlTürü(p.sqlTürü)) {
-            v = DüzSayıOku(d.metin);
-        } else {
-            if (d.metin.find_first_not_of(" \t") == std::string::npos)
-                return {}; // an empty field stands for no value
-            v = BölgeselSayıOku(d.metin);
-        }
+        // A parameter's text is in ODBC's own form for numbers ("12.5", "2.500", "1e3"),
+        // whatever SQL type it was declared with: that is how every application library
+        // sends a number as text. The regional form belongs to the literals of the
+        // statement text; a text that would read differently in the two forms is refused,
+        // never guessed at.
+        if (d.metin.find_first_not_of(" \t") == std::string::npos)
+            return {}; // an empty field stands for no value
+        const std::optional<double> v = OdbcSayıOku(d.metin);
         if (!v)
-            throw OdbcHatası(Durum::S22018, ad + " sayı tutar; " + NumaraMetni(no) + " ('" +
-                                                Kısa(d.metin) +
-                                                "') bir sayı değil (beklenen biçim: 1.234,50).");
+            throw OdbcHatası(Durum::S22018,
+                             ad + " sayı tutar; " + NumaraMetni(no) + " ('" + Kısa(d.metin) +
+                                 "') bir sayı değil (parametre metni ODBC sayı biçiminde "
+                                 "olmalı: ondalık ayracı nokta, basamak gruplaması yok, "
+                                 "örneğin 1234.5 ya da 1e3).");
         return GerçelBağı(*v);
     }
     case SütunTürü::Tarih:

@@ -101,6 +101,44 @@ std::optional<double> DüzSayıOku(std::string_view metin) {
     return Oku(c);
 }
 
+std::optional<double> OdbcSayıOku(std::string_view metin) {
+    std::string_view m = Kırp(metin);
+    std::string c;
+    if (!m.empty() && (m.front() == '-' || m.front() == '+')) {
+        if (m.front() == '-')
+            c += '-';
+        m.remove_prefix(1);
+    }
+    size_t i = 0;
+    size_t rakam = 0;
+    while (i < m.size() && Rakam(m[i]))
+        ++i, ++rakam;
+    if (i < m.size() && m[i] == '.') {
+        ++i;
+        while (i < m.size() && Rakam(m[i]))
+            ++i, ++rakam;
+    }
+    if (rakam == 0)
+        return std::nullopt;
+    if (i < m.size() && (m[i] == 'e' || m[i] == 'E')) {
+        size_t k = i + 1;
+        if (k < m.size() && (m[k] == '-' || m[k] == '+'))
+            ++k;
+        const size_t üsBaşı = k;
+        while (k < m.size() && Rakam(m[k]))
+            ++k;
+        if (k == üsBaşı)
+            return std::nullopt;
+        i = k;
+    }
+    if (i != m.size())
+        return std::nullopt;
+    if (m.front() == '.')
+        c += '0';
+    c.append(m);
+    return Oku(c);
+}
+
 size_t SayıYaz(double değer, char* tampon) {
     if (değer == 0) // also -0
         değer = 0;

@@ -14,6 +14,12 @@ std::optional<double> BölgeselSayıOku(std::string_view metin);
 // A plain number literal of SQL text ("12", "12.5", "-3"), "." as the decimal point.
 std::optional<double> DüzSayıOku(std::string_view metin);
 
+// A number in ODBC's own text form, as an application hands one over in a parameter: an
+// optional sign, digits with an optional "." decimal point, an optional exponent ("1e3",
+// "2.5E-2"), blanks around it ignored; no grouping ("2.500" is two and a half, "1.234,50" and
+// "12,5" are not numbers).
+std::optional<double> OdbcSayıOku(std::string_view metin);
+
 // `değer` as plain text without grouping, "." as the decimal point, the shortest digits that
 // read back as the same double, never in exponent form ("12.5", "1234.5", "7", "0.0001").
 // Writes at most kSayıMetniEnFazla bytes (no terminating NUL) and returns the length.

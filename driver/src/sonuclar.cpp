@@ -7,6 +7,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -87,48 +88,177 @@ template <class T> SQLRETURN TamsayıYaz(Deyim& d, double v, SQLPOINTER hedef, S
 
 } // namespace
 
-SQLRETURN Deyim::Getir() {
-    if (durum != Evre::İmleç)
-        throw OdbcHatası(Durum::S24000, "Okunacak açık bir sonuç kümesi yok.");
-    satırVar = false;
-    okunanSütun = 0;
-    if (getirilenSatırlar)
-        *getirilenSatırlar = 0;
-    if (ilkSatırBekliyor) {
-        ilkSatırBekliyor = false;
-    } else {
-        if (sonaGeldi)
-            return SQL_NO_DATA;
-        const int rc = sqlite3_step(st);
-        if (rc == SQLITE_DONE) {
-            sonaGeldi = true;
-            sqlite3_reset(st); // the last row was read: give the read lock back at once
-            return SQL_NO_DATA;
-        }
-        if (rc != SQLITE_ROW) {
-            OdbcHatası h = SqliteHatası(bağlantı->db, rc, bağlantı->kilitBeklemeMs);
-            sonaGeldi = true;
-            sqlite3_reset(st);
-            throw h;
-        }
+namespace {
+
+// How far apart the values of one column lie in a column-wise bound array: the buffer length
+// for texts and bytes, the size of the C type for the fixed-size ones (whose buffer length is
+// not looked at).
+size_t ÖğeBoyu(SQLSMALLINT tür, SQLLEN uzunluk, SütunTürü sütunTürü) {
+    if (tür == SQL_C_DEFAULT)
+        tür = TürBilgisiAl(sütunTürü, false).varsayılanC;
+    switch (tür) {
+    case SQL_C_DOUBLE:
+        return sizeof(SQLDOUBLE);
+    case SQL_C_FLOAT:
+        return sizeof(SQLREAL);
+    case SQL_C_LONG:
+    case SQL_C_SLONG:
+    case SQL_C_ULONG:
+        return sizeof(SQLINTEGER);
+    case SQL_C_SHORT:
+    case SQL_C_SSHORT:
+    case SQL_C_USHORT:
+        return sizeof(SQLSMALLINT);
+    case SQL_C_TINYINT:
+    case SQL_C_STINYINT:
+    case SQL_C_UTINYINT:
+    case SQL_C_BIT:
+        return 1;
+    case SQL_C_SBIGINT:
+    case SQL_C_UBIGINT:
+        return sizeof(SQLBIGINT);
+    case SQL_C_DATE:
+    case SQL_C_TYPE_DATE:
+        return sizeof(SQL_DATE_STRUCT);
+    case SQL_C_TIMESTAMP:
+    case SQL_C_TYPE_TIMESTAMP:
+        return sizeof(SQL_TIMESTAMP_STRUCT);
+    default:
+        return static_cast<size_t>(uzunluk);
     }
-    satırVar = true;
-    if (getirilenSatırlar)
-        *getirilenSatırlar = 1;
-    if (satırDurumları)
-        satırDurumları[0] = SQL_ROW_SUCCESS;
+}
+
+} // namespace
+
+bool Deyim::SıradakiSatır() {
+    if (ilkSatırBekliyor) {
+        ilkSatırBekliyor = false; // stepped to by the execution
+        return true;
+    }
+    if (sonaGeldi)
+        return false;
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW)
+        return true;
+    sonaGeldi = true;
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(st); // the last row was read: give the read lock back at once
+        return false;
+    }
+    OdbcHatası h = AdımHatası(rc);
+    sqlite3_reset(st);
+    throw h;
+}
+
+SQLRETURN Deyim::SatırıYerleştir(size_t sıra) {
+    const SQLULEN kaydırma = satırKaydırma ? *satırKaydırma : 0;
+    const size_t n = std::min(bağlar.size(), Sütunlar().size());
     SQLRETURN sonuç = SQL_SUCCESS;
-    for (size_t i = 0; i < bağlar.size() && i < Sütunlar().size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const SütunBağı& b = bağlar[i];
         if (!b.hedef && !b.gösterge)
             continue;
+        // Row `sıra` of the array: column-wise, each column's values one after another;
+        // row-wise, one structure of satırBağTürü bytes per row.
+        const size_t hedefAdımı = satırBağTürü == SQL_BIND_BY_COLUMN
+                                      ? ÖğeBoyu(b.tür, b.uzunluk, Sütunlar()[i].tür)
+                                      : satırBağTürü;
+        const size_t göstergeAdımı =
+            satırBağTürü == SQL_BIND_BY_COLUMN ? sizeof(SQLLEN) : satırBağTürü;
+        SQLPOINTER hedef =
+            b.hedef ? static_cast<char*>(b.hedef) + kaydırma + sıra * hedefAdımı : nullptr;
+        auto* gösterge = b.gösterge
+                             ? reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(b.gösterge) +
+                                                         kaydırma + sıra * göstergeAdımı)
+                             : nullptr;
         const SQLRETURN r =
-            VeriAl(static_cast<SQLUSMALLINT>(i + 1), b.tür, b.hedef, b.uzunluk, b.gösterge);
+            VeriAl(static_cast<SQLUSMALLINT>(i + 1), b.tür, hedef, b.uzunluk, gösterge);
         if (r == SQL_SUCCESS_WITH_INFO)
             sonuç = r;
         okunanSütun = 0; // SQLGetData may still read a bound column from its start
     }
     return sonuç;
+}
+
+SQLRETURN Deyim::KümeGetir(size_t boyut, SQLULEN* getirilen, SQLUSMALLINT* durumlar) {
+    if (durum != Evre::İmleç)
+        throw OdbcHatası(Durum::S24000, "Okunacak açık bir sonuç kümesi yok.");
+    satırVar = false;
+    okunanSütun = 0;
+    kümeBoyu = boyut;
+    kümeBaşı = 0;
+    if (getirilen)
+        *getirilen = 0;
+    const bool odbc3 = !bağlantı->ortam->Odbc2();
+    const SQLUSMALLINT uyarılı = odbc3 ? SQL_ROW_SUCCESS_WITH_INFO : SQL_ROW_SUCCESS;
+    Çalışma çalışma(*this);
+    size_t gelen = 0;
+    SQLRETURN sonuç = SQL_SUCCESS;
+    auto kalanlarıBoşalt = [&] {
+        if (getirilen)
+            *getirilen = gelen;
+        if (durumlar)
+            for (size_t i = gelen; i < boyut; ++i)
+                durumlar[i] = SQL_ROW_NOROW;
+    };
+    for (; gelen < boyut; ++gelen) {
+        bool var = false;
+        try {
+            var = SıradakiSatır();
+        } catch (...) {
+            // The store failed: the call fails, whatever rows it had put already. A stopped
+            // call (cancel, timeout) also closes the cursor, so that no later fetch ends the
+            // list as if it were whole.
+            kalanlarıBoşalt();
+            satırVar = false;
+            if (durduran != Durduran::Yok)
+                İmleciKapat();
+            throw;
+        }
+        if (!var)
+            break;
+        if (gelen == 0)
+            kümeBaşı = okunanSatır + 1;
+        ++okunanSatır;
+        satırVar = true;
+        if (boyut == 1) {
+            // One row: a value that cannot be put fails the call.
+            if (getirilen)
+                *getirilen = 1;
+            if (durumlar)
+                durumlar[0] = SQL_ROW_ERROR;
+            sonuç = SatırıYerleştir(0);
+            if (durumlar)
+                durumlar[0] = sonuç == SQL_SUCCESS ? SQL_ROW_SUCCESS : uyarılı;
+            return sonuç;
+        }
+        const size_t ilkKayıt = tanılar.Sayı();
+        SQLUSMALLINT satırDurumu = SQL_ROW_SUCCESS;
+        try {
+            if (SatırıYerleştir(gelen) == SQL_SUCCESS_WITH_INFO) {
+                satırDurumu = uyarılı;
+                sonuç = SQL_SUCCESS_WITH_INFO;
+            }
+        } catch (const OdbcHatası& h) {
+            tanılar.Ekle(h.durum, h.ileti, h.yerelKod);
+            satırDurumu = SQL_ROW_ERROR;
+            sonuç = SQL_SUCCESS_WITH_INFO;
+        }
+        okunanSütun = 0;
+        tanılar.SatırınaBağla(ilkKayıt, static_cast<SQLLEN>(gelen + 1));
+        if (durumlar)
+            durumlar[gelen] = satırDurumu;
+    }
+    kalanlarıBoşalt();
+    if (gelen == 0)
+        return SQL_NO_DATA;
+    // SQLGetData reads the rowset's first row only when it is the only one.
+    satırVar = boyut == 1;
+    return sonuç;
+}
+
+SQLRETURN Deyim::Getir() {
+    return KümeGetir(static_cast<size_t>(satırDizisiBoyu), getirilenSatırlar, satırDurumları);
 }
 
 SQLRETURN Deyim::ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER hedef,
@@ -145,10 +275,9 @@ SQLRETURN Deyim::ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER
         tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
-    size_t n = std::min(kalan, static_cast<size_t>(uzunluk) - sonluk);
-    if (metin && n < kalan)
-        while (n > 0 && (static_cast<unsigned char>(veri[okunanBirim + n]) & 0xC0) == 0x80)
-            --n; // cut between characters, the next call goes on from there
+    // The buffer is filled to the brim, a character split between two calls if need be:
+    // every call hands over data, and clients that join the pieces count on a full buffer.
+    const size_t n = std::min(kalan, static_cast<size_t>(uzunluk) - sonluk);
     std::memcpy(hedef, veri + okunanBirim, n);
     if (sonluk)
         static_cast<char*>(hedef)[n] = '\0';
@@ -189,7 +318,7 @@ SQLRETURN MetinVer(Deyim& d, int i, int değerTürü, SQLSMALLINT hedefTür, SQL
 }
 
 // Text as UTF-16 (SQL_C_WCHAR): converted once per value (utf.h), then handed over piece by
-// piece, lengths in bytes, never cutting a surrogate pair.
+// piece, lengths in bytes.
 SQLRETURN GenişMetinVer(Deyim& d, int i, int değerTürü, SQLPOINTER hedef, SQLLEN uzunluk,
                         SQLLEN* gösterge) {
     sqlite3_stmt* st = d.st;
@@ -217,7 +346,8 @@ SQLRETURN GenişMetinVer(Deyim& d, int i, int değerTürü, SQLPOINTER hedef, SQ
         d.tanılar.Ekle(Durum::S01004, {});
         return SQL_SUCCESS_WITH_INFO;
     }
-    const size_t n = Utf::Utf16Kes(kalan, std::min(kalan.size(), sığan - 1));
+    // Filled to the brim like SQL_C_CHAR: a surrogate pair may be split between two calls.
+    const size_t n = std::min(kalan.size(), sığan - 1);
     std::memcpy(hedef, kalan.data(), n * sizeof(char16_t));
     static_cast<char16_t*>(hedef)[n] = 0;
     d.okunanBirim += n;
@@ -395,11 +525,28 @@ SQLRETURN SQL_API SQLFetchScroll(SQLHSTMT deyim, SQLSMALLINT yön, SQLLEN) {
     });
 }
 
+// The ODBC 2 block fetch: the rowset size is SQL_ROWSET_SIZE, the count and the states go to
+// its own arguments.
+SQLRETURN SQL_API SQLExtendedFetch(SQLHSTMT deyim, SQLUSMALLINT yön, SQLLEN, SQLULEN* getirilen,
+                                   SQLUSMALLINT* durumlar) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (yön != SQL_FETCH_NEXT)
+            throw OdbcHatası(Durum::SHY106, "Yalnızca sıradaki satır kümesi getirilebilir "
+                                            "(SQL_FETCH_NEXT).");
+        return d.KümeGetir(static_cast<size_t>(d.satırKümesiBoyu), getirilen, durumlar);
+    });
+}
+
 SQLRETURN SQL_API SQLGetData(SQLHSTMT deyim, SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef,
                              SQLLEN uzunluk, SQLLEN* gösterge) {
     return Gir<Deyim>(deyim, [&](Deyim& d) {
         if (uzunluk < 0)
             throw OdbcHatası(Durum::SHY090, {});
+        if (d.kümeBoyu > 1 && d.durum == Deyim::Evre::İmleç)
+            throw OdbcHatası(Durum::SHYC00,
+                             "Birden çok satırlık bir satır kümesinde SQLGetData kullanılamaz "
+                             "(SQLSetPos desteklenmiyor): sütunları SQLBindCol ile bağlayın ya "
+                             "da SQL_ATTR_ROW_ARRAY_SIZE değerini 1 yapın.");
         return d.VeriAl(sütun, tür, hedef, uzunluk, gösterge);
     });
 }

@@ -49,6 +49,7 @@ public:
             }
     }
     void unlock() noexcept { tutuldu_.store(false, std::memory_order_release); }
+    bool try_lock() noexcept { return !tutuldu_.exchange(true, std::memory_order_acquire); }
 
 private:
     std::atomic<bool> tutuldu_{false};
@@ -60,6 +61,7 @@ struct TanıKaydı {
     Durum durum = Durum::SHY000;
     std::string ileti; // "[Orvenda VTB Driver]..." in Turkish
     SQLINTEGER yerelKod = 0;
+    SQLLEN satır = SQL_ROW_NUMBER_UNKNOWN; // SQL_DIAG_ROW_NUMBER
 };
 
 class Tanılar {
@@ -70,6 +72,10 @@ public:
     }
     // Adds a record; an empty `ileti` takes the standard text of `durum`. Never throws.
     void Ekle(Durum durum, std::string_view ileti, int yerelKod = 0) noexcept;
+    size_t Sayı() const noexcept { return kayıtlar_.size(); }
+    // The records from `ilk` on are about row `satır` of the rowset (1-based): their
+    // SQL_DIAG_ROW_NUMBER, and their text says so.
+    void SatırınaBağla(size_t ilk, SQLLEN satır) noexcept;
     const std::vector<TanıKaydı>& Kayıtlar() const { return kayıtlar_; }
     // For SQLError: each record once, in order; nullptr when none is left.
     const TanıKaydı* SıradakiniAl() {
@@ -81,6 +87,20 @@ private:
     std::vector<TanıKaydı> kayıtlar_;
     size_t sıradaki_ = 0;
 };
+
+inline void Tanılar::SatırınaBağla(size_t ilk, SQLLEN satır) noexcept {
+    constexpr std::string_view kÖnek = "[" ORVENDA_DRIVER_NAME "]";
+    for (size_t i = ilk; i < kayıtlar_.size(); ++i) {
+        TanıKaydı& k = kayıtlar_[i];
+        k.satır = satır;
+        try {
+            const size_t yer = k.ileti.compare(0, kÖnek.size(), kÖnek) == 0 ? kÖnek.size() : 0;
+            k.ileti.insert(yer, std::to_string(satır) + ". satır: ");
+        } catch (...) {
+            // Out of memory: the record keeps its text, the row number still tells the row.
+        }
+    }
+}
 
 // --- Handles -------------------------------------------------------------------------------
 enum class TutamaçTürü : uint32_t {
@@ -136,6 +156,9 @@ struct Bağlantı : Tutamaç {
     // How long the next statement waits for another connection's lock: its query timeout
     // (SQL_ATTR_QUERY_TIMEOUT, seconds), or the driver's usual wait when it has none.
     void KilitBeklemesiniAyarla(SQLULEN saniye);
+    // The statement whose call is running now (set by Çalışma), for the progress handler.
+    Deyim* çalışan = nullptr;
+    bool ilerlemeKuruldu = false;
     // Refuses (08S01) when the file at `dosya` is no longer the one this connection opened
     // (replaced by a restore, removed): a connection never reads a stale copy as current, and
     // never commits into a file that is gone (the transaction is rolled back).
@@ -158,7 +181,21 @@ struct Bağlantı : Tutamaç {
     int kilitBeklemeMs = kKilitBeklemeMs;
     unsigned long long dosyaAygıtı = 0, dosyaDüğümü = 0; // the opened file (st_dev, st_ino)
     SQLUINTEGER yalıtım = SQL_TXN_READ_COMMITTED;
+    // How the wide diagnostic calls give this connection's messages. The driver manager
+    // fetches every message with them, also for an application that speaks the ANSI interface
+    // (one that connected through SQLConnect or SQLDriverConnect), and converts it into the
+    // locale's character set with iconv from UCS-2; when that fails, it cuts each unit to a
+    // byte. So an ANSI application is given, in a locale that is not UTF-8, one UTF-8 byte per
+    // unit (it receives the message's UTF-8 bytes, as it receives the data), and in a UTF-8
+    // locale UTF-16 without surrogate pairs (a character beyond U+FFFF becomes U+FFFD, which
+    // UCS-2 can carry, instead of the whole message being cut to bytes).
+    enum class İletiBiçimi : uint8_t { Utf16, Bmp, BaytBayt };
+    İletiBiçimi iletiBiçimi = İletiBiçimi::Utf16;
 };
+
+// The message form for an application that connects through the ANSI interface now
+// (Bağlantı::iletiBiçimi), by the character set of the locale.
+Bağlantı::İletiBiçimi DarİstemciİletiBiçimi() noexcept;
 
 struct SütunBağı {
     SQLSMALLINT tür = 0;
@@ -195,11 +232,23 @@ struct Deyim : Tutamaç {
     void DeğerleriBağla(size_t küme);
     // Where parameter `p`'s value and length of set `küme` lie.
     std::pair<char*, char*> Adresler(const ParametreBağı& p, size_t küme) const;
+    // SQLFetch and SQLFetchScroll: the next rowset of SQL_ATTR_ROW_ARRAY_SIZE rows.
     SQLRETURN Getir();
+    // The next rowset of `boyut` rows into the bound columns: how many came to `getirilen`,
+    // each row's state to `durumlar` (both may be null). With one row a value that cannot be
+    // converted fails the call, as it always did; with more, it fails its row (SQL_ROW_ERROR,
+    // the record naming the row) and the others are delivered.
+    SQLRETURN KümeGetir(size_t boyut, SQLULEN* getirilen, SQLUSMALLINT* durumlar);
+    // The seam under KümeGetir, where the store is met: moves to the next row of the result
+    // (false at its end; a failure of the store is thrown). Everything above it (rowsets,
+    // binding, statuses, cancel) knows nothing of SQLite.
+    bool SıradakiSatır();
+    // Puts the current row's bound columns into row `sıra` of the rowset.
+    SQLRETURN SatırıYerleştir(size_t sıra);
     SQLRETURN VeriAl(SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef, SQLLEN uzunluk,
                      SQLLEN* gösterge);
-    // Hands `veri` over piece by piece: what fits (cut between characters for text), the
-    // length still to come, 01004 while something remains.
+    // Hands `veri` over piece by piece: as many bytes as fit (a character may be split between
+    // two pieces), the length still to come, 01004 while something remains.
     SQLRETURN ParçaKoy(const char* veri, size_t uzun, bool metin, SQLPOINTER hedef, SQLLEN uzunluk,
                        SQLLEN* gösterge);
     void İmleciKapat() noexcept;
@@ -251,6 +300,45 @@ struct Deyim : Tutamaç {
     SQLULEN taramaYok = SQL_NOSCAN_OFF;
     SQLULEN* getirilenSatırlar = nullptr;
     SQLUSMALLINT* satırDurumları = nullptr;
+    // Block cursors: the rowset sizes (SQL_ATTR_ROW_ARRAY_SIZE for SQLFetch and
+    // SQLFetchScroll, SQL_ROWSET_SIZE for SQLExtendedFetch), how the bound buffers repeat
+    // (SQL_ATTR_ROW_BIND_TYPE: column-wise, or the size of one row's structure) and the
+    // offset added to every bound address (SQL_ATTR_ROW_BIND_OFFSET_PTR).
+    SQLULEN satırDizisiBoyu = 1;
+    SQLULEN satırKümesiBoyu = 1;
+    SQLULEN satırBağTürü = SQL_BIND_BY_COLUMN;
+    SQLULEN* satırKaydırma = nullptr;
+    size_t kümeBoyu = 1;     // the size of the rowset the last fetch asked for
+    SQLULEN kümeBaşı = 0;    // the number in the result of the current rowset's first row
+    SQLULEN okunanSatır = 0; // rows of the result read so far
+
+    // Stopping a running call. SQLCancel from another thread asks for it without the
+    // handle's lock (the call holds it); the query timeout sets a deadline for every call that
+    // runs the statement (SQLExecute, SQLExecDirect, each fetch). Both are seen by the
+    // connection's progress handler, which stops the store between two steps of its work.
+    enum class Durduran : uint8_t { Yok, İptal, SüreAşımı };
+    std::atomic<bool> çalışıyor{false};
+    std::atomic<bool> iptalİstendi{false};
+    std::chrono::steady_clock::time_point sonAn{}; // the deadline, when sorguSüresi > 0
+    Durduran durduran = Durduran::Yok;             // why the last call was stopped
+    // True when the running call is to stop now (from the progress handler).
+    bool DurmalıMı() noexcept;
+    // The error for a step of the store that failed with `rc`: for a call stopped here, HY008
+    // (cancelled) or HYT00 (the query timeout), else what the store's code means.
+    OdbcHatası AdımHatası(int rc) const;
+};
+
+// Marks a call that runs the statement: the connection's progress handler looks at it while
+// the store works, SQLCancel knows it is running, the deadline of the query timeout starts.
+class Çalışma {
+public:
+    explicit Çalışma(Deyim& d) noexcept;
+    ~Çalışma();
+    Çalışma(const Çalışma&) = delete;
+    Çalışma& operator=(const Çalışma&) = delete;
+
+private:
+    Deyim& d_;
 };
 
 // --- Entry points -------------------------------------------------------------------------

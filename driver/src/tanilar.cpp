@@ -2,6 +2,8 @@
 // every area uses to post records and hand text back.
 #include "surucu.h"
 
+#include "ascii_karsilastirma.h"
+
 #include "sifreli_dosya.h"
 #include "utf.h"
 
@@ -10,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+
+#include <langinfo.h>
 
 namespace {
 
@@ -51,12 +55,58 @@ Kilit KilitAl(Tutamaç* t) {
     return Çöz<Deyim>(t)->Kilitle();
 }
 
+using İletiBiçimi = Bağlantı::İletiBiçimi;
+
+// How the wide calls give the messages of `t` (Bağlantı::iletiBiçimi).
+İletiBiçimi Biçim(Tutamaç* t) {
+    if (auto* d = Çöz<Deyim>(t))
+        return d->bağlantı->iletiBiçimi;
+    if (auto* b = Çöz<Bağlantı>(t))
+        return b->iletiBiçimi;
+    return İletiBiçimi::Utf16;
+}
+
+// A message for a call of `birim` in the form `biçim`, with a terminating NUL and never cut
+// inside a character; `yazılan` gets the full length in the unit of `birim`. Returns true
+// when cut.
+template <class L>
+bool İletiKoy(std::string_view m, SQLPOINTER tampon, SQLLEN boyut, L* yazılan, Birim birim,
+              İletiBiçimi biçim) {
+    if (birim == Birim::Dar || biçim == İletiBiçimi::Utf16)
+        return MetinKoy(m, tampon, boyut, yazılan, birim);
+    std::u16string g;
+    if (biçim == İletiBiçimi::BaytBayt) {
+        g.reserve(m.size());
+        for (const char c : m)
+            g += static_cast<char16_t>(static_cast<unsigned char>(c));
+    } else {
+        g = Utf::Utf16(m);
+        for (size_t i = 0; i < g.size(); ++i)
+            if (g[i] >= 0xD800 && g[i] <= 0xDBFF && i + 1 < g.size()) {
+                g.replace(i, 2, 1, u'\uFFFD');
+            }
+    }
+    const bool bayt = birim == Birim::GenişBayt;
+    if (yazılan)
+        *yazılan = static_cast<L>(g.size() * (bayt ? sizeof(SQLWCHAR) : 1));
+    const SQLLEN sığan = bayt ? boyut / static_cast<SQLLEN>(sizeof(SQLWCHAR)) : boyut;
+    if (!tampon || sığan <= 0)
+        return !g.empty();
+    size_t n = std::min(g.size(), static_cast<size_t>(sığan - 1));
+    if (biçim == İletiBiçimi::BaytBayt)
+        n = Utf::Utf8Kes(m, n);
+    auto* h = static_cast<SQLWCHAR*>(tampon);
+    std::memcpy(h, g.data(), n * sizeof(SQLWCHAR));
+    h[n] = 0;
+    return n < g.size();
+}
+
 SQLRETURN KayıtVer(const TanıKaydı& k, SQLPOINTER durum, SQLINTEGER* yerel, SQLPOINTER ileti,
-                   SQLSMALLINT boyut, SQLSMALLINT* uzunluk, Birim birim) {
+                   SQLSMALLINT boyut, SQLSMALLINT* uzunluk, Birim birim, İletiBiçimi biçim) {
     DurumKoy(Bilgisi(k.durum).kod, durum, birim);
     if (yerel)
         *yerel = k.yerelKod;
-    const bool kesildi = MetinKoy(k.ileti, ileti, boyut, uzunluk, birim);
+    const bool kesildi = İletiKoy(k.ileti, ileti, boyut, uzunluk, birim, biçim);
     return kesildi ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
 }
 
@@ -73,7 +123,7 @@ SQLRETURN HataVer(SQLHENV ortam, SQLHDBC bağlantı, SQLHSTMT deyim, SQLPOINTER 
         const TanıKaydı* k = t->tanılar.SıradakiniAl();
         if (!k)
             return SQL_NO_DATA;
-        return KayıtVer(*k, durum, yerel, ileti, boyut, uzunluk, birim);
+        return KayıtVer(*k, durum, yerel, ileti, boyut, uzunluk, birim, Biçim(t));
     } catch (...) {
         return SQL_ERROR;
     }
@@ -93,13 +143,24 @@ SQLRETURN KayıtGetir(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo, SQLPO
         if (static_cast<size_t>(kayıtNo) > kayıtlar.size())
             return SQL_NO_DATA;
         return KayıtVer(kayıtlar[static_cast<size_t>(kayıtNo - 1)], durum, yerel, ileti, boyut,
-                        uzunluk, birim);
+                        uzunluk, birim, Biçim(t));
     } catch (...) {
         return SQL_ERROR;
     }
 }
 
 } // namespace
+
+Bağlantı::İletiBiçimi DarİstemciİletiBiçimi() noexcept {
+    // The character set the driver manager converts into for an ANSI application: the one of
+    // the locale (nl_langinfo), as unixODBC takes it when the connection opens.
+    const char* k = nl_langinfo(CODESET);
+    std::string ad;
+    for (const char* c = k ? k : ""; *c; ++c)
+        if (*c != '-' && *c != '_')
+            ad += Ascii::Küçük(*c);
+    return ad == "utf8" ? Bağlantı::İletiBiçimi::Bmp : Bağlantı::İletiBiçimi::BaytBayt;
+}
 
 void Tanılar::Ekle(Durum durum, std::string_view ileti, int yerelKod) noexcept {
     try {
@@ -326,7 +387,9 @@ SQLRETURN AlanVer(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo, SQLSMALLI
         case SQL_DIAG_NATIVE:
             return tamsayı(k.yerelKod);
         case SQL_DIAG_MESSAGE_TEXT:
-            return metin(k.ileti);
+            return İletiKoy(k.ileti, bilgi, boyut, uzunluk, birim, Biçim(t))
+                       ? SQL_SUCCESS_WITH_INFO
+                       : SQL_SUCCESS;
         case SQL_DIAG_CLASS_ORIGIN:
             return metin(SınıfKökeni(k.durum));
         case SQL_DIAG_SUBCLASS_ORIGIN:
@@ -343,7 +406,7 @@ SQLRETURN AlanVer(SQLSMALLINT tür, SQLHANDLE h, SQLSMALLINT kayıtNo, SQLSMALLI
             return tamsayı(SQL_COLUMN_NUMBER_UNKNOWN);
         case SQL_DIAG_ROW_NUMBER:
             if (bilgi)
-                *static_cast<SQLLEN*>(bilgi) = SQL_ROW_NUMBER_UNKNOWN;
+                *static_cast<SQLLEN*>(bilgi) = k.satır;
             return SQL_SUCCESS;
         default:
             return SQL_ERROR;

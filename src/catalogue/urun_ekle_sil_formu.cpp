@@ -104,6 +104,7 @@ void ÜrünEkleSilFormu::DenetimleriOluştur() {
     ÜrünGrubuListesi->setInsertPolicy(QComboBox::NoInsert);
     ÜrünGrubuListesi->setCompleter(nullptr); // the text is what the user typed, nothing more
     ÜrünGrubuListesi->lineEdit()->setMaxLength(EnUzunAd);
+    GirişAlanı::DenetimKarakterleriniAyıkla(ÜrünGrubuListesi->lineEdit()); // a name is one line
     ÜrünAdıKutusu = new QLineEdit(Altlık);
     ÜrünAdıKutusu->setObjectName(QStringLiteral("ÜrünAdıKutusu"));
     ÜrünAdıKutusu->setMaxLength(EnUzunAd);

@@ -8,9 +8,13 @@
 #include "mesaj.h"
 #include "ortam.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
+#include <dlfcn.h>
 #include <utility>
 #include <vector>
 #include <odbcinst.h>
@@ -101,6 +105,12 @@ void SüslüEkle(QByteArray& hedef, const QByteArray& değer) {
     hedef.append('}');
 }
 
+// Added to the box of a record of state 28000 (the file does not open for the password).
+QString& ParolaHatasınaEk() {
+    static QString ek;
+    return ek;
+}
+
 // One box per pending record of the handle; the number of boxes shown.
 int KayıtlarıGöster(SQLHDBC bağlantı, SQLHSTMT deyim) {
     int gösterilen = 0;
@@ -116,6 +126,9 @@ int KayıtlarıGöster(SQLHDBC bağlantı, SQLHSTMT deyim) {
         QString metin = GösterilecekHataMetni(ileti, uzunluk, SQLSMALLINT(sizeof ileti));
         if (metin.isEmpty())
             metin = Dizgi(190);
+        if (!ParolaHatasınaEk().isEmpty() &&
+            QByteArrayView(reinterpret_cast<const char*>(durum)) == "28000")
+            metin += QStringLiteral("\n\n") + ParolaHatasınaEk();
         MesajKutusunuOrtala();
         MesajKutusu(metin, MesajSimgesi::Kritik, MesajDüğmeleri::Tamam, MesajYanıtı::Tamam,
                     Dizgi(180));
@@ -168,6 +181,61 @@ void GizliMetniSil(QString& gizli) {
 
 namespace {
 
+// The hand-over calls of the driver registered as SürücüAdı (the file the driver manager
+// loads, or has loaded: one library in the process either way).
+struct SürücününDevirleri {
+    int (*bırak)(const char*, std::size_t, char*, std::size_t) = nullptr;
+    void (*sil)(const char*) = nullptr;
+};
+
+SürücününDevirleri DevirleriBul() {
+    SürücününDevirleri d;
+    char yol[4096] = {};
+    const QByteArray sürücü =
+        (SürücüAdı.isEmpty() ? QStringLiteral(ORVENDA_DRIVER_NAME) : SürücüAdı).toUtf8();
+    if (SQLGetPrivateProfileString(sürücü.constData(), "Driver", "", yol, int(sizeof yol),
+                                   "ODBCINST.INI") <= 0 ||
+        !yol[0])
+        return d;
+    // Our driver never unloads; the handle stays for the process's life.
+    void* kitaplık = ::dlopen(yol, RTLD_NOW | RTLD_LOCAL);
+    if (!kitaplık)
+        return d;
+    d.bırak = reinterpret_cast<decltype(d.bırak)>(::dlsym(kitaplık, "OrvendaParolaBirak"));
+    d.sil = reinterpret_cast<decltype(d.sil)>(::dlsym(kitaplık, "OrvendaParolaDevriniSil"));
+    if (!d.bırak || !d.sil)
+        d = {};
+    return d;
+}
+
+} // namespace
+
+ParolaDevri::ParolaDevri() {
+    const SürücününDevirleri d = DevirleriBul();
+    if (!d.bırak)
+        return;
+    QString parola = Ortam::VeritabanıParolası();
+    QByteArray baytlar = parola.toUtf8();
+    GizliMetniSil(parola);
+    char belirteç[64] = {};
+    const int tamam =
+        d.bırak(baytlar.constData(), std::size_t(baytlar.size()), belirteç, sizeof belirteç);
+    GizliMetniSil(baytlar);
+    if (!tamam || !belirteç[0])
+        return;
+    belirteç_ = QByteArray(belirteç);
+    öznitelik_ = "PAROLA_DEVRI=" + belirteç_;
+}
+
+ParolaDevri::~ParolaDevri() {
+    if (belirteç_.isEmpty())
+        return;
+    if (const SürücününDevirleri d = DevirleriBul(); d.sil)
+        d.sil(belirteç_.constData());
+}
+
+namespace {
+
 std::function<void()>& BağlanmadanÖnceBekleme() {
     static std::function<void()> bekle;
     return bekle;
@@ -185,6 +253,10 @@ void BağlanmadanÖnceBekle() {
 }
 
 bool VeritabanınaBağlan() {
+    return VeritabanınaBağlan(QString());
+}
+
+bool VeritabanınaBağlan(const QString& yedek) {
     SonuçKodu = SQLAllocEnv(&OrtamTutamacı);
     if (SonuçKodu != SQL_SUCCESS) {
         OrtamTutamacı = SQL_NULL_HENV;
@@ -205,31 +277,35 @@ bool VeritabanınaBağlan() {
     VeriKaynağıTanımı = QStringLiteral("DSN=") + QStringLiteral(ORVENDA_PRODUCT);
     VeriKaynağıAyarla(ODBC_ADD_DSN);
 
-    // Every value braced; the password is held only until the driver has it, then wiped in every
-    // copy made here.
+    // Every value braced. The password goes to the driver in-process; the string only names it.
     QByteArray bağlantıMetni;
     bağlantıMetni.reserve(1024);
     bağlantıMetni.append(VeriKaynağıTanımı.toUtf8()).append(";DBQ=");
     SüslüEkle(bağlantıMetni, QFile::encodeName(ProgramKlasörü + QStringLiteral("Orvenda.vtb")));
-    bağlantıMetni.append(";UID=Admin;PWD=");
-    {
-        QString parola = Ortam::VeritabanıParolası();
-        QByteArray baytlar = parola.toUtf8();
-        GizliMetniSil(parola);
-        bağlantıMetni.reserve(bağlantıMetni.size() + 2 * baytlar.size() + 2);
-        SüslüEkle(bağlantıMetni, baytlar);
-        GizliMetniSil(baytlar);
-    }
+    bağlantıMetni.append(";UID=Admin");
     BağlanmadanÖnceBekle();
-    SQLSMALLINT çıkışUzunluğu = 0;
-    SonuçKodu = SQLDriverConnect(
-        BağlantıTutamacı, nullptr, reinterpret_cast<SQLCHAR*>(bağlantıMetni.data()),
-        SQLSMALLINT(bağlantıMetni.size()), nullptr, 0, &çıkışUzunluğu, SQL_DRIVER_COMPLETE);
-    GizliMetniSil(bağlantıMetni);
+    {
+        const ParolaDevri devir;
+        if (!devir.Öznitelik().isEmpty())
+            bağlantıMetni.append(';').append(devir.Öznitelik());
+        SQLSMALLINT çıkışUzunluğu = 0;
+        SonuçKodu = SQLDriverConnect(
+            BağlantıTutamacı, nullptr, reinterpret_cast<SQLCHAR*>(bağlantıMetni.data()),
+            SQLSMALLINT(bağlantıMetni.size()), nullptr, 0, &çıkışUzunluğu, SQL_DRIVER_COMPLETE);
+    }
     if (SonuçKodu == SQL_SUCCESS)
         return true;
 
+    // A file that does not open for the password (wrong, or the file damaged): its box also
+    // says where the last good backup is.
+    if (!yedek.isEmpty() && QFileInfo(yedek).isFile())
+        ParolaHatasınaEk() = Dizgi(3800).arg(
+            Dizgi(2640).arg(
+                QDir::toNativeSeparators(yedek),
+                QFileInfo(yedek).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
+            QDir::toNativeSeparators(ProgramKlasörü + QStringLiteral("Orvenda.vtb")));
     BaşarısızlığıGöster();
+    ParolaHatasınaEk().clear();
     SQLFreeConnect(BağlantıTutamacı);
     BağlantıTutamacı = SQL_NULL_HDBC;
     SQLFreeEnv(OrtamTutamacı);

@@ -20,6 +20,10 @@ bool VeritabanınıHazırla();
 // The connect steps alone, the last part of VeritabanınıHazırla: allocate, register the data
 // source, connect to ProgramKlasörü + "Orvenda.vtb". Same results and endings.
 bool VeritabanınaBağlan();
+// The same; when the file does not open for the password (a wrong password or a damaged
+// file), the driver's message is followed by one that says where the last good backup
+// `yedek` is and of when, if there is one.
+bool VeritabanınaBağlan(const QString& yedek);
 // Work that the start-up runs beside the splash and that must be finished before the driver
 // first opens the database (the key derivation it hands over): waited for once, before the
 // daily compaction or the connection, whichever comes first.
@@ -65,6 +69,27 @@ void DeyimiBırak();
 // copy is only let go (its last owner wipes it).
 void GizliMetniSil(QByteArray& gizli);
 void GizliMetniSil(QString& gizli);
+
+// The database password handed to our driver inside this process for one opening, the
+// connection or the compaction: what goes through the driver manager (which may write it to
+// its trace) names it only by a one-use token, PAROLA_DEVRI=<token>. The password is wiped
+// here at once; the driver wipes its copy when the opening takes it, or when this object goes
+// without one having taken it.
+class ParolaDevri {
+public:
+    ParolaDevri();
+    ~ParolaDevri();
+    ParolaDevri(const ParolaDevri&) = delete;
+    ParolaDevri& operator=(const ParolaDevri&) = delete;
+
+    // "PAROLA_DEVRI=<token>", empty when the registered driver offers no hand-over (the
+    // opening then has no password and is refused).
+    const QByteArray& Öznitelik() const { return öznitelik_; }
+
+private:
+    QByteArray belirteç_;
+    QByteArray öznitelik_;
+};
 // The statement idiom in one object: sets SorguMetni to `metin` and runs it (SorguÇalıştır),
 // and releases the statement however the scope ends. The program-wide values (SorguMetni,
 // DeyimTutamacı, SonuçKodu, VeriTamponu, VeriUzunluğu) are filled as by the plain calls.

@@ -387,13 +387,12 @@ qint16 Sıkıştır(const QString& veritabanı, const QString& yedekKlasörü) {
     if (QFileInfo::exists(yeni) && !QFile::remove(yeni))
         return 0;
 
+    // The password goes to the driver in-process; the list only names it.
+    const ParolaDevri devir;
     QByteArray öznitelikler;
     öznitelikler.append("UID=Admin").append('\0');
-    QString parola = Ortam::VeritabanıParolası();
-    QByteArray parolaBaytları = parola.toUtf8();
-    GizliMetniSil(parola);
-    öznitelikler.append("PWD=").append(parolaBaytları).append('\0');
-    GizliMetniSil(parolaBaytları);
+    if (!devir.Öznitelik().isEmpty())
+        öznitelikler.append(devir.Öznitelik()).append('\0');
     öznitelikler.append("COMPACT_DB=")
         .append(SüslüYol(KısaYolAl(veritabanı)))
         .append(' ')
@@ -403,7 +402,6 @@ qint16 Sıkıştır(const QString& veritabanı, const QString& yedekKlasörü) {
     const QByteArray sürücü = SürücüAdı.toUtf8();
     const BOOL sonuç =
         SQLConfigDataSource(nullptr, ODBC_ADD_DSN, sürücü.constData(), öznitelikler.constData());
-    GizliMetniSil(öznitelikler);
     if (!sonuç) {
         SıkıştırmaHatasınıBildir(veritabanı, yedekKlasörü, KurulumHatası());
         return 0;
@@ -418,7 +416,8 @@ qint16 Sıkıştır(const QString& veritabanı, const QString& yedekKlasörü) {
     return 1;
 }
 
-void DosyalarıHazırla() {
+// The file steps; the backup's path.
+QString DosyalarıHazırla() {
     const QString veritabanı = ProgramKlasörü + QStringLiteral("Orvenda.vtb");
     const QString belsora = ProgramDosyalarıKlasörü() + QStringLiteral("Belsora/");
     const QString yedekKlasörü = belsora + QStringLiteral("Vtb Yedekleri/");
@@ -472,6 +471,7 @@ void DosyalarıHazırla() {
                                           Boyut(yer.gereken), Boyut(yer.boş)));
         }
     }
+    return yedek;
 }
 
 } // namespace
@@ -480,8 +480,8 @@ bool VeritabanınıHazırla() {
     bool hazır = false;
     HataTuzağıyla([&] {
         SürücüKaydınıBul();
-        DosyalarıHazırla();
-        hazır = VeritabanınaBağlan();
+        const QString yedek = DosyalarıHazırla();
+        hazır = VeritabanınaBağlan(yedek);
     });
     return hazır;
 }

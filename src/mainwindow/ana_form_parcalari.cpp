@@ -2,6 +2,7 @@
 // area with its separator.
 #include "ana_form_parcalari.h"
 
+#include "giris_alani.h"
 #include "odbc_modulu.h"
 
 #include "sayi_bicimi.h"
@@ -77,8 +78,10 @@ QWidget* AdDüzenleyici::createEditor(QWidget* üst, const QStyleOptionViewItem&
     yeniAd_.reset();
     QWidget* düzenleyici = QStyledItemDelegate::createEditor(üst, seçenek, sıra);
     // No longer a name than the program can read back.
-    if (auto* kutu = qobject_cast<QLineEdit*>(düzenleyici))
+    if (auto* kutu = qobject_cast<QLineEdit*>(düzenleyici)) {
         kutu->setMaxLength(EnUzunOkunanDeğer);
+        GirişAlanı::DenetimKarakterleriniAyıkla(kutu); // a name is one line
+    }
     return düzenleyici;
 }
 

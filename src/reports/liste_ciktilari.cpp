@@ -20,24 +20,20 @@ void MalzemeHareketleriniYazdır(Yazıcı& yazıcı, const QString& başlık,
     const qint16 Sütun3 = SütunKonumu(d.SayfaGenişliği, 1.9);
     const qint16 Sütun4 = SütunKonumu(d.SayfaGenişliği, 1.4);
     const qint16 ürünSütunu = SütunKonumu(d.SayfaGenişliği, 1.2);
-    const QString fiyatı = Dizgi(FiyatıDizgisi);
-    const QString tutarı = Dizgi(TutarıDizgisi);
 
-    d.BaşlıkBloğu({{Sütun1, Dizgi(MiktarıDizgisi)},
-                   {Sütun2, Dizgi(AdıDizgisi)},
-                   {Sütun3, fiyatı},
-                   {Sütun4, tutarı},
-                   {ürünSütunu, Dizgi(KullanıldığıÜrünDizgisi)}});
+    // The quantity (cell 1) before the name (cell 0).
+    const TabloDüzeni t(d,
+                        {{Sütun1, Dizgi(MiktarıDizgisi), Sütunİçeriği::Miktar, false, 1},
+                         {Sütun2, Dizgi(AdıDizgisi), Sütunİçeriği::Ad, false, 0},
+                         {Sütun3, Dizgi(FiyatıDizgisi), Sütunİçeriği::Sayı, true, 2},
+                         {Sütun4, Dizgi(TutarıDizgisi), Sütunİçeriği::Sayı, true, 3},
+                         {ürünSütunu, Dizgi(KullanıldığıÜrünDizgisi), Sütunİçeriği::Ad, false, 4}},
+                        satırlar);
+    d.BaşlıkBloğu(t.Başlıklar(), t.Punto());
     for (const QStringList& satır : satırlar) {
         d.SayfaSonuDenetle();
-        yazıcı.XAyarla(Sütun1);
-        yazıcı.Yaz(satır.value(1));
-        yazıcı.XAyarla(Sütun2);
-        yazıcı.Yaz(satır.value(0));
-        d.SağaHizalıYaz(Sütun3, fiyatı, satır.value(2));
-        d.SağaHizalıYaz(Sütun4, tutarı, satır.value(3));
-        yazıcı.XAyarla(ürünSütunu);
-        yazıcı.SatırıBitir(satır.value(4));
+        for (int i = 0; i < 5; ++i)
+            t.Yaz(i, satır, i == 4);
     }
     d.Kapat();
 }
@@ -49,15 +45,19 @@ void MalzemeListesiniYazdır(Yazıcı& yazıcı, const QString& başlık,
     const qint16 Sütun3 = SütunKonumu(d.SayfaGenişliği, 1.2);
     const QString fiyatı = Dizgi(FiyatıDizgisi);
 
-    d.BaşlıkBloğu({{Sütun2, Dizgi(AdıDizgisi)}, {Sütun3, fiyatı}});
+    const TabloDüzeni t(d,
+                        {{Sütun2, Dizgi(AdıDizgisi), Sütunİçeriği::Ad, false, 0},
+                         {Sütun3, fiyatı, Sütunİçeriği::Sayı, true, 1}},
+                        satırlar);
+    d.BaşlıkBloğu(t.Başlıklar(), t.Punto());
     for (const QStringList& satır : satırlar) {
         d.SayfaSonuDenetle();
-        yazıcı.XAyarla(Sütun2);
-        yazıcı.Yaz(satır.value(0));
-        d.SağaHizalıYaz(Sütun3, fiyatı, satır.value(1), true);
+        t.Yaz(0, satır);
+        t.Yaz(1, satır, true);
         // The rule lies on the top of the line just begun, before the next page-break test,
         // so that a row and its rule always share a page.
-        yazıcı.Çizgi(Sütun2, yazıcı.Y(), Sütun3 + yazıcı.MetinGenişliği(fiyatı), yazıcı.Y());
+        yazıcı.Çizgi(t.Konum(0), yazıcı.Y(), t.Konum(1) + yazıcı.MetinGenişliği(fiyatı),
+                     yazıcı.Y());
     }
     d.Kapat();
 }
@@ -69,19 +69,19 @@ void ÜrünListesiniYazdır(Yazıcı& yazıcı, const QString& başlık,
     const qint16 Sütun3 = SütunKonumu(d.SayfaGenişliği, 2.2);
     QString güncelGrup; // the last group name printed
 
-    d.BaşlıkBloğu({{Sütun2, Dizgi(GrubuDizgisi)}, {Sütun3, Dizgi(AdıDizgisi)}});
+    const TabloDüzeni t(d,
+                        {{Sütun2, Dizgi(GrubuDizgisi), Sütunİçeriği::Ad, false, 0},
+                         {Sütun3, Dizgi(AdıDizgisi), Sütunİçeriği::Ad, false, 1}},
+                        satırlar);
+    d.BaşlıkBloğu(t.Başlıklar(), t.Punto());
     for (const QStringList& satır : satırlar) {
         const QString grup = satır.value(0);
-        if (d.SayfaSonuDenetle() && grup.isEmpty()) {
-            yazıcı.XAyarla(Sütun2);
-            yazıcı.Yaz(güncelGrup);
-        }
-        yazıcı.XAyarla(Sütun2);
-        yazıcı.Yaz(grup);
+        if (d.SayfaSonuDenetle() && grup.isEmpty())
+            t.Yaz(0, {güncelGrup});
+        t.Yaz(0, satır);
         if (!grup.isEmpty())
             güncelGrup = grup;
-        yazıcı.XAyarla(Sütun3);
-        yazıcı.SatırıBitir(satır.value(1));
+        t.Yaz(1, satır, true);
     }
     d.Kapat();
 }

@@ -6,7 +6,9 @@
 #include "sayi_bicimi.h"
 #include "yazdirma.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 constexpr int MiktarıDizgisi = 412;
@@ -38,18 +40,17 @@ void MaliyetFormunuYazdır(Yazıcı& yazıcı, const MaliyetFormuBilgisi& bilgi,
     const QString fiyatı = Dizgi(FiyatıDizgisi);
     const QString tutarı = Dizgi(TutarıDizgisi);
 
-    d.BaşlıkBloğu({{Sütun1, Dizgi(MiktarıDizgisi)},
-                   {Sütun2, Dizgi(AdıDizgisi)},
-                   {Sütun3, fiyatı},
-                   {Sütun4, tutarı}});
+    const TabloDüzeni t(d,
+                        {{Sütun1, Dizgi(MiktarıDizgisi), Sütunİçeriği::Miktar, false, 0},
+                         {Sütun2, Dizgi(AdıDizgisi), Sütunİçeriği::Ad, false, 1},
+                         {Sütun3, fiyatı, Sütunİçeriği::Sayı, true, 2},
+                         {Sütun4, tutarı, Sütunİçeriği::Sayı, true, 3}},
+                        bilgi.Malzemeler);
+    d.BaşlıkBloğu(t.Başlıklar(), t.Punto());
     for (const QStringList& satır : bilgi.Malzemeler) {
         d.SayfaSonuDenetle();
-        yazıcı.XAyarla(Sütun1);
-        yazıcı.Yaz(satır.value(0));
-        yazıcı.XAyarla(Sütun2);
-        yazıcı.Yaz(satır.value(1));
-        d.SağaHizalıYaz(Sütun3, fiyatı, satır.value(2));
-        d.SağaHizalıYaz(Sütun4, tutarı, satır.value(3), true);
+        for (int i = 0; i < 4; ++i)
+            t.Yaz(i, satır, i == 3);
     }
 
     // The totals block: its own break (the continuation header, y left below it), 5 mm down.
@@ -57,13 +58,18 @@ void MaliyetFormunuYazdır(Yazıcı& yazıcı, const MaliyetFormuBilgisi& bilgi,
         d.DevamBaşlığı();
     yazıcı.YAyarla(yazıcı.Y() + 5);
 
-    // A label ending where "Fiyatı" ends and a value ending where "Tutarı" ends; the value's
-    // place is measured on `hizalama`, which is the value itself unless given.
-    const auto satırYaz = [&](const QString& etiket, const QString& değer,
-                              const QString& hizalama) {
-        d.SağaHizalıYaz(Sütun3, fiyatı, etiket);
-        yazıcı.XAyarla(d.SağaHizalı(Sütun4, tutarı, hizalama));
-        yazıcı.SatırıBitir(değer);
+    // The lines of the block, gathered first so that they can be fitted together: a label
+    // ending where "Fiyatı" ends and a value ending where "Tutarı" ends, the value's place
+    // measured on `hizalama`.
+    struct Satır {
+        QString etiket, değer, hizalama;
+        bool kalın = false;
+        double önce = 0; // mm down before the line
+    };
+    QList<Satır> satırlar;
+    const auto ekle = [&satırlar](QString etiket, QString değer, QString hizalama,
+                                  bool kalın = false, double önce = 0) {
+        satırlar.append({std::move(etiket), std::move(değer), std::move(hizalama), kalın, önce});
     };
     // A box's number in the number display format, as the main window shows it.
     const auto biçimli = [ondalık](const QString& metin) {
@@ -71,7 +77,7 @@ void MaliyetFormunuYazdır(Yazıcı& yazıcı, const MaliyetFormuBilgisi& bilgi,
         return sayı ? SayıBiçimle(*sayı, ondalık) : metin;
     };
 
-    satırYaz(Dizgi(MalzemeMaliyetiDizgisi), bilgi.MalzemeMaliyeti, bilgi.MalzemeMaliyeti);
+    ekle(Dizgi(MalzemeMaliyetiDizgisi), bilgi.MalzemeMaliyeti, bilgi.MalzemeMaliyeti);
 
     // The material cost as the boxes' currency value, the base of every percentage amount.
     std::optional<double> malzemeMaliyeti;
@@ -95,29 +101,69 @@ void MaliyetFormunuYazdır(Yazıcı& yazıcı, const MaliyetFormuBilgisi& bilgi,
         if (!oran || *oran == 0 || !malzemeMaliyeti)
             continue;
         const QString tutar = SayıBiçimle(*oran * *malzemeMaliyeti / 100, ondalık);
-        satırYaz(Dizgi(yüzde.dizgi) + yüzde.kutu + QStringLiteral("):"), tutar, tutar);
+        ekle(Dizgi(yüzde.dizgi) + yüzde.kutu + QStringLiteral("):"), tutar, tutar);
     }
 
-    yazıcı.YazıTipiAyarla(yazıcı.Punto(), true, true);
-    satırYaz(Dizgi(ToplamDizgisi), bilgi.ToplamMaliyet, bilgi.ToplamMaliyet);
-    yazıcı.YazıTipiAyarla(yazıcı.Punto(), false, false);
-    yazıcı.YAyarla(yazıcı.Y() + 5);
+    ekle(Dizgi(ToplamDizgisi), bilgi.ToplamMaliyet, bilgi.ToplamMaliyet, true);
 
     const QString ikiNokta = QStringLiteral(":");
-    if (SayıMı(bilgi.ToplamMalzemeMiktarı))
-        satırYaz(Dizgi(ToplamMalzemeMiktarıDizgisi) + ikiNokta, bilgi.ToplamMalzemeMiktarı,
-                 biçimli(bilgi.ToplamMalzemeMiktarı));
-    if (SayıMı(bilgi.ÜrünBirimMaliyeti))
-        satırYaz(Dizgi(BirimMaliyetDizgisi) + ikiNokta, bilgi.ÜrünBirimMaliyeti,
-                 biçimli(bilgi.ÜrünBirimMaliyeti));
+    double önce = 5; // the quantity lines stand 5 mm below the total line
+    if (SayıMı(bilgi.ToplamMalzemeMiktarı)) {
+        ekle(Dizgi(ToplamMalzemeMiktarıDizgisi) + ikiNokta, bilgi.ToplamMalzemeMiktarı,
+             biçimli(bilgi.ToplamMalzemeMiktarı), false, std::exchange(önce, 0));
+    }
+    if (SayıMı(bilgi.ÜrünBirimMaliyeti)) {
+        ekle(Dizgi(BirimMaliyetDizgisi) + ikiNokta, bilgi.ÜrünBirimMaliyeti,
+             biçimli(bilgi.ÜrünBirimMaliyeti), false, std::exchange(önce, 0));
+    }
     const std::optional<double> fire = SayıOku(bilgi.FireOranı);
     if (fire && *fire > 0) {
-        satırYaz(Dizgi(FireOranıDizgisi) + ikiNokta, bilgi.FireOranı, biçimli(bilgi.FireOranı));
-        satırYaz(Dizgi(FireliMalzemeMiktarıDizgisi) + ikiNokta, bilgi.FireliMalzemeMiktarı,
-                 biçimli(bilgi.FireliMalzemeMiktarı));
-        yazıcı.YazıTipiAyarla(yazıcı.Punto(), true, true);
-        satırYaz(Dizgi(FireliBirimMaliyetDizgisi) + ikiNokta, bilgi.FireliBirimMaliyet,
-                 biçimli(bilgi.FireliBirimMaliyet));
+        ekle(Dizgi(FireOranıDizgisi) + ikiNokta, bilgi.FireOranı, biçimli(bilgi.FireOranı), false,
+             std::exchange(önce, 0));
+        ekle(Dizgi(FireliMalzemeMiktarıDizgisi) + ikiNokta, bilgi.FireliMalzemeMiktarı,
+             biçimli(bilgi.FireliMalzemeMiktarı));
+        ekle(Dizgi(FireliBirimMaliyetDizgisi) + ikiNokta, bilgi.FireliBirimMaliyet,
+             biçimli(bilgi.FireliBirimMaliyet), true);
     }
+
+    // Where a value would reach its label, the labels move left together, as far as the
+    // longest of them allows; the values move right for the rest, as far as the page allows.
+    const double W = d.SayfaGenişliği;
+    double gerek = 0, solPay = W, sağPay = W;
+    for (const Satır& s : satırlar) {
+        yazıcı.YazıTipiAyarla(yazıcı.Punto(), s.kalın, s.kalın);
+        const double etiketSonu = t.Konum(2) + yazıcı.MetinGenişliği(fiyatı);
+        const double değerSonu = t.Konum(3) + yazıcı.MetinGenişliği(tutarı);
+        const double değerBaşı = değerSonu - yazıcı.MetinGenişliği(s.hizalama);
+        gerek = std::max(gerek, etiketSonu + yazıcı.MetinGenişliği(QStringLiteral(" ")) -
+                                    değerBaşı);
+        solPay = std::min(solPay, etiketSonu - yazıcı.MetinGenişliği(s.etiket));
+        sağPay = std::min(sağPay, W - (değerBaşı + yazıcı.MetinGenişliği(s.değer)));
+    }
+    yazıcı.YazıTipiAyarla(yazıcı.Punto(), false, false);
+    const double etiketKayması = std::clamp(gerek, 0.0, std::max(0.0, solPay));
+    const double değerKayması = std::clamp(gerek - etiketKayması, 0.0, std::max(0.0, sağPay));
+
+    bool kalın = false;
+    for (const Satır& s : satırlar) {
+        if (s.önce > 0)
+            yazıcı.YAyarla(yazıcı.Y() + s.önce);
+        if (s.kalın != kalın) {
+            yazıcı.YazıTipiAyarla(yazıcı.Punto(), s.kalın, s.kalın);
+            kalın = s.kalın;
+        }
+        yazıcı.XAyarla(d.SağaHizalı(t.Konum(2), fiyatı, s.etiket) - etiketKayması);
+        yazıcı.Yaz(s.etiket);
+        yazıcı.XAyarla(d.SağaHizalı(t.Konum(3), tutarı, s.hizalama) + değerKayması);
+        yazıcı.SatırıBitir(s.değer);
+        // The total line alone is bold before the quantities; the last waste line stays bold
+        // until the printout closes.
+        if (kalın && &s != &satırlar.last()) {
+            yazıcı.YazıTipiAyarla(yazıcı.Punto(), false, false);
+            kalın = false;
+        }
+    }
+    if (önce > 0) // no quantity lines: y still goes down below the total line
+        yazıcı.YAyarla(yazıcı.Y() + önce);
     d.Kapat();
 }

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,9 +19,19 @@ constexpr int SayfaDizgisi = 884;
 constexpr int ÇıktıBaşarısızDizgisi = 2100;
 constexpr int BeklenmeyenHataDizgisi = 2140;
 constexpr int YazıcıBulunamadıDizgisi = 2150;
+constexpr int ÜçNoktaDizgisi = 3200;
 
 constexpr double BaşlıkPuntosu = 14;
 constexpr double MetinPuntosu = 11;
+
+// Widths compared in millimetres: what lies within this is taken as equal.
+constexpr double Pay = 1e-6;
+// The room every name (and every unit) of a table keeps before the columns give up making
+// room for it: about nine characters of the 11-point font.
+constexpr double AdPayı = 20;
+// A table too wide for the 11-point font is printed smaller, in these steps down to this.
+constexpr double PuntoAdımı = 0.5;
+constexpr double EnKüçükPunto = 6;
 
 qint16 KısaTamSayı(double değer) {
     // Rounds to nearest, halves to even (the default rounding mode); out of range is an
@@ -45,13 +56,14 @@ SayfaDüzeni::SayfaDüzeni(Yazıcı& yazıcı_, QString raporBaşlığı)
       SayfaGenişliği(TamMilimetre(yazıcı_.YazdırılabilirGenişlik())),
       RaporBaşlığı(std::move(raporBaşlığı)) {}
 
-void SayfaDüzeni::BaşlıkBloğu(const QList<SütunBaşlığı>& başlıklar) {
+void SayfaDüzeni::BaşlıkBloğu(const QList<SütunBaşlığı>& başlıklar, double punto) {
     yazıcı.YazıTipiAyarla(BaşlıkPuntosu, true, true);
     yazıcı.YAyarla(ÜstBoşluk);
-    yazıcı.XAyarla((SayfaGenişliği - yazıcı.MetinGenişliği(RaporBaşlığı)) / 2);
-    yazıcı.SatırıBitir(RaporBaşlığı);
+    const QString başlık = Kısalt(yazıcı, RaporBaşlığı, SayfaGenişliği);
+    yazıcı.XAyarla((SayfaGenişliği - yazıcı.MetinGenişliği(başlık)) / 2);
+    yazıcı.SatırıBitir(başlık);
 
-    yazıcı.YazıTipiAyarla(MetinPuntosu, true, true);
+    yazıcı.YazıTipiAyarla(punto, true, true);
     yazıcı.YAyarla(yazıcı.Y() + 5);
     for (qsizetype i = 0; i < başlıklar.size(); ++i) {
         yazıcı.XAyarla(başlıklar[i].konum);
@@ -61,7 +73,7 @@ void SayfaDüzeni::BaşlıkBloğu(const QList<SütunBaşlığı>& başlıklar) {
             yazıcı.SatırıBitir(başlıklar[i].metin);
     }
 
-    yazıcı.YazıTipiAyarla(MetinPuntosu, false, false);
+    yazıcı.YazıTipiAyarla(punto, false, false);
     yazıcı.YAyarla(yazıcı.Y() + 1);
 }
 
@@ -77,10 +89,11 @@ void SayfaDüzeni::DevamBaşlığı() {
     yazıcı.YeniSayfa();
     yazıcı.YAyarla(5);
     yazıcı.XAyarla(10);
-    yazıcı.Yaz(RaporBaşlığı);
     const QString sayfa =
         Dizgi(SayfaDizgisi) + u' ' + QString::number(yazıcı.SayfaNumarası());
-    yazıcı.XAyarla(SayfaGenişliği - (yazıcı.MetinGenişliği(sayfa) + 10));
+    const double sayfaX = SayfaGenişliği - (yazıcı.MetinGenişliği(sayfa) + 10);
+    yazıcı.Yaz(Kısalt(yazıcı, RaporBaşlığı, sayfaX - yazıcı.MetinGenişliği(QStringLiteral(" ")) - 10));
+    yazıcı.XAyarla(sayfaX);
     yazıcı.SatırıBitir(sayfa);
     yazıcı.Çizgi(10, 10, SayfaGenişliği - 10, 10);
 }
@@ -100,6 +113,226 @@ void SayfaDüzeni::SağaHizalıYaz(double konum, const QString& başlık, const 
 
 void SayfaDüzeni::Kapat() {
     yazıcı.YazıTipiAyarla(yazıcı.Punto(), false, false);
+}
+
+// --- Fitting texts into their room ---------------------------------------------------------
+
+QString Kısalt(const Yazıcı& yazıcı, const QString& metin, double genişlik, qsizetype korunan) {
+    if (yazıcı.MetinGenişliği(metin) <= genişlik + Pay)
+        return metin;
+    korunan = std::clamp<qsizetype>(korunan, 0, metin.size());
+    if (korunan == metin.size())
+        return metin;
+    const QString üçNokta = Dizgi(ÜçNoktaDizgisi);
+    // The first `n` characters without a half of a surrogate pair or blanks at their end (the
+    // kept ones stay), then "…".
+    const auto parça = [&](qsizetype n) {
+        if (n > korunan && metin.at(n - 1).isHighSurrogate())
+            --n;
+        while (n > korunan && metin.at(n - 1).isSpace())
+            --n;
+        return metin.left(n) + üçNokta;
+    };
+    qsizetype alt = korunan + 1, üst = metin.size() - 1, en = korunan;
+    while (alt <= üst) {
+        const qsizetype orta = alt + (üst - alt) / 2;
+        if (yazıcı.MetinGenişliği(parça(orta)) <= genişlik + Pay) {
+            en = orta;
+            alt = orta + 1;
+        } else {
+            üst = orta - 1;
+        }
+    }
+    return parça(en);
+}
+
+TabloDüzeni::TabloDüzeni(SayfaDüzeni& düzen, QList<TabloSütunu> sütunlar,
+                         const QList<QStringList>& satırlar)
+    : d_(düzen), sütunlar_(std::move(sütunlar)) {
+    Yazıcı& y = d_.yazıcı;
+    const double punto = y.Punto();
+    const bool kalın = y.Kalın(), altıÇizili = y.AltıÇizili();
+    // The 11-point font, and a smaller one only where the numbers and headings, with a few
+    // characters of every name, cannot stand side by side in it.
+    bool sığdı = false;
+    for (punto_ = MetinPuntosu; !sığdı && punto_ >= EnKüçükPunto - Pay; punto_ -= PuntoAdımı) {
+        Ölç(satırlar);
+        sığdı = Yerleştir(AdPayı, false);
+        if (sığdı)
+            break;
+    }
+    if (!sığdı) {
+        punto_ = EnKüçükPunto;
+        Ölç(satırlar);
+        // Names and units give up their floor, then the headings of names do.
+        if (!Yerleştir(AdPayı, false) && !Yerleştir(üçNokta_ + boşluk_, false))
+            Yerleştir(üçNokta_ + boşluk_, true);
+    }
+    y.YazıTipiAyarla(punto, kalın, altıÇizili);
+}
+
+void TabloDüzeni::Ölç(const QList<QStringList>& satırlar) {
+    Yazıcı& y = d_.yazıcı;
+    const qsizetype n = sütunlar_.size();
+    kalınBaşlık_.clear();
+    düzBaşlık_.clear();
+    y.YazıTipiAyarla(punto_, true, true);
+    for (const TabloSütunu& s : sütunlar_)
+        kalınBaşlık_.append(y.MetinGenişliği(s.başlık));
+    y.YazıTipiAyarla(punto_, false, false);
+    boşluk_ = y.MetinGenişliği(QStringLiteral(" "));
+    üçNokta_ = y.MetinGenişliği(Dizgi(ÜçNoktaDizgisi));
+    for (const TabloSütunu& s : sütunlar_)
+        düzBaşlık_.append(y.MetinGenişliği(s.başlık));
+    enGeniş_.fill(0, n);
+    miktarlar_.clear();
+    miktarlar_.resize(n);
+    // A names column needs its widest name only up to its room's floor, unless it is the
+    // last one after a column of numbers, which may take free room for its names.
+    QList<bool> hepsiÖlçülür(n, true);
+    for (qsizetype i = 0; i < n; ++i)
+        hepsiÖlçülür[i] = sütunlar_[i].içerik != Sütunİçeriği::Ad ||
+                          (i + 1 == n && i > 0 && sütunlar_[i - 1].içerik != Sütunİçeriği::Ad);
+    for (const QStringList& satır : satırlar) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const int hücre = sütunlar_[i].hücre;
+            if (hücre >= satır.size() || satır.at(hücre).isEmpty())
+                continue;
+            if (!hepsiÖlçülür[i] && enGeniş_[i] >= AdPayı)
+                continue;
+            const QString& metin = satır.at(hücre);
+            const double g = y.MetinGenişliği(metin);
+            enGeniş_[i] = std::max(enGeniş_[i], g);
+            if (sütunlar_[i].içerik != Sütunİçeriği::Miktar)
+                continue;
+            const qsizetype ara = metin.indexOf(u' ');
+            const double sayı = ara < 0 ? g : y.MetinGenişliği(metin.left(ara + 1));
+            miktarlar_[i].append({sayı, std::max(0.0, g - sayı)});
+        }
+    }
+}
+
+bool TabloDüzeni::Yerleştir(double taban, bool başlıklarKısalır) {
+    const qsizetype n = sütunlar_.size();
+    const double W = d_.SayfaGenişliği;
+    QList<double> k(n), sol(n), sağ(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const TabloSütunu& s = sütunlar_[i];
+        k[i] = s.konum;
+        double başlık = kalınBaşlık_[i];
+        if (başlıklarKısalır && s.içerik != Sütunİçeriği::Sayı)
+            başlık = std::min(başlık, taban);
+        if (s.sağaHizalı) {
+            // Values end where the regular heading ends; the bold heading starts at k.
+            sol[i] = std::min(0.0, düzBaşlık_[i] - enGeniş_[i]);
+            sağ[i] = std::max(başlık, düzBaşlık_[i]);
+            continue;
+        }
+        double gerek = 0;
+        switch (s.içerik) {
+        case Sütunİçeriği::Sayı:
+            gerek = enGeniş_[i];
+            break;
+        case Sütunİçeriği::Ad:
+            gerek = std::min(enGeniş_[i], taban);
+            break;
+        case Sütunİçeriği::Miktar:
+            for (const auto& [sayı, birim] : miktarlar_[i])
+                gerek = std::max(gerek, sayı + std::min(birim, taban));
+            break;
+        }
+        sol[i] = 0;
+        sağ[i] = std::max(başlık, gerek);
+    }
+
+    // Each column pushes the next one right as far as it needs, then the page's edge pushes
+    // them back left; a column that is not pushed stays where it is.
+    if (n > 0 && k[0] + sol[0] < 0)
+        k[0] = -sol[0];
+    for (qsizetype i = 1; i < n; ++i) {
+        const double eksik = k[i - 1] + sağ[i - 1] + boşluk_ - (k[i] + sol[i]);
+        if (eksik > Pay)
+            k[i] += eksik;
+    }
+    if (n > 0 && k[n - 1] + sağ[n - 1] > W + Pay)
+        k[n - 1] = W - sağ[n - 1];
+    for (qsizetype i = n - 2; i >= 0; --i) {
+        const double eksik = k[i] + sağ[i] + boşluk_ - (k[i + 1] + sol[i + 1]);
+        if (eksik > Pay)
+            k[i] -= eksik;
+    }
+    const bool sığdı = n == 0 || k[0] + sol[0] >= -Pay;
+    if (!sığdı) {
+        // Nothing more gives way: the table starts at the left edge.
+        const double kaydır = -(k[0] + sol[0]);
+        for (double& konum : k)
+            konum += kaydır;
+    }
+
+    // A last column of names after a column that is not one takes the free room on its left
+    // that its widest name needs.
+    if (n >= 2 && !sütunlar_[n - 1].sağaHizalı && sütunlar_[n - 1].içerik == Sütunİçeriği::Ad &&
+        sütunlar_[n - 2].içerik != Sütunİçeriği::Ad) {
+        const double sınır = k[n - 2] + sağ[n - 2] + boşluk_;
+        const double istenen = std::min(enGeniş_[n - 1], W - sınır);
+        if (W - k[n - 1] < istenen - Pay)
+            k[n - 1] = W - istenen;
+    }
+
+    konumlar_ = k;
+    odalar_.fill(0, n);
+    başlıklar_.clear();
+    for (qsizetype i = 0; i < n; ++i) {
+        const double sınır = i + 1 < n ? k[i + 1] + sol[i + 1] - boşluk_ : W;
+        odalar_[i] = sınır - k[i];
+        başlıklar_.append(sütunlar_[i].başlık);
+    }
+    if (başlıklarKısalır) {
+        Yazıcı& y = d_.yazıcı;
+        y.YazıTipiAyarla(punto_, true, true);
+        for (qsizetype i = 0; i < n; ++i)
+            if (sütunlar_[i].içerik != Sütunİçeriği::Sayı && !sütunlar_[i].sağaHizalı)
+                başlıklar_[i] = Kısalt(y, başlıklar_[i], odalar_[i]);
+        y.YazıTipiAyarla(punto_, false, false);
+    }
+    return sığdı;
+}
+
+QList<SayfaDüzeni::SütunBaşlığı> TabloDüzeni::Başlıklar() const {
+    QList<SayfaDüzeni::SütunBaşlığı> sonuç;
+    for (qsizetype i = 0; i < sütunlar_.size(); ++i)
+        sonuç.append({konumlar_[i], başlıklar_[i]});
+    return sonuç;
+}
+
+QString TabloDüzeni::Sığdır(int sütun, const QString& metin) const {
+    switch (sütunlar_[sütun].içerik) {
+    case Sütunİçeriği::Sayı:
+        return metin;
+    case Sütunİçeriği::Ad:
+        return Kısalt(d_.yazıcı, metin, odalar_[sütun]);
+    case Sütunİçeriği::Miktar: {
+        const qsizetype ara = metin.indexOf(u' ');
+        return Kısalt(d_.yazıcı, metin, odalar_[sütun], ara < 0 ? metin.size() : ara + 1);
+    }
+    }
+    return metin;
+}
+
+void TabloDüzeni::Yaz(int sütun, const QStringList& satır, bool satırıBitir) const {
+    const TabloSütunu& s = sütunlar_[sütun];
+    const QString metin = satır.value(s.hücre);
+    if (s.sağaHizalı) {
+        d_.SağaHizalıYaz(konumlar_[sütun], s.başlık, metin, satırıBitir);
+        return;
+    }
+    Yazıcı& y = d_.yazıcı;
+    y.XAyarla(konumlar_[sütun]);
+    const QString sığan = Sığdır(sütun, metin);
+    if (satırıBitir)
+        y.SatırıBitir(sığan);
+    else
+        y.Yaz(sığan);
 }
 
 // --- The sequence around a printout ---------------------------------------------------------

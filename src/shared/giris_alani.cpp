@@ -4,6 +4,7 @@
 #include "giris_alani.h"
 
 #include "degisken_modulu.h"
+#include "kutu_erisimi.h"
 #include "sayi_bicimi.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -42,8 +44,68 @@ bool DenetimKarakteri(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7F;
 }
 
+// A character that lays text out rather than being part of it: the control characters (tab,
+// line break, the C1 set) and the line and paragraph separators.
+bool Düzenİşareti(QChar c) {
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool Rakam(QChar c) {
     return c >= u'0' && c <= u'9';
+}
+
+// Where `önce` and `sonra` differ: `sonra` is `önce` with the characters after its first `ön`
+// and before its last `son` replaced by what `sonra` holds there (the edit's inserted part).
+struct Düzenleme {
+    qsizetype ön = 0;
+    qsizetype son = 0;
+    qsizetype eklenen(const QString& sonra) const { return sonra.size() - ön - son; }
+};
+
+Düzenleme Fark(const QString& önce, const QString& sonra) {
+    Düzenleme d;
+    while (d.ön < önce.size() && d.ön < sonra.size() && önce[d.ön] == sonra[d.ön])
+        ++d.ön;
+    while (d.son < önce.size() - d.ön && d.son < sonra.size() - d.ön &&
+           önce[önce.size() - 1 - d.son] == sonra[sonra.size() - 1 - d.son])
+        ++d.son;
+    return d;
+}
+
+// The same, with the inserted part ending at the caret `imleç` where the text allows it: a
+// paste of "," after the "1" of "1,5" inserted its comma first, not second.
+Düzenleme İmleçleFark(const QString& önce, const QString& sonra, int imleç) {
+    Düzenleme d = Fark(önce, sonra);
+    const qsizetype uzunluk = d.eklenen(sonra);
+    const qsizetype baş = imleç - uzunluk;
+    const qsizetype son = sonra.size() - imleç;
+    if (uzunluk > 0 && baş >= 0 && baş < d.ön && son <= önce.size() - baş &&
+        QStringView(sonra).mid(imleç) == QStringView(önce).right(son)) {
+        d.ön = baş;
+        d.son = son;
+    }
+    return d;
+}
+
+// `sonra` without the control characters (tabs, line breaks, and the like) that the edit from
+// `önce` brought in; what was there before stays. `imleç` becomes the end of what was inserted.
+QString DenetimKarakterleriAtılmış(const QString& önce, const QString& sonra, int& imleç) {
+    const Düzenleme d = Fark(önce, sonra);
+    QString eklenen = sonra.mid(d.ön, d.eklenen(sonra));
+    eklenen.removeIf(Düzenİşareti);
+    imleç = int(d.ön + eklenen.size());
+    return sonra.left(d.ön) + eklenen + sonra.right(d.son);
+}
+
+bool DenetimKarakteriVar(QStringView metin) {
+    return std::any_of(metin.begin(), metin.end(), Düzenİşareti);
 }
 
 // The edit that turned `önce` into `sonra` (sonra longer), cut so that the text holds at most
@@ -152,6 +214,39 @@ private:
     bool vurgulu_ = false;
 };
 
+// For a name box that is no GirişAlanı (an editable list's box, a tree's rename box): only the
+// dropping of tabs and line breaks from the user's edits.
+class AdKutusuSüzgeci final : public QObject {
+public:
+    explicit AdKutusuSüzgeci(QLineEdit* kutu) : QObject(kutu), kutu_(kutu), önceki_(kutu->text()) {
+        connect(kutu, &QLineEdit::textEdited, this, [this] { düzenlendi_ = true; });
+        connect(kutu, &QLineEdit::textChanged, this, [this] { Değişti(); });
+    }
+
+private:
+    void Değişti() {
+        if (yazıyor_)
+            return;
+        QString metin = kutu_->text();
+        if (std::exchange(düzenlendi_, false) && DenetimKarakteriVar(metin)) {
+            int imleç = 0;
+            const QString ayıklanmış = DenetimKarakterleriAtılmış(önceki_, metin, imleç);
+            if (ayıklanmış != metin) {
+                yazıyor_ = true;
+                kutu_->setText(ayıklanmış);
+                kutu_->setCursorPosition(imleç);
+                yazıyor_ = false;
+            }
+        }
+        önceki_ = kutu_->text();
+    }
+
+    QLineEdit* kutu_;
+    QString önceki_;
+    bool düzenlendi_ = false;
+    bool yazıyor_ = false;
+};
+
 } // namespace
 
 GirişAlanı::GirişAlanı(QLineEdit* kutu, QLabel* etiket, GirişAlanıAyarları ayarlar)
@@ -159,6 +254,8 @@ GirişAlanı::GirişAlanı(QLineEdit* kutu, QLabel* etiket, GirişAlanıAyarlar�
       öncekiMetin_(kutu->text()), öncekiİmleç_(kutu->cursorPosition()), odakta_(kutu->hasFocus()) {
     kutu->installEventFilter(this);
     EtiketRengiBağla(kutu, etiket);
+    // What a screen reader writes into the box is an edit like a paste.
+    KutuErişimi::Bağla(kutu);
 
     connect(kutu, &QLineEdit::textEdited, this, [this] { kullanıcıDüzenledi_ = true; });
     connect(kutu, &QLineEdit::textChanged, this, &GirişAlanı::MetinDeğişti);
@@ -263,43 +360,79 @@ void GirişAlanı::MetinDeğişti() {
         return;
     const bool kullanıcı = kullanıcıDüzenledi_;
     kullanıcıDüzenledi_ = false;
+    const int öncekiİmleç = öncekiİmleç_;
 
+    // Writes the rule's own text, which is no new edit.
+    auto düzelt = [this](const QString& yeni, int imleç) {
+        geriAlınıyor_ = true;
+        kutu_->setText(yeni);
+        kutu_->setCursorPosition(imleç);
+        geriAlınıyor_ = false;
+    };
     QString metin = kutu_->text();
+    if (kullanıcı && DenetimKarakteriVar(metin)) {
+        // A single line holds no layout: tabs and line breaks pasted in are dropped.
+        int imleç = 0;
+        const QString ayıklanmış = DenetimKarakterleriAtılmış(öncekiMetin_, metin, imleç);
+        if (ayıklanmış != metin) {
+            metin = ayıklanmış;
+            düzelt(metin, imleç);
+        }
+    }
     const int sınır = ayarlar_.enÇokUzunluk;
     if (kullanıcı && sınır > 0 && metin.size() > sınır && metin.size() > öncekiMetin_.size()) {
         // Typing or pasting past the limit: what fits of the new characters is kept.
         int imleç = 0;
         metin = SığacakKadarı(öncekiMetin_, metin, sınır, imleç);
-        geriAlınıyor_ = true;
-        kutu_->setText(metin);
-        kutu_->setCursorPosition(imleç);
-        geriAlınıyor_ = false;
+        düzelt(metin, imleç);
     }
-    bool okunur = metin.isEmpty() || SayıMı(metin) ||
-                  (ayarlar_.eksiİşaretiKabul && metin == QLatin1String("-"));
-    if (kullanıcı && ayarlar_.sayısal && !okunur) {
-        // Grouping points never make a text unreadable while it is typed: they are set anew.
-        if (const std::optional<QString> gruplu = YenidenGrupla(metin);
-            gruplu && (sınır <= 0 || gruplu->size() <= sınır)) {
+    auto okunur = [this](const QString& m) {
+        return m.isEmpty() || SayıMı(m) || (ayarlar_.eksiİşaretiKabul && m == QLatin1String("-"));
+    };
+    // What an edit may bring in: what the keys let through, and the grouping points of a
+    // pasted figure (a sign only where a minus may be typed, no blanks).
+    auto girilebilir = [this](QStringView eklenen) {
+        return std::all_of(eklenen.begin(), eklenen.end(), [this](QChar c) {
+            return Rakam(c) || c == u',' || c == u'.' ||
+                   (c == u'-' && ayarlar_.eksiİşaretiKabul);
+        });
+    };
+    const Düzenleme d = kullanıcı ? İmleçleFark(öncekiMetin_, metin, kutu_->cursorPosition())
+                                  : Düzenleme{};
+    const QString eklenen = metin.mid(d.ön, d.eklenen(metin));
+    if (kullanıcı && ayarlar_.sayısal && (!okunur(metin) || !girilebilir(eklenen))) {
+        std::optional<QString> gruplu;
+        // Grouping points never make a text unreadable while digits are typed or deleted:
+        // they are set anew. A point that came in with the edit is no grouping, and its
+        // figure is never regrouped into another.
+        if (!eklenen.contains(u'.') && girilebilir(eklenen))
+            gruplu = YenidenGrupla(metin);
+        if (gruplu && (sınır <= 0 || gruplu->size() <= sınır)) {
             const int imleç = AynıYer(metin, kutu_->cursorPosition(), *gruplu);
-            geriAlınıyor_ = true;
-            kutu_->setText(*gruplu);
-            kutu_->setCursorPosition(imleç);
-            geriAlınıyor_ = false;
-            metin = *gruplu;
-            okunur = true;
+            düzelt(*gruplu, imleç);
+        } else {
+            // The edit left no number (a second comma, letters, a point pasted in): its
+            // characters go again from the caret backwards until the text reads as a number;
+            // when none of that does, the edit is taken back whole, caret included.
+            std::optional<std::pair<QString, int>> kalan;
+            for (qsizetype k = eklenen.size() - 1; k >= 0 && !kalan; --k) {
+                const QString aday = metin.left(d.ön) + eklenen.left(k) + metin.right(d.son);
+                if (okunur(aday) && girilebilir(QStringView(eklenen).left(k)))
+                    kalan.emplace(aday, int(d.ön + k));
+            }
+            if (kalan)
+                düzelt(kalan->first, kalan->second);
+            else
+                düzelt(öncekiMetin_, öncekiİmleç);
         }
-    }
-    if (kullanıcı && ayarlar_.sayısal && !okunur) {
-        // Typing or pasting left no number (a second comma, letters pasted in): the edit is
-        // taken back whole, caret included.
-        const int imleç = öncekiİmleç_;
-        geriAlınıyor_ = true;
-        kutu_->setText(öncekiMetin_);
-        kutu_->setCursorPosition(imleç);
-        geriAlınıyor_ = false;
     }
     öncekiMetin_ = kutu_->text();
     if (ayarlar_.değişince)
         ayarlar_.değişince(kullanıcı);
+}
+
+void GirişAlanı::DenetimKarakterleriniAyıkla(QLineEdit* kutu) {
+    Q_ASSERT(kutu);
+    KutuErişimi::Bağla(kutu);
+    new AdKutusuSüzgeci(kutu);
 }

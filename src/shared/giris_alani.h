@@ -26,9 +26,9 @@ struct GirişAlanıAyarları {
     // On leaving, another conversion instead (for example İlkHarfleriBüyüt); used when set.
     std::function<QString(const QString&)> ayrılınçaDönüştür;
     // Runs after the undo step on a change of the text. `kullanıcıDeğiştirdi` is true exactly
-    // for the user's own edits in the box (typing, pasting, dropping, undo), which happen
-    // while it has the focus; a text the program writes is not an edit and gives false, even
-    // while the box has the focus.
+    // for the user's own edits in the box (typing, pasting, dropping, undo, and text written
+    // through the accessibility interface by a screen reader or an automation tool); a text
+    // the program writes is not an edit and gives false, even while the box has the focus.
     std::function<void(bool kullanıcıDeğiştirdi)> değişince;
 };
 
@@ -38,6 +38,11 @@ public:
     GirişAlanı(QLineEdit* kutu, QLabel* etiket, GirişAlanıAyarları ayarlar);
     // For a control that is not a text box (tree, list): only the caption colouring.
     static void EtiketRengiBağla(QWidget* denetim, QLabel* etiket);
+    // For a name box that has no other entry-field behaviour (an editable list's box, a rename
+    // box): tabs, line breaks and other control characters are dropped from what the user
+    // types, pastes or writes through the accessibility interface; every other character
+    // stays. Every GirişAlanı does this as well.
+    static void DenetimKarakterleriniAyıkla(QLineEdit* kutu);
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;

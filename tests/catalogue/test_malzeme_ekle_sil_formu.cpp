@@ -442,7 +442,7 @@ void MalzemeEkleSilFormuTesti::fiyatKutusu_data() {
     QTest::newRow("tek virgül") << "," << false << "" << "";
     QTest::newRow("virgülle biten") << "7," << false << "7," << "7,00";
     QTest::newRow("boş kalır") << "" << false << "" << "";
-    QTest::newRow("sayı olmayan yapıştırma") << "12abc" << true << "" << "";
+    QTest::newRow("sayı olmayan yapıştırma") << "12abc" << true << "12" << "12,00";
     QTest::newRow("sayı yapıştırma") << "1.234,5" << true << "1.234,5" << "1.234,50";
 }
 

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void kesintidenSonraArtikKalmaz_data();
     void kesintidenSonraArtikKalmaz();
     void bozukVeritabaniGundeBirKezBildirilir();
+    void bozukIlkSayfaYedegiSoyler_data();
+    void bozukIlkSayfaYedegiSoyler();
     void doluDisk_data();
     void doluDisk();
     void dosyalarSahibineOzel();
@@ -262,6 +264,56 @@ void TestDosyaAdimlari::bozukVeritabaniGundeBirKezBildirilir() {
     QVERIFY(Başlat());
     QCOMPARE(mesajlar.sayı(), 2);
     QCOMPARE(İçerik(Yedek()), yedek);
+}
+
+// A first page that the password does not open (damaged, or a wrong password): the start ends
+// with the driver's reason, and the same box says where the last good backup is, of when, and
+// how the next start restores it; nothing is changed. Without a backup, nothing more is said.
+void TestDosyaAdimlari::bozukIlkSayfaYedegiSoyler_data() {
+    QTest::addColumn<bool>("yedekVar");
+    QTest::addColumn<bool>("bugünDeğişti");
+    QTest::newRow("yedek var, sıkıştırma günü") << true << false;
+    QTest::newRow("yedek var, bugün sıkıştırılmış") << true << true;
+    QTest::newRow("yedek yok") << false << false;
+}
+
+void TestDosyaAdimlari::bozukIlkSayfaYedegiSoyler() {
+    QFETCH(bool, yedekVar);
+    QFETCH(bool, bugünDeğişti);
+    Oluştur(Veritabanı(), "Bozulan", 100);
+    {
+        QFile f(Veritabanı());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(200));
+        QVERIFY(f.write(QByteArray(16, '\x5a')) == 16);
+    }
+    DeğişmeAyarla(Veritabanı(), bugünDeğişti ? QDateTime::currentDateTime() : GünÖnce(1));
+    if (yedekVar) {
+        Oluştur(Yedek(), "Son iyi yedek");
+        DeğişmeAyarla(Yedek(), GünÖnce(2));
+    }
+    const QByteArray veritabanı = İçerik(Veritabanı());
+    const QByteArray yedek = İçerik(Yedek());
+
+    TestMesajları mesajlar;
+    QVERIFY_THROWS_EXCEPTION(Ortam::ProgramSonlandı, VeritabanınıHazırla());
+    QCOMPARE(mesajlar.sayı(), 1);
+    const QString metin = mesajlar.son().metin;
+    QVERIFY2(metin.contains("parolası yanlış ya da dosya bozuk"), qPrintable(metin));
+    QCOMPARE(mesajlar.son().başlık, Dizgi(180));
+    QCOMPARE(metin.contains(QDir::toNativeSeparators(Yedek())), yedekVar);
+    QCOMPARE(metin.contains(GünÖnce(2).toString("dd.MM.yyyy")), yedekVar);
+    QCOMPARE(metin.contains(Dizgi(2640).section(u':', 0, 0)), yedekVar);
+    QCOMPARE(İçerik(Veritabanı()), veritabanı);
+    QCOMPARE(İçerik(Yedek()), yedek);
+    QCOMPARE(Dosyalar(programKlasörü_), QStringList{"Orvenda.vtb"});
+
+    // Moving the damaged file away, as the message says, has the next start restore the backup.
+    if (yedekVar) {
+        QVERIFY(QFile::rename(Veritabanı(), kök_->filePath("bozuk.vtb")));
+        QVERIFY(Başlat());
+        QCOMPARE(İşaret(Veritabanı()), QStringLiteral("Son iyi yedek"));
+    }
 }
 
 // Real small file systems: a full backup folder during compaction, a full program folder

@@ -696,7 +696,8 @@ void SurucuDeyimTesti::bosDeger() {
 }
 
 // A value longer than the buffer: cut with 01004 and its full length; the rest follows on the
-// next call, then SQL_NO_DATA. Cuts never split a character.
+// next call, then SQL_NO_DATA. The buffer is filled to the brim, a character split between the
+// pieces, and the pieces join to the value exactly.
 void SurucuDeyimTesti::uzunDegerKesilir() {
     const QString uzun = QStringLiteral("a") + QString(200, QChar(0x015F)); // a + 200 × ş
     const QString sınırda = QString(254, QLatin1Char('m'));
@@ -711,8 +712,8 @@ void SurucuDeyimTesti::uzunDegerKesilir() {
              SQL_SUCCESS_WITH_INFO);
     QCOMPARE(uzunluk, SQLLEN(uzun.toUtf8().size()));
     const QByteArray ilk(tampon);
-    QCOMPARE(ilk.size(), 253); // 254 bytes would split the last ş
-    QVERIFY(ilk.isValidUtf8());
+    QCOMPARE(ilk.size(), 254); // the last ş split: its first byte here, its second next
+    QVERIFY(!ilk.isValidUtf8());
     const auto kayıtlar = oturum_->DeyimKayıtları();
     QCOMPARE(kayıtlar.size(), 1);
     QCOMPARE(kayıtlar[0].durum, QStringLiteral("01004"));

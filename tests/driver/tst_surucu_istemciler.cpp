@@ -65,6 +65,10 @@ private Q_SLOTS:
     void derinlikSiniri_data();
     void derinlikSiniri();
     void parametreler();
+    void metinParametreOdbcBicimi_data();
+    void metinParametreOdbcBicimi();
+    void parcaliOkumaHepIlerler_data();
+    void parcaliOkumaHepIlerler();
     void parametreDizisi();
     void calistirmaAnindaDeger();
     void sorguSuresiKilitBeklemesi();
@@ -214,8 +218,8 @@ void SurucuIstemciTesti::derinlikSiniri() {
     o_->Bırak();
 }
 
-// Text, numbers and dates through ? markers; a text bound into a number column is read in the
-// regional form; the marker count and their types are told.
+// Text, numbers and dates through ? markers; a text bound into a number column is read in
+// ODBC's own form for numbers; the marker count and their types are told.
 void SurucuIstemciTesti::parametreler() {
     Boşalt();
     SQLHSTMT st = YeniDeyim();
@@ -233,13 +237,13 @@ void SurucuIstemciTesti::parametreler() {
     QCOMPARE(SQLDescribeParam(st, 4, &tür, nullptr, nullptr, nullptr), SQL_ERROR);
     SQL_DATE_STRUCT gün{2004, 3, 5};
     char ad[] = "x'; DROP TABLE UrunTablosu; --";
-    char fiyat[] = "1.234,50";
+    char fiyat[] = "1234.50";
     SQLLEN nts = SQL_NTS;
     SQLBindParameter(st, 1, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &gün, 0, nullptr);
     SQLBindParameter(st, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 255, 0, ad, 0, &nts);
     SQLBindParameter(st, 3, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 255, 0, fiyat, 0, &nts);
     QCOMPARE(SQLExecute(st), SQL_SUCCESS);
-    std::strcpy(fiyat, "12.5"); // not the regional form
+    std::strcpy(fiyat, "1.234,5"); // the regional form is not a parameter's
     QCOMPARE(SQLExecute(st), SQL_ERROR);
     QVERIFY(İlkKayıt(st).startsWith(QStringLiteral("22018")));
     QCOMPARE(TestVeritabanı::DoğrudanDeğer(
@@ -254,6 +258,122 @@ void SurucuIstemciTesti::parametreler() {
     TestVeritabanı::DoğrudanÇalıştır(dosya_, kParola, QStringLiteral("DELETE FROM UrunMalzemeTablosu"));
 }
 
+// A number sent as text follows ODBC's own form ("." decimal point, optional exponent, no
+// grouping), narrow or wide, whatever SQL type it is declared with; a text that is no number
+// in that form is refused and nothing is written.
+void SurucuIstemciTesti::metinParametreOdbcBicimi_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("saklanan"); // empty: refused with 22018
+    const struct {
+        const char* ad;
+        const char* metin;
+        const char* saklanan;
+    } kDurumlar[] = {
+        {"nokta ondalık", "2.500", "2.5"},   {"üç ondalık", "1.250", "1.25"},
+        {"kısa", "2.5", "2.5"},              {"üs", "1e3", "1000.0"},
+        {"eksi üs", "-2.5E-2", "-0.025"},    {"boşluklu", " 12.5 ", "12.5"},
+        {"başta nokta", ".5", "0.5"},        {"sonda nokta", "5.", "5.0"},
+        {"artı", "+3", "3.0"},               {"bölgesel virgül", "2,5", ""},
+        {"bölgesel gruplu", "1.234,50", ""}, {"virgül gruplu", "1,250", ""},
+        {"eksik üs", "1e", ""},              {"harf", "bir", ""},
+        {"iki nokta", "1.2.3", ""},
+    };
+    for (const auto& d : kDurumlar)
+        for (const bool geniş : {false, true})
+            for (const SQLSMALLINT sqlTürü : {SQLSMALLINT(SQL_VARCHAR), SQLSMALLINT(SQL_DOUBLE)})
+                QTest::addRow("%s %s %s", d.ad, geniş ? "WCHAR" : "CHAR",
+                              sqlTürü == SQL_DOUBLE ? "DOUBLE" : "VARCHAR")
+                    << QString::fromUtf8(d.metin) << QString::fromUtf8(d.saklanan);
+}
+
+void SurucuIstemciTesti::metinParametreOdbcBicimi() {
+    QFETCH(QString, metin);
+    QFETCH(QString, saklanan);
+    const QString satır = QString::fromLatin1(QTest::currentDataTag());
+    const bool geniş = satır.contains(QStringLiteral("WCHAR"));
+    const SQLSMALLINT sqlTürü = satır.endsWith(QStringLiteral("DOUBLE")) ? SQL_DOUBLE : SQL_VARCHAR;
+    Boşalt();
+    SQLHSTMT st = YeniDeyim();
+    char sql[] = "INSERT INTO MalzemeTablosu VALUES ('Vida', ?)";
+    QCOMPARE(SQLPrepare(st, reinterpret_cast<SQLCHAR*>(sql), SQL_NTS), SQL_SUCCESS);
+    QByteArray dar = metin.toUtf8();
+    std::u16string g = G(metin);
+    SQLLEN uzunluk = geniş ? SQLLEN(g.size() * sizeof(char16_t)) : SQLLEN(dar.size());
+    if (geniş)
+        SQLBindParameter(st, 1, SQL_PARAM_INPUT, SQL_C_WCHAR, sqlTürü, 20, 0, g.data(), 0, &uzunluk);
+    else
+        SQLBindParameter(st, 1, SQL_PARAM_INPUT, SQL_C_CHAR, sqlTürü, 20, 0, dar.data(), 0, &uzunluk);
+    const SQLRETURN r = SQLExecute(st);
+    const QString okunan = TestVeritabanı::DoğrudanDeğer(
+        dosya_, kParola, QStringLiteral("SELECT group_concat(MalzemeFiyati) FROM MalzemeTablosu"));
+    if (saklanan.isEmpty()) {
+        QCOMPARE(r, SQL_ERROR);
+        const QString k = İlkKayıt(st);
+        QVERIFY2(k.startsWith(QStringLiteral("22018")) && k.contains(QStringLiteral("MalzemeFiyati")) &&
+                     k.contains(QStringLiteral("1234.5")),
+                 qPrintable(k));
+        QVERIFY(okunan.isEmpty());
+    } else {
+        QCOMPARE(r, SQL_SUCCESS);
+        QCOMPARE(okunan, saklanan);
+    }
+}
+
+// A value read in pieces through buffers smaller than one character: every call hands over
+// at least one byte (SQL_C_CHAR) or one UTF-16 unit (SQL_C_WCHAR) and the pieces join to the
+// stored value exactly, also when a character is split between two calls.
+void SurucuIstemciTesti::parcaliOkumaHepIlerler_data() {
+    QTest::addColumn<bool>("geniş");
+    QTest::addColumn<int>("tampon"); // bytes, the terminator included
+    for (const int t : {2, 3, 4, 5, 7, 256, 4096})
+        QTest::addRow("CHAR %d", t) << false << t;
+    for (const int t : {4, 5, 6, 8, 4096})
+        QTest::addRow("WCHAR %d", t) << true << t;
+}
+
+void SurucuIstemciTesti::parcaliOkumaHepIlerler() {
+    QFETCH(bool, geniş);
+    QFETCH(int, tampon);
+    Boşalt();
+    const QString değer = QStringLiteral("😀ş").repeated(2047) + QStringLiteral("İ");
+    TestVeritabanı::DoğrudanÇalıştır(dosya_, kParola,
+                                     QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('") +
+                                         değer + QStringLiteral("', 1)"));
+    QVERIFY(o_->Çalıştır(QStringLiteral("SELECT MalzemeAdi FROM MalzemeTablosu")) == SQL_SUCCESS);
+    SQLHSTMT st = o_->deyim;
+    QCOMPARE(SQLFetch(st), SQL_SUCCESS);
+    QByteArray bayt;
+    std::vector<char> t(size_t(tampon) + 8, '\x7f');
+    const int birim = geniş ? 2 : 1;
+    const int parçaEnFazla = (tampon / birim - 1) * birim;
+    for (int çağrı = 0;; ++çağrı) {
+        QVERIFY2(çağrı < 100000, "no end");
+        SQLLEN kalan = 0;
+        const SQLRETURN r =
+            SQLGetData(st, 1, geniş ? SQL_C_WCHAR : SQL_C_CHAR, t.data(), tampon, &kalan);
+        if (r == SQL_NO_DATA)
+            break;
+        QVERIFY2(r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO, qPrintable(İlkKayıt(st)));
+        const int parça = r == SQL_SUCCESS ? int(kalan) : parçaEnFazla;
+        QVERIFY2(parça > 0 && parça <= parçaEnFazla, qPrintable(QString::number(parça)));
+        if (r == SQL_SUCCESS_WITH_INFO)
+            QVERIFY(kalan > parçaEnFazla);
+        bayt.append(t.data(), parça);
+        QCOMPARE(t[size_t(parça)], '\0'); // terminated right after the piece
+        if (geniş)
+            QCOMPARE(t[size_t(parça) + 1], '\0');
+        if (r == SQL_SUCCESS)
+            break;
+    }
+    const QString okunan =
+        geniş ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bayt.constData()),
+                                   bayt.size() / 2)
+              : QString::fromUtf8(bayt);
+    QCOMPARE(okunan.size(), değer.size());
+    QVERIFY(okunan == değer);
+    o_->Bırak();
+}
+
 // An array of parameter sets: one call, every set written, their statuses told; a bad set
 // writes none of them.
 void SurucuIstemciTesti::parametreDizisi() {
@@ -264,7 +384,7 @@ void SurucuIstemciTesti::parametreDizisi() {
     constexpr int n = 3;
     char adlar[n][16] = {"Vida", "Çivi", "Somun"};
     SQLLEN uzunluklar[n] = {SQL_NTS, SQL_NTS, SQL_NTS};
-    char fiyatlar[n][16] = {"1,5", "2,5", "3,5"};
+    char fiyatlar[n][16] = {"1.5", "2.5", "3.5"};
     SQLUSMALLINT durumlar[n] = {};
     SQLULEN işlenen = 0;
     SQLSetStmtAttr(st, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(n), 0);

@@ -90,7 +90,11 @@ void CiktiTesti::hareketlerKonumlari_data() {
 void CiktiTesti::hareketlerKonumlari() {
     QFETCH(double, genislik);
     QFETCH(QList<int>, sutunlar);
-    auto p = Yeni(genislik, 271);
+    // A narrower font than the other tests' (1.65 mm a character at 11 points, 2.1 mm at 14),
+    // in which "Kullanıldığı Ürün" fits between its column and the edge of a 190 mm page.
+    constexpr double Dar = 0.15;
+    const auto Gd = [](const QString& metin) { return Dar * 11 * static_cast<double>(metin.size()); };
+    auto p = Yazdırılan{std::make_unique<KayıtYazıcısı>(genislik, 271, KayıtÖlçüleri{Dar, 0.5})};
     const QString başlık = QStringLiteral("18.12.2026 ") + Dizgi(888);
     MalzemeHareketleriniYazdır(*p.yazıcı, başlık, Hareketler(2));
     p.yazıcı->BelgeyiBitir();
@@ -98,7 +102,7 @@ void CiktiTesti::hareketlerKonumlari() {
     const int W = qRound(genislik);
     const QString fiyatı = Dizgi(416), tutarı = Dizgi(418);
     const QStringList beklenen{
-        QStringLiteral("%1@15:%2").arg((W - 3.5 * başlık.size()) / 2).arg(başlık),
+        QStringLiteral("%1@15:%2").arg((W - Dar * 14 * başlık.size()) / 2).arg(başlık),
         QStringLiteral("%1@27:%2").arg(sutunlar[0]).arg(Dizgi(412)),
         QStringLiteral("%1@27:%2").arg(sutunlar[1]).arg(Dizgi(414)),
         QStringLiteral("%1@27:%2").arg(sutunlar[2]).arg(fiyatı),
@@ -107,13 +111,13 @@ void CiktiTesti::hareketlerKonumlari() {
         // Quantity first, then the name; price and amount end where their headings end.
         QStringLiteral("%1@%2:1 Adet").arg(sutunlar[0]).arg(İlkSatır),
         QStringLiteral("%1@%2:Malzeme 0").arg(sutunlar[1]).arg(İlkSatır),
-        QStringLiteral("%1@%2:1.234,50").arg(sutunlar[2] + G(fiyatı) - G("1.234,50")).arg(İlkSatır),
-        QStringLiteral("%1@%2:0,00").arg(sutunlar[3] + G(tutarı) - G("0,00")).arg(İlkSatır),
+        QStringLiteral("%1@%2:1.234,50").arg(sutunlar[2] + Gd(fiyatı) - Gd("1.234,50")).arg(İlkSatır),
+        QStringLiteral("%1@%2:0,00").arg(sutunlar[3] + Gd(tutarı) - Gd("0,00")).arg(İlkSatır),
         QStringLiteral("%1@%2:Ürün 0").arg(sutunlar[4]).arg(İlkSatır),
         QStringLiteral("%1@%2:2 Adet").arg(sutunlar[0]).arg(İlkSatır + Satır),
         QStringLiteral("%1@%2:Malzeme 1").arg(sutunlar[1]).arg(İlkSatır + Satır),
-        QStringLiteral("%1@%2:1.234,50").arg(sutunlar[2] + G(fiyatı) - G("1.234,50")).arg(İlkSatır + Satır),
-        QStringLiteral("%1@%2:1,00").arg(sutunlar[3] + G(tutarı) - G("1,00")).arg(İlkSatır + Satır),
+        QStringLiteral("%1@%2:1.234,50").arg(sutunlar[2] + Gd(fiyatı) - Gd("1.234,50")).arg(İlkSatır + Satır),
+        QStringLiteral("%1@%2:1,00").arg(sutunlar[3] + Gd(tutarı) - Gd("1,00")).arg(İlkSatır + Satır),
         QStringLiteral("%1@%2:Ürün 1").arg(sutunlar[4]).arg(İlkSatır + Satır),
     };
     QCOMPARE(Düzen(p.k(), 1), beklenen);
@@ -369,7 +373,9 @@ QStringList Toplamlar(const KayıtYazıcısı::Kayıtlar& k) {
 void CiktiTesti::maliyetFormuSatirlari() {
     auto p = Yeni(203, 271);
     MaliyetFormuBilgisi f = Form(1);
-    f.Malzemeler[0] = {QStringLiteral("2,5 Kilogram"), QStringLiteral("Şeker"), QStringLiteral("12,40"),
+    // A quantity that fits before the name column in these wide characters (2,5 Kilogram does
+    // not: maliyetFormuMiktarAdaYerAcar).
+    f.Malzemeler[0] = {QStringLiteral("2,5 Metre"), QStringLiteral("Şeker"), QStringLiteral("12,40"),
                        QStringLiteral("31,00")};
     f.MalzemeMaliyeti = QStringLiteral("31,00");
     f.ToplamMaliyet = QStringLiteral("31,00");
@@ -384,7 +390,7 @@ void CiktiTesti::maliyetFormuSatirlari() {
         QStringLiteral("45@27:%1").arg(Dizgi(414)),
         QStringLiteral("127@27:%1").arg(fiyatı),
         QStringLiteral("169@27:%1").arg(tutarı),
-        QStringLiteral("15@%1:2,5 Kilogram").arg(İlkSatır),
+        QStringLiteral("15@%1:2,5 Metre").arg(İlkSatır),
         QStringLiteral("45@%1:Şeker").arg(İlkSatır),
         QStringLiteral("%1@%2:12,40").arg(fiyatSonu - G("12,40")).arg(İlkSatır),
         QStringLiteral("%1@%2:31,00").arg(tutarSonu - G("31,00")).arg(İlkSatır),

@@ -7,6 +7,7 @@
 #include "dizgi_tablosu.h"
 #include "liste_ciktilari.h"
 #include "maliyet_formu_ciktisi.h"
+#include "pdf_ciktisi.h"
 #include "pdf_sozcukleri.h"
 #include "test_mesajlar.h"
 #include "yazdirma.h"
@@ -16,46 +17,19 @@
 #include <QTest>
 
 namespace {
-struct Sayfa {
-    QPageLayout düzen;
-    double sol, üst; // the printable area's corner on the page, mm
-};
-
-Sayfa A4() {
-    // 210 - 2 x 3.5 = 203 mm wide, 297 - 2 x 13 = 271 mm high.
-    return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(3.5, 13, 3.5, 13),
-                        QPageLayout::Millimeter),
-            3.5, 13};
-}
-
-Sayfa A4Yatay() {
-    // 297 - 2 x 4 = 289 mm wide.
-    return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(4, 8, 4, 8),
-                        QPageLayout::Millimeter),
-            4, 8};
-}
-
-// Runs the printout through the printing sequence into `dosya`, recording what it laid out.
-std::shared_ptr<const KayıtYazıcısı::Kayıtlar> PdfeYazdır(const QString& dosya, const Sayfa& sayfa,
-                                                         const std::function<void(Yazıcı&)>& çıktı) {
-    std::shared_ptr<const KayıtYazıcısı::Kayıtlar> kayıt;
-    YazıcıÜreticisiAyarla([&] {
-        auto y = std::make_unique<KayıtYazıcısı>(std::make_unique<QPrinterYazıcısı>(dosya, sayfa.düzen));
-        kayıt = y->KayıtlarıPaylaş();
-        return y;
-    });
-    TestMesajları mesajlar;
-    const bool tamam = ÇıktıAl(nullptr, çıktı);
-    YazıcıÜreticisiAyarla({});
-    if (!tamam || mesajlar.sayı() != 0)
-        return nullptr;
-    return kayıt;
-}
+using Sayfa = PdfSayfaDüzeni;
 
 // The width of `metin` in the regular 11-point font of the rows, as the PDF printer measures.
 double DüzGenişlik(const QString& metin) {
     QPrinterYazıcısı ölçen(QStringLiteral("ölçü.pdf"), A4().düzen); // measures only, writes nothing
     ölçen.YazıTipiAyarla(11, false, false);
+    return ölçen.MetinGenişliği(metin);
+}
+
+// The same in the bold 11-point font of the headings.
+double KalınGenişlik(const QString& metin) {
+    QPrinterYazıcısı ölçen(QStringLiteral("ölçü.pdf"), A4().düzen);
+    ölçen.YazıTipiAyarla(11, true, true);
     return ölçen.MetinGenişliği(metin);
 }
 
@@ -122,13 +96,19 @@ void PdfCiktiTesti::hareketler() {
     // The headings at the column positions, in the order of the page.
     const QStringList başlıklar{Dizgi(412), Dizgi(414), Dizgi(416), Dizgi(418),
                                 QStringLiteral("Kullanıldığı")};
+    // "Kullanıldığı Ürün" in the bold 11-point face is wider than the 34 mm from 169 to the
+    // edge of an A4 page: that heading ends at the edge of the printable area instead.
+    const QString sonBaşlık = Dizgi(890);
+    const double sonBaşlıkGenişliği = KalınGenişlik(sonBaşlık);
+    const double genişlik = a4 ? 203 : 289;
     for (int i = 0; i < 5; ++i) {
         const auto* b = Bul(pdf[0], [&](const PdfSözcüğü& w) { return w.metin == başlıklar[i]; });
         QVERIFY2(b, qPrintable(başlıklar[i]));
-        QVERIFY2(qAbs(b->x0 - (sayfa.sol + sutunlar[i])) < Yatay, qPrintable(başlıklar[i]));
+        const double konum =
+            i < 4 ? sutunlar[i] : std::min<double>(sutunlar[i], genişlik - sonBaşlıkGenişliği);
+        QVERIFY2(qAbs(b->x0 - (sayfa.sol + konum)) < Yatay, qPrintable(başlıklar[i]));
     }
     // The title centred on the page's whole-millimetre width.
-    const double genişlik = a4 ? 203 : 289;
     const auto* ilk = Bul(pdf[0], [](const PdfSözcüğü& w) { return w.metin == "18.12.2026"; });
     const auto* son = Bul(pdf[0], [](const PdfSözcüğü& w) { return w.metin == "Hareketleri"; });
     QVERIFY(ilk && son);

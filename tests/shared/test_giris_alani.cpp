@@ -4,7 +4,9 @@
 #include "degisken_modulu.h"
 #include "giris_alani.h"
 #include "metin_yordamlari.h"
+#include "sayi_bicimi.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -140,6 +142,15 @@ private Q_SLOTS:
     void programinYazdigiDuzenlemeSayilmaz();
     void baskaPencereOdagiAlincaKutudanAyrilmaz();
     void adKutusuDonusturulur();
+    void yapistirmaImlectenGeriKirpilir_data();
+    void yapistirmaImlectenGeriKirpilir();
+    void erisimleYazilanKurallaraUyar_data();
+    void erisimleYazilanKurallaraUyar();
+    void erisimDuzenlemeleri();
+    void erisimArayuzuSonradanBaglanir();
+    void denetimKarakterleriAyiklanir_data();
+    void denetimKarakterleriAyiklanir();
+    void ayriAdKutusundaDenetimKarakterleri();
 
 private:
     // Gives the box the focus as Tab would and empties the record.
@@ -281,8 +292,9 @@ void GirisAlaniTesti::tuslar() {
     QTEST(k->text(), "ayrılınca");
 }
 
-// Texts the key filter never sees: pasted text and commands; the edit is taken back whole,
-// caret included.
+// Texts the key filter never sees: pasted text and commands; what the paste brought loses
+// characters from the caret backwards until the text reads as a number (all of them: the text
+// as before, caret included).
 void GirisAlaniTesti::gecersizDuzenlemeGeriAlinir_data() {
     QTest::addColumn<QString>("önce");
     QTest::addColumn<int>("imleç");
@@ -291,7 +303,7 @@ void GirisAlaniTesti::gecersizDuzenlemeGeriAlinir_data() {
     QTest::addColumn<int>("sonrakiİmleç");
 
     QTest::newRow("paste 12a into empty") << "" << 0 << "12a"
-                                          << "" << 0;
+                                          << "12" << 2;
     QTest::newRow("paste a into the middle") << "12" << 1 << "a"
                                              << "12" << 1;
     QTest::newRow("paste a second comma") << "1,5" << 1 << ","
@@ -482,6 +494,190 @@ void GirisAlaniTesti::adKutusuDonusturulur() {
     QTest::keyClick(p->ad, Qt::Key_Delete);
     QTest::keyClick(p->ad, Qt::Key_Tab);
     QCOMPARE(p->ad->text(), QString());
+}
+
+// A paste that leaves no number loses characters from the caret backwards until it reads as
+// one; a point that comes with it is never taken for grouping (2.5 is no 25).
+void GirisAlaniTesti::yapistirmaImlectenGeriKirpilir_data() {
+    QTest::addColumn<QString>("önce");
+    QTest::addColumn<int>("imleç");
+    QTest::addColumn<QString>("yapıştırılan");
+    QTest::addColumn<QString>("sonra");
+    QTest::addColumn<int>("sonrakiİmleç");
+    QTest::newRow("letters after a number") << "" << 0 << "12,5abc" << "12,5" << 4;
+    QTest::newRow("a second comma") << "" << 0 << "1,2,3" << "1,2" << 3;
+    QTest::newRow("a decimal point") << "" << 0 << "2.5" << "2" << 1;
+    QTest::newRow("another decimal point") << "" << 0 << "1.5" << "1" << 1;
+    QTest::newRow("a point after digits") << "1" << 1 << "2.5" << "12" << 2;
+    QTest::newRow("into the middle") << "15" << 1 << "0.5" << "105" << 2;
+    QTest::newRow("grouped figure stays") << "" << 0 << "1.234,5" << "1.234,5" << 7;
+    QTest::newRow("nothing of it reads") << "7" << 1 << ",a" << "7," << 2;
+    QTest::newRow("a lone point") << "12" << 2 << "." << "12" << 2;
+}
+
+void GirisAlaniTesti::yapistirmaImlectenGeriKirpilir() {
+    QFETCH(QString, önce);
+    QFETCH(int, imleç);
+    QFETCH(QString, yapıştırılan);
+    p->kar->setText(önce);
+    Gir(p->kar);
+    p->kar->setCursorPosition(imleç);
+    QGuiApplication::clipboard()->setText(yapıştırılan);
+    QTest::keyClick(p->kar, Qt::Key_V, Qt::ControlModifier);
+    QTEST(p->kar->text(), "sonra");
+    QTEST(p->kar->cursorPosition(), "sonrakiİmleç");
+    QCOMPARE(p->değişiklikler.size(), std::size_t(1));
+    QVERIFY(p->değişiklikler.back().kullanıcı);
+    QTest::keyClick(p->kar, Qt::Key_Tab); // and it leaves formatted as always
+    QVERIFY(SayıMı(p->kar->text()));
+}
+
+// A screen reader or an automation tool setting the whole text is the user's edit, under the
+// same rule as a paste: the box never holds a text that reads as no number.
+void GirisAlaniTesti::erisimleYazilanKurallaraUyar_data() {
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("önce");
+    QTest::addColumn<QString>("yazılan");
+    QTest::addColumn<QString>("sonra");
+    QTest::newRow("minus in labour") << "İşçilikYüzdesiKutusu" << "7" << "-5" << "";
+    QTest::newRow("letters after digits") << "KarYüzdesiKutusu" << "7" << "12abc" << "12";
+    QTest::newRow("an exponent") << "KarYüzdesiKutusu" << "" << "1e5" << "1";
+    QTest::newRow("letters only") << "KarYüzdesiKutusu" << "3,00" << "abc" << "";
+    QTest::newRow("a decimal point") << "KarYüzdesiKutusu" << "" << "2.5" << "2";
+    QTest::newRow("a number") << "KarYüzdesiKutusu" << "7" << "12,5" << "12,5";
+    QTest::newRow("past the limit") << "KarYüzdesiKutusu" << "" << "123456789012" << "1234567890";
+    QTest::newRow("minus in other costs") << "DiğerMaliyetYüzdesiKutusu" << "" << "-5" << "-5";
+    QTest::newRow("emptied") << "KarYüzdesiKutusu" << "12,50" << "" << "";
+}
+
+void GirisAlaniTesti::erisimleYazilanKurallaraUyar() {
+    QFETCH(QString, kutu);
+    QFETCH(QString, önce);
+    QFETCH(QString, yazılan);
+    auto* k = p->findChild<QLineEdit*>(kutu);
+    QVERIFY(k);
+    k->setText(önce);
+    p->değişiklikler.clear();
+    // Written while another control has the focus, as automation does.
+    QVERIFY(p->ağaç->hasFocus());
+    QAccessibleInterface* arayüz = QAccessible::queryAccessibleInterface(k);
+    QVERIFY(arayüz);
+    QCOMPARE(arayüz->role(), QAccessible::EditableText);
+    arayüz->setText(QAccessible::Value, yazılan);
+    QTEST(k->text(), "sonra");
+    QTEST(arayüz->text(QAccessible::Value), "sonra");
+    QVERIFY(!p->değişiklikler.empty());
+    QVERIFY(p->değişiklikler.back().kullanıcı);
+    QTEST(p->değişiklikler.back().metin, "sonra");
+}
+
+// The editable-text calls a screen reader makes: each is an edit under the rule.
+void GirisAlaniTesti::erisimDuzenlemeleri() {
+    p->kar->setText(QStringLiteral("12,5"));
+    QAccessibleInterface* arayüz = QAccessible::queryAccessibleInterface(p->kar);
+    QVERIFY(arayüz);
+    QAccessibleEditableTextInterface* düzenleme = arayüz->editableTextInterface();
+    QAccessibleTextInterface* metin = arayüz->textInterface();
+    QVERIFY(düzenleme);
+    QVERIFY(metin);
+    QCOMPARE(metin->characterCount(), 4);
+    QCOMPARE(metin->text(1, 3), QStringLiteral("2,"));
+
+    düzenleme->insertText(4, QStringLiteral("abc"));
+    QCOMPARE(p->kar->text(), QStringLiteral("12,5"));
+    düzenleme->insertText(2, QStringLiteral(".5"));
+    QCOMPARE(p->kar->text(), QStringLiteral("12,5"));
+    düzenleme->insertText(4, QStringLiteral("7"));
+    QCOMPARE(p->kar->text(), QStringLiteral("12,57"));
+    düzenleme->replaceText(0, 2, QStringLiteral("3"));
+    QCOMPARE(p->kar->text(), QStringLiteral("3,57"));
+    düzenleme->replaceText(0, 4, QStringLiteral("-3"));
+    QCOMPARE(p->kar->text(), QString()); // no minus in this box: nothing of it stands
+    p->kar->setText(QStringLiteral("1.234"));
+    düzenleme->deleteText(0, 1); // a deletion regroups what is left, as a Backspace would
+    QCOMPARE(p->kar->text(), QStringLiteral("234"));
+    düzenleme->deleteText(0, 3);
+    QCOMPARE(p->kar->text(), QString());
+
+    // A read-only box is not written.
+    p->kar->setText(QStringLiteral("5"));
+    p->kar->setReadOnly(true);
+    QVERIFY(arayüz->state().readOnly);
+    arayüz->setText(QAccessible::Value, QStringLiteral("6"));
+    düzenleme->insertText(0, QStringLiteral("6"));
+    QCOMPARE(p->kar->text(), QStringLiteral("5"));
+}
+
+// A box whose accessibility interface Qt had already made (a screen reader running while the
+// window was built) answers with the program's own once the behaviour is attached.
+void GirisAlaniTesti::erisimArayuzuSonradanBaglanir() {
+    QLineEdit kutu;
+    QAccessibleInterface* önceki = QAccessible::queryAccessibleInterface(&kutu);
+    QVERIFY(önceki);
+    new GirişAlanı(&kutu, nullptr, {});
+    QAccessibleInterface* arayüz = QAccessible::queryAccessibleInterface(&kutu);
+    QVERIFY(arayüz);
+    arayüz->setText(QAccessible::Value, QStringLiteral("12abc"));
+    QCOMPARE(kutu.text(), QStringLiteral("12"));
+}
+
+// Tabs, line breaks and other control characters never enter a box: they are dropped from
+// what is pasted or written through the accessibility interface, every other character stays.
+// What the program itself writes is shown as it is.
+void GirisAlaniTesti::denetimKarakterleriAyiklanir_data() {
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<bool>("erişimle");
+    QTest::addColumn<QString>("yazılan");
+    QTest::addColumn<QString>("sonra");
+    const QString adı = QStringLiteral("KırmızıMasa ÇİĞ-2 ü€");
+    QTest::newRow("tab and newline pasted into a name")
+        << "AdKutusu" << false << "Kırmızı\tMasa\n ÇİĞ-2\r ü€\u0007" << adı;
+    QTest::newRow("written by a screen reader")
+        << "AdKutusu" << true << "Kırmızı\tMasa\n ÇİĞ-2\r\u2028 ü€\u0085" << adı;
+    QTest::newRow("pasted into a number") << "KarYüzdesiKutusu" << false << "1\t2,5" << "12,5";
+}
+
+void GirisAlaniTesti::denetimKarakterleriAyiklanir() {
+    QFETCH(QString, kutu);
+    QFETCH(bool, erişimle);
+    QFETCH(QString, yazılan);
+    auto* k = p->findChild<QLineEdit*>(kutu);
+    QVERIFY(k);
+    Gir(k);
+    QTest::keyClick(k, Qt::Key_Delete);
+    if (erişimle) {
+        QAccessible::queryAccessibleInterface(k)->setText(QAccessible::Value, yazılan);
+    } else {
+        QGuiApplication::clipboard()->setText(yazılan);
+        QTest::keyClick(k, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTEST(k->text(), "sonra");
+    QFETCH(QString, sonra);
+    QCOMPARE(k->cursorPosition(), int(sonra.size()));
+    // The program's own text keeps what it holds.
+    const QString programın = QStringLiteral("a\tb");
+    k->setText(programın);
+    QCOMPARE(k->text(), programın);
+}
+
+// A name box without the other entry-field behaviour (an editable list's, a rename box) drops
+// them too, and only from the user's edits.
+void GirisAlaniTesti::ayriAdKutusundaDenetimKarakterleri() {
+    QLineEdit kutu;
+    kutu.setText(QStringLiteral("Grup"));
+    GirişAlanı::DenetimKarakterleriniAyıkla(&kutu);
+    kutu.show();
+    kutu.setCursorPosition(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\t1\n2"));
+    QTest::keyClick(&kutu, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(kutu.text(), QStringLiteral("Gr12up"));
+    QCOMPARE(kutu.cursorPosition(), 4);
+    QAccessible::queryAccessibleInterface(&kutu)->textInterface();
+    QAccessible::queryAccessibleInterface(&kutu)->editableTextInterface()->insertText(
+        0, QStringLiteral("A\tB "));
+    QCOMPARE(kutu.text(), QStringLiteral("AB Gr12up"));
+    kutu.setText(QStringLiteral("x\ty"));
+    QCOMPARE(kutu.text(), QStringLiteral("x\ty"));
 }
 
 QTEST_MAIN(GirisAlaniTesti)

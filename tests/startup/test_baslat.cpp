@@ -10,12 +10,14 @@
 #include "karsilama_formu.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
+#include "program_girisi.h"
 #include "test_mesajlar.h"
 #include "test_veritabani.h"
 #include "yukleme_goster_formu.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -31,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +72,9 @@ private Q_SLOTS:
     void ikinciKopyaOneGetirir();
     void ikinciSurecHicbirSeyGostermez();
     void cokmusKopyaninKalintilariDevralinir();
+    void programSureciDokulemez();
+    void kesintidenSonrakiBaslangicTekPencere_data();
+    void kesintidenSonrakiBaslangicTekPencere();
     void ekranGenisligi_data();
     void ekranGenisligi();
     void sistemSurumuOgrenilemezse();
@@ -297,6 +304,117 @@ void BaslatTesti::cokmusKopyaninKalintilariDevralinir() {
     QVERIFY(!sonraki.Al({}));
     QVERIFY(sonraki.ÇalışanıUyar());
     QTRY_COMPARE(uyarı, 1);
+}
+
+// The program's process is not dumpable: no other process of its user may attach to it or
+// read its memory, where the password and the key live. The kernel shows it as the owner of
+// the files of the process's /proc folder: root for a process that is not dumpable, else its
+// own user. The copy runs as another user when this test runs as root, so that the two differ.
+void BaslatTesti::programSureciDokulemez() {
+    const uid_t kullanıcı = ::getuid() == 0 ? 65534 : ::getuid();
+    QTemporaryDir ortak;
+    QVERIFY(ortak.isValid());
+    QProcessEnvironment ortam = ÇocukOrtamı();
+    for (const char* ad :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString klasör = ortak.filePath(QLatin1String(ad));
+        QVERIFY(QDir().mkpath(klasör));
+        QVERIFY(::chown(QFile::encodeName(klasör).constData(), kullanıcı, gid_t(-1)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(klasör).constData(), 0700) == 0);
+        ortam.insert(QLatin1String(ad), klasör);
+    }
+    QVERIFY(::chmod(QFile::encodeName(ortak.path()).constData(), 0755) == 0);
+
+    // It stops at the missing-files message, which nobody answers.
+    QProcess program;
+    program.setProcessEnvironment(ortam);
+    if (::getuid() == 0)
+        program.setChildProcessModifier([kullanıcı] {
+            if (::setgid(kullanıcı) != 0 || ::setuid(kullanıcı) != 0)
+                ::_exit(97);
+        });
+    program.start(QStringLiteral(ORVENDA_PROGRAM), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const auto bitir = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished(10000);
+    });
+    const QString soket = QDir(ortam.value(QStringLiteral("XDG_RUNTIME_DIR")))
+                              .filePath(PencereBaşlığınıOluştur() + u'.' +
+                                        QString::number(kullanıcı) + QStringLiteral(".soket"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(soket), 20000);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    const QByteArray süreç = "/proc/" + QByteArray::number(program.processId());
+    struct stat bilgi {};
+    QCOMPARE(::stat((süreç + "/status").constData(), &bilgi), 0);
+    QFile durum(QString::fromLatin1(süreç + "/status"));
+    QVERIFY(durum.open(QIODevice::ReadOnly));
+    const QByteArray durumMetni = durum.readAll();
+    QVERIFY2(durumMetni.contains("\nUid:\t" + QByteArray::number(kullanıcı) + '\t'),
+             durumMetni.constData());
+    QCOMPARE(bilgi.st_uid, uid_t(0));
+}
+
+// The real program killed at each point of the daily compaction and of the copy-back; the next
+// start shows the splash, then the main window and nothing else: no message box, and no
+// window of its own is left on the screen beside the main window.
+void BaslatTesti::kesintidenSonrakiBaslangicTekPencere_data() {
+    QTest::addColumn<QString>("nokta");
+    for (const char* nokta :
+         {"sikistirma-gecici", "sikistirma-aktarim", "kopya-yerine-konmadan",
+          "yedek-yerine-konmadan", "kopya-gecici", "kopya-yazarken", "geri-kopya-yerine-konmadan"})
+        QTest::newRow(nokta) << QString::fromLatin1(nokta);
+}
+
+void BaslatTesti::kesintidenSonrakiBaslangicTekPencere() {
+    QFETCH(QString, nokta);
+    TestVeritabanı::Oluştur(Veritabanı(), QLatin1String(Parola), true);
+    // Enough rows for the copy to take a while.
+    TestVeritabanı::DoğrudanÇalıştır(
+        Veritabanı(), QLatin1String(Parola),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "3000) INSERT INTO UrunMalzemeTablosu SELECT '2026-01-01', 'Grup', "
+                       "'Ürün ' || i, 'Malzeme ' || i, printf('%.100d', i), i FROM n"));
+    QVERIFY(QDir().mkpath(QFileInfo(Yedek()).absolutePath()));
+    TestVeritabanı::Oluştur(Yedek(), QLatin1String(Parola), true);
+    for (const auto& [yol, gün] : {std::pair{Veritabanı(), -1}, std::pair{Yedek(), -2}}) {
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addDays(gün),
+                              QFileDevice::FileModificationTime));
+    }
+    // The program installed in the program folder, as it is started from its menu entry.
+    const QString program = programKlasörü_ + QStringLiteral("/orvenda");
+    QVERIFY(QFile::copy(QStringLiteral(ORVENDA_PROGRAM), program));
+    QVERIFY(QDir().mkpath(programKlasörü_ + QStringLiteral("/lib")));
+    QVERIFY(QFile::copy(QFileInfo(QStringLiteral(ORVENDA_PROGRAM)).absolutePath() +
+                            QStringLiteral("/") + QLatin1String(kProgramKitaplığı),
+                        programKlasörü_ + QStringLiteral("/") + QLatin1String(kProgramKitaplığı)));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+
+    QProcess kesilen;
+    QProcessEnvironment ortam = ÇocukOrtamı();
+    ortam.insert(QStringLiteral("ORVENDA_KESME_NOKTASI"), nokta);
+    kesilen.setProcessEnvironment(ortam);
+    kesilen.start(program, {});
+    QVERIFY2(kesilen.waitForStarted(), qPrintable(kesilen.errorString()));
+    const bool bitti = kesilen.waitForFinished(60000);
+    if (!bitti)
+        kesilen.kill();
+    QVERIFY2(bitti, "the point was not reached");
+    QCOMPARE(kesilen.exitStatus(), QProcess::CrashExit);
+
+    QCOMPARE(Başlat(), std::nullopt);
+    QVERIFY(AnaForm::Örnek());
+    QCOMPARE(mesajlar_->sayı(), 0);
+    QCOMPARE(gösterim_->pencereler,
+             (QStringList{QStringLiteral("KarşılamaFormu"), QStringLiteral("AnaForm")}));
+    QStringList görünenler;
+    for (QWidget* pencere : QApplication::topLevelWidgets())
+        if (pencere->isVisible())
+            görünenler << pencere->objectName();
+    QCOMPARE(görünenler, QStringList{QStringLiteral("AnaForm")});
 }
 
 // --- Screen, system ---------------------------------------------------------------------------

@@ -63,6 +63,14 @@ cikti=$(printf "INSERT INTO MalzemeTablosu VALUES ('a\377b', 1)\nSELECT Count(Ma
 bekle "isql geçersiz UTF-8" "UTF-8" "$cikti"
 yok "isql geçersiz UTF-8 yazılmadı" "2 " "$(printf '%s' "$cikti" | grep '^| 2')"
 
+# Messages reach isql (an ANSI client) as the driver's UTF-8 bytes in every locale: the
+# driver manager never cuts their UTF-16 units to bytes (ı to "1", ğ to a control character).
+cikti=$(printf "INSERT INTO MalzemeTablosu VALUES ('a', 'bir')\nSELECT x FROM Tablo😀ş\n" | isql_calistir)
+bekle "isql Türkçe ileti" '"MalzemeFiyati" sütunu sayı tutar' "$cikti"
+bekle "isql Türkçe ileti sonu" "değil (beklenen biçim" "$cikti"
+yok "isql ileti birimleri kesilmedi" "say1" "$cikti"
+bekle "isql dört baytlık harfli ileti" "Sözdizimi hatası: beklenmeyen karakter" "$cikti"
+
 # iusql: the wide interface of the same driver.
 cikti=$(printf "SELECT MalzemeAdi AS [Kayıt Adı], MalzemeFiyati FROM MalzemeTablosu\nSELECT x FROM Yok\n" | iusql_calistir)
 bekle "iusql sorgu" "1 rows fetched" "$cikti"

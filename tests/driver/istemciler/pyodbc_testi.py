@@ -87,7 +87,7 @@ class Deyimler(Temel):
         k.execute("INSERT INTO UrunTablosu (UrunGrubu, UrunAdi, IscilikYuzdesi) VALUES "
                   "('Masalar', 'Ali''nin Masası', '12,5')")
         k.execute("INSERT INTO UrunTablosu (UrunGrubu, UrunAdi, IscilikYuzdesi) VALUES (?, ?, ?)",
-                  "Masalar", "Çay Masası", "1.234,50")
+                  "Masalar", "Çay Masası", "1234.50")
         k.execute("UPDATE UrunTablosu SET KarYuzdesi = ? WHERE UrunAdi = ?", 20, "Çay Masası")
         k.execute("UPDATE UrunTablosu SET KarYuzdesi = '7,5' WHERE UrunAdi = 'Ali''nin Masası'")
         satırlar = k.execute("SELECT UrunAdi, IscilikYuzdesi, KarYuzdesi FROM UrunTablosu "
@@ -108,13 +108,18 @@ class Deyimler(Temel):
         self.k.execute("INSERT INTO MalzemeTablosu VALUES (?, ?)", kötü, 1)
         self.assertEqual(self.k.execute("SELECT MalzemeAdi FROM MalzemeTablosu").fetchval(), kötü)
 
-    def test_bolgesel_sayi_kurali_metin_parametrede(self):
-        with self.assertRaises(pyodbc.Error) as h:
-            self.k.execute("INSERT INTO MalzemeTablosu VALUES (?, ?)", "Vida", "12.5")
-        self.assertIn("22018", str(h.exception))
-        self.assertIn("MalzemeFiyati", str(h.exception))
-        self.k.execute("INSERT INTO MalzemeTablosu VALUES (?, ?)", "Vida", "\u00a012,5 ")
-        self.assertEqual(self.k.execute("SELECT MalzemeFiyati FROM MalzemeTablosu").fetchval(), 12.5)
+    def test_metin_parametrede_odbc_sayi_bicimi(self):
+        # A number sent as text is in ODBC's own form; the regional form is refused, never
+        # read as another number.
+        for metin in ("12,5", "1.234,50", "1,250"):
+            with self.assertRaises(pyodbc.Error) as h:
+                self.k.execute("INSERT INTO MalzemeTablosu VALUES (?, ?)", "Vida", metin)
+            self.assertIn("22018", str(h.exception))
+            self.assertIn("MalzemeFiyati", str(h.exception))
+        for metin, sayı in (("12.5", 12.5), ("2.500", 2.5), ("1e3", 1000.0), (" -0.25 ", -0.25)):
+            self.k.execute("DELETE FROM MalzemeTablosu")
+            self.k.execute("INSERT INTO MalzemeTablosu VALUES (?, ?)", "Vida", metin)
+            self.assertEqual(self.k.execute("SELECT MalzemeFiyati FROM MalzemeTablosu").fetchval(), sayı)
 
     def test_hazirlanmis_coklu_parametre(self):
         self.k.fast_executemany = True
@@ -144,6 +149,16 @@ class Unicode(Temel):
             self.k.execute("INSERT INTO MalzemeTablosu VALUES ('%s', 1)" % metin.replace("'", "''"))
             self.assertEqual(self.k.execute("SELECT MalzemeAdi FROM MalzemeTablosu WHERE "
                                             "MalzemeAdi = N'%s'" % metin).fetchval(), metin)
+
+    def test_parcali_okuma_hep_ilerler(self):
+        # Long texts of four-byte and two-byte letters come back whole, neither looping nor
+        # gaining a character where a piece ends inside a letter.
+        for metin in ("😀ş" * 2047 + "İ", "😀" * 1536, "ş" + "😀" * 3000, "a" * 4095 + "😀"):
+            self.k.execute("DELETE FROM MalzemeTablosu")
+            self.k.execute("INSERT INTO MalzemeTablosu VALUES (?, 1)", metin)
+            okunan = self.k.execute("SELECT MalzemeAdi FROM MalzemeTablosu").fetchval()
+            self.assertEqual(len(okunan), len(metin))
+            self.assertEqual(okunan, metin)
 
     def test_sutun_adi_ve_ileti_uzunluklari(self):
         açıklama = self.k.execute("SELECT MalzemeAdi AS [Kayıt Sayısı] FROM MalzemeTablosu").description
