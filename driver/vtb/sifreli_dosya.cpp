@@ -407,11 +407,37 @@ bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hed
 
 bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
                            std::string_view parola, std::string* hata,
-                           AçmaDurumu* kaynakDurumu) {
+                           AçmaDurumu* kaynakDurumu, KopyaHatası* kopyaHatası) {
+    KopyaHatası tür = KopyaHatası::Diğer;
+    if (kopyaHatası)
+        *kopyaHatası = KopyaHatası::Yok;
     auto hataVer = [&](std::string metin) {
         if (hata)
             *hata = std::move(metin);
+        if (kopyaHatası)
+            *kopyaHatası = tür;
         return false;
+    };
+    // What a failing call of the store says about the copy.
+    auto türü = [](int kod) {
+        switch (kod & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return KopyaHatası::KaynakBozuk;
+        case SQLITE_FULL:
+            return KopyaHatası::YazılamadıDiskDolu;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return KopyaHatası::Yazılamadı;
+        default:
+            return KopyaHatası::Diğer;
+        }
+    };
+    auto sistemTürü = [](int hata) {
+        return hata == ENOSPC || hata == EDQUOT ? KopyaHatası::YazılamadıDiskDolu
+                                                : KopyaHatası::Yazılamadı;
     };
     struct stat bilgi {};
     if (::lstat(hedef.c_str(), &bilgi) == 0)
@@ -427,6 +453,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
     std::string neden;
     const std::string geçici = GeçiciDosyaAyır(hedef, &neden);
     if (geçici.empty()) {
+        tür = sistemTürü(errno);
         sqlite3_close_v2(db);
         return hataVer(neden);
     }
@@ -438,6 +465,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
     if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS kopya KEY ?2", -1, &ekle, nullptr) !=
         SQLITE_OK) {
         tamam = false;
+        tür = türü(sqlite3_errcode(db));
         neden = SqliteNedeni(sqlite3_errcode(db));
     } else {
         sqlite3_bind_text(ekle, 1, geçici.c_str(), -1, SQLITE_TRANSIENT);
@@ -445,6 +473,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
         const int rc = sqlite3_step(ekle);
         if (rc != SQLITE_DONE) {
             tamam = false;
+            tür = türü(rc);
             neden = SqliteNedeni(rc);
         }
     }
@@ -468,6 +497,8 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
                              "PRAGMA kopya.user_version = " +
                              std::to_string(kOrvendaŞemaSürümü) + ";",
                          &neden);
+    if (bağlı && !tamam)
+        tür = türü(sqlite3_extended_errcode(db));
 #ifdef ORVENDA_HATA_ENJEKSIYONU
     sqlite3_progress_handler(db, 0, nullptr, nullptr);
 #endif
@@ -478,8 +509,10 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
                 SQLITE_OK &&
             sqlite3_step(denetim) == SQLITE_ROW &&
             std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(denetim, 0)), "ok") == 0;
-        if (!tamam)
+        if (!tamam) {
+            tür = KopyaHatası::KaynakBozuk;
             neden = "kopya bütünlük denetiminden geçmedi; kaynak veritabanı bozuk olabilir";
+        }
         sqlite3_finalize(denetim);
     }
     if (bağlı && !Çalıştır(db, "DETACH DATABASE kopya", tamam ? &neden : nullptr))
@@ -489,7 +522,11 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
         GeçiciDosyayıSil(geçici);
         return hataVer("\"" + hedef + "\" sıkıştırılmış kopyası yazılamadı: " + neden + ".");
     }
-    return GeçiciDosyayıYerineKoy(geçici, hedef, hata);
+    if (GeçiciDosyayıYerineKoy(geçici, hedef, hata))
+        return true;
+    if (kopyaHatası)
+        *kopyaHatası = KopyaHatası::Yazılamadı;
+    return false;
 }
 
 std::string SqliteNedeni(int kod) {

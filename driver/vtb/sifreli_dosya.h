@@ -55,11 +55,20 @@ bool ŞifreAyarlarınıUygula(sqlite3* db, const char* şema, std::string* hata)
 // Writes a compacted copy of the Orvenda database `kaynak` to `hedef`, keyed with the same
 // password and the same cipher settings. The copy is built under a temporary name in the
 // destination's folder, flushed to disk and renamed; `hedef` must not exist yet. On failure
-// nothing is left at `hedef` and `kaynak` is untouched; `hata` says why in Turkish, and
-// `kaynakDurumu` (when given) how the opening of `kaynak` went.
+// nothing is left at `hedef` and `kaynak` is untouched; `hata` says why in Turkish,
+// `kaynakDurumu` (when given) how the opening of `kaynak` went, and `kopyaHatası` (when given)
+// what stopped a copy once `kaynak` was open.
+enum class KopyaHatası {
+    Yok,
+    KaynakBozuk, // the store found `kaynak` damaged while reading it, or the copy failed its check
+    YazılamadıDiskDolu, // no room for the copy
+    Yazılamadı,  // the copy could not be written otherwise (permissions, input/output)
+    Diğer,       // anything else (memory, an existing `hedef`)
+};
 bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
                            std::string_view parola, std::string* hata,
-                           AçmaDurumu* kaynakDurumu = nullptr);
+                           AçmaDurumu* kaynakDurumu = nullptr,
+                           KopyaHatası* kopyaHatası = nullptr);
 
 // --- Building a new file safely ----------------------------------------------------------
 // A temporary file reserved beside `hedef` (same folder, hidden name). Empty on failure.

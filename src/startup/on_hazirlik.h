@@ -55,6 +55,7 @@ private:
 std::string ProgramınKlasörüYolu();
 
 // The launcher: starts ÖnHazırlık, loads the program library `kitaplık` (relative to the
-// executable's folder) and runs its entry. The exit code; 1 with a line on stderr when the
-// library cannot be loaded.
+// executable's folder) and runs its entry. The exit code; 1 when the library cannot be loaded,
+// with a line on stderr and, in a graphical session, the reason shown by the first of the
+// desktop's message tools found on PATH (zenity, kdialog, notify-send, xmessage).
 int BaşlatıcıyıÇalıştır(int argc, char** argv, const char* kitaplık);
