@@ -150,8 +150,13 @@ struct Bağlantı : Tutamaç {
     // the first statement that changes data (under SQL_TXN_SERIALIZABLE: before the first
     // statement of any kind) and lasts until SQLEndTran.
     bool İşlemAçık() const;
-    // Called before a statement runs: begins the transaction it needs, if any.
+    // Called before a statement runs: moves the file to the write-ahead log the first time
+    // (GünlüğüHazırla), then begins the transaction the statement needs, if any.
     void İşlemGerekirseBaşlat(bool değiştirir);
+    // Before the first statement of a connection that may write the file, outside a
+    // transaction: the file goes to the write-ahead log, where a reader never blocks a writer.
+    // A connection that runs nothing leaves the file as it found it.
+    void GünlüğüHazırla();
     void İşlemiBitir(bool onayla);
     // How long the next statement waits for another connection's lock: its query timeout
     // (SQL_ATTR_QUERY_TIMEOUT, seconds), or the driver's usual wait when it has none.
@@ -180,6 +185,8 @@ struct Bağlantı : Tutamaç {
     bool otomatikOnay = true;
     int kilitBeklemeMs = kKilitBeklemeMs;
     unsigned long long dosyaAygıtı = 0, dosyaDüğümü = 0; // the opened file (st_dev, st_ino)
+    bool günlükHazır = false;   // the journal needs no more attention (GünlüğüHazırla)
+    DosyaKimliği günlükKimliği; // the write-ahead log this connection has open, if any
     SQLUINTEGER yalıtım = SQL_TXN_READ_COMMITTED;
     // How the wide diagnostic calls give this connection's messages. The driver manager
     // fetches every message with them, also for an application that speaks the ANSI interface

@@ -292,6 +292,28 @@ void ArtıklarıSil(const QString& veritabanı) {
     }
 }
 
+// While a connection has the database open in the write-ahead log, the log and its index lie
+// beside it, and committed transactions may still be in the log alone; a kill leaves them so
+// until the next opener writes the log into the file. The file is replaced only without them:
+// what the log holds would otherwise be lost, or replayed into the file put in its place.
+bool GünlükYanında(const QString& veritabanı) {
+    for (const char* ek : {"-wal", "-shm"}) {
+        struct stat bilgi {};
+        if (::lstat(Yerel(veritabanı + QLatin1StringView(ek)).constData(), &bilgi) == 0)
+            return true;
+    }
+    return false;
+}
+
+// When the data last changed: the file's time, or its log's when a kill left a later one.
+QDateTime SonDeğişme(const QString& veritabanı) {
+    const QDateTime dosya = QFileInfo(veritabanı).lastModified();
+    const QFileInfo günlük(veritabanı + QStringLiteral("-wal"));
+    if (günlük.exists() && günlük.size() > 0 && günlük.lastModified() > dosya)
+        return günlük.lastModified();
+    return dosya;
+}
+
 // The day only, the way the daily rule compares days.
 QDate Günü(const QDate& tarih) {
     return TariheÇevir(
@@ -501,13 +523,17 @@ QString DosyalarıHazırla() {
 
     bool sıkıştırılacak = true;
     if (DosyaVarMı(yedek)) {
-        const QDate dosyanınGünü = Günü(QFileInfo(veritabanı).lastModified().date());
+        const QDate dosyanınGünü = Günü(SonDeğişme(veritabanı).date());
         sıkıştırılacak = Günü(Ortam::Bugün()) > dosyanınGünü;
     }
     SonuçKodu = 0;
     if (sıkıştırılacak)
         SonuçKodu = Sıkıştır(veritabanı, yedekKlasörü);
-    if (SonuçKodu == 1) {
+    // The compaction read the database through its log and, as its last connection, wrote the
+    // log into it. A log still beside it belongs to a connection open elsewhere (another
+    // program reading the file): the compacted copy is then not put over the database, which
+    // goes on as it is (the backup is made; the next start compacts again).
+    if (SonuçKodu == 1 && !GünlükYanında(veritabanı)) {
         try {
             GüvenliKopyala(yedek, veritabanı);
         } catch (const YerYok& yer) {
