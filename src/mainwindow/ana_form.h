@@ -71,6 +71,9 @@ public:
     QModelIndex SıradakiDüğüm(int sıra) const;
     // The product of the selected node (group and name); none for a group or no node.
     std::optional<SeçiliÜrün> SeçiliDüğümÜrünü() const;
+    // The position of the shown product's node; the selected node's when no product is shown
+    // or its node is not in the tree.
+    int GösterilenDüğümSırası() const;
 
     // One tick of Sınırla: pulls the window back onto its screen (normal state only).
     void Sınırla_Timer();

@@ -253,6 +253,7 @@ private Q_SLOTS:
     void uzunDegerlerTamGosterilir();
     void yenidenAdlandirmaSonrasiKaydetme_data();
     void yenidenAdlandirmaSonrasiKaydetme();
+    void yenidenAdlandirmaSonrasiDugmeler();
     void uzunAdKesilmeden();
     void miktarlarDugmesi();
     void eksiIsaretiSifirSayilir();
@@ -1570,6 +1571,46 @@ void AnaFormTesti::yenidenAdlandirmaSonrasiKaydetme() {
     Tıkla(QStringLiteral("Mobilya"));
     QVERIFY(!form_->GösterilenÜrün());
     QVERIFY(!fd.DeğişiklikleriKaydetButonu->isEnabled());
+}
+
+// After a rename the tree selects its first group while the right-hand side still shows the
+// product: its list buttons act on that product, the one they show.
+void AnaFormTesti::yenidenAdlandirmaSonrasiDugmeler() {
+    KatalogKur();
+    Aç();
+    const AnaFormDenetimleri fd = d();
+    QLineEdit* düzenleyici = AdDüzenle(QStringLiteral("Mobilya/Masa"));
+    QVERIFY(düzenleyici);
+    düzenleyici->selectAll();
+    Yaz(düzenleyici, QStringLiteral("Büyük Masa"));
+    const QPointer<QLineEdit> açık = düzenleyici;
+    QTest::keyClick(düzenleyici, Qt::Key_Return);
+    QTRY_VERIFY(!açık);
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->SeçiliDüğümSırası(), 0);
+    QCOMPARE(form_->GösterilenÜrün()->Ad, QStringLiteral("Büyük Masa"));
+    KullanılanMalzemeGörünümü* liste = fd.KullanılanMalzemeListesi;
+    QCOMPARE(liste->SatırSayısı(), 2);
+    QVERIFY(fd.ListedenMalzemeSilButonu->isEnabled());
+    QVERIFY(fd.ListeyeMalzemeEkleButonu->isEnabled());
+
+    // The remove button removes the selected row of it, and the list shows it again.
+    liste->SatırıSeç(0);
+    const QString miktar = liste->Metin(0, 0);
+    const QString malzeme = liste->Metin(0, 1);
+    mesajlar_->temizle();
+    QTest::mouseClick(fd.ListedenMalzemeSilButonu, Qt::LeftButton);
+    QCOMPARE(mesajlar_->sayı(), 1);
+    QCOMPARE(mesajlar_->son().metin, Dizgi(440) + u' ' + miktar + u' ' + malzeme);
+    QCOMPARE(Değer(QStringLiteral("SELECT group_concat(KullanilanMalzemeAdi) FROM "
+                                  "UrunMalzemeTablosu WHERE UrunAdi = 'Büyük Masa'")),
+             QStringLiteral("Tutkal"));
+    QCOMPARE(liste->SatırSayısı(), 1);
+    QCOMPARE(liste->Metin(0, 1), QStringLiteral("Tutkal"));
+    QCOMPARE(form_->GösterilenÜrün()->Ad, QStringLiteral("Büyük Masa"));
+    QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("750,00"));
+    // The cost sheet is that product's.
+    QCOMPARE(form_->MaliyetFormu().ÜrünAdı, QStringLiteral("Büyük Masa"));
 }
 
 // A name is typed up to the 254 characters the program reads back: the renamed product stays
