@@ -231,31 +231,24 @@ bool Deyim::DurmalıMı() noexcept {
     return false;
 }
 
-OdbcHatası Deyim::AdımHatası(int rc) const {
-    if ((rc & 0xff) == SQLITE_INTERRUPT && durduran == Durduran::SüreAşımı)
-        return {Durum::SHYT00,
-                "Sorgu süresi (" + std::to_string(sorguSüresi) +
-                    " saniye) doldu; deyim durduruldu. Bağlantı kullanılmaya devam edebilir.",
-                rc};
-    if ((rc & 0xff) == SQLITE_INTERRUPT && durduran == Durduran::İptal)
-        return {Durum::SHY008, "Deyim iptal edildi (SQLCancel).", rc};
-    return SqliteHatası(bağlantı->db, rc, bağlantı->kilitBeklemeMs);
-}
-
-Çalışma::Çalışma(Deyim& d) noexcept : d_(d) {
-    d.durduran = Deyim::Durduran::Yok;
-    if (d.sorguSüresi > 0)
-        d.sonAn = std::chrono::steady_clock::now() +
-                  std::chrono::seconds(std::min<SQLULEN>(d.sorguSüresi, 86400));
-    d.bağlantı->çalışan = &d;
-    // A cancel that came while nothing ran is for no call.
-    d.iptalİstendi.store(false, std::memory_order_relaxed);
-    d.çalışıyor.store(true, std::memory_order_seq_cst);
-}
-
-Çalışma::~Çalışma() {
-    d_.çalışıyor.store(false, std::memory_order_release);
-    d_.bağlantı->çalışan = nullptr;
+OdbcHatası Deyim::AdımHatası(int rc, bool işlemVardı) const {
+    OdbcHatası h =
+        (rc & 0xff) == SQLITE_INTERRUPT && durduran == Durduran::SüreAşımı
+            ? OdbcHatası(Durum::SHYT00,
+                         "Sorgu süresi (" + std::to_string(sorguSüresi) +
+                             " saniye) doldu; deyim durduruldu. Bağlantı kullanılmaya devam "
+                             "edebilir.",
+                         rc)
+        : (rc & 0xff) == SQLITE_INTERRUPT && durduran == Durduran::İptal
+            ? OdbcHatası(Durum::SHY008, "Deyim iptal edildi (SQLCancel).", rc)
+            : SqliteHatası(bağlantı->db, rc, bağlantı->kilitBeklemeMs);
+    if (işlemVardı && !bağlantı->İşlemAçık()) {
+        if (h.ileti.empty())
+            h.ileti = Bilgisi(h.durum).metin;
+        h.ileti += " Açık işlem de bütünüyle geri alındı: işlemin bu deyimden önceki "
+                   "değişiklikleri de yazılmadı.";
+    }
+    return h;
 }
 
 namespace {
@@ -295,11 +288,12 @@ SQLRETURN Deyim::Çalıştır() {
     if (kümeler == 1) {
         sqlite3_clear_bindings(st);
         DeğerleriBağla(0);
+        const bool işlemVardı = !bağlantı->otomatikOnay && bağlantı->İşlemAçık();
         const int rc = sqlite3_step(st);
         if (işlenenKümeler)
             *işlenenKümeler = 1;
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            OdbcHatası h = AdımHatası(rc);
+            OdbcHatası h = AdımHatası(rc, işlemVardı);
             sqlite3_reset(st);
             if (kümeDurumları)
                 kümeDurumları[0] = SQL_PARAM_ERROR;
@@ -337,7 +331,7 @@ SQLRETURN Deyim::Çalıştır() {
             DeğerleriBağla(k);
             const int rc = sqlite3_step(st);
             if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-                throw AdımHatası(rc);
+                throw AdımHatası(rc, içte);
             toplam += sqlite3_changes(db);
             sqlite3_reset(st);
             if (kümeDurumları)
@@ -454,7 +448,7 @@ SQLRETURN SQL_API SQLCancel(SQLHSTMT deyim) {
     Deyim* d = Çöz<Deyim>(deyim);
     if (!d)
         return SQL_INVALID_HANDLE;
-    if (d->çalışıyor.load(std::memory_order_seq_cst)) {
+    if (d->çalışıyor.load(std::memory_order_acquire)) {
         d->iptalİstendi.store(true, std::memory_order_release);
         return SQL_SUCCESS;
     }

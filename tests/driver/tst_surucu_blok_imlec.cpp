@@ -241,10 +241,10 @@ void SurucuBlokImlecTesti::kesilenDegerSatirinda() {
         QCOMPARE(durumlar[i], SQLUSMALLINT(kesik ? SQL_ROW_SUCCESS_WITH_INFO : SQL_ROW_SUCCESS));
         if (kesik)
             kesilenSatırlar << i + 1;
-        // Cut between characters, never inside one.
+        // What fits, from the start: the buffer full but for its NUL.
         const QByteArray parça(adlar[i]);
         QVERIFY(tam.startsWith(parça));
-        QCOMPARE(QString::fromUtf8(parça).toUtf8(), parça);
+        QCOMPARE(parça.size(), std::min<qsizetype>(tam.size(), boy - 1));
     }
     QCOMPARE(kesilenSatırlar, (QList<SQLLEN>{6, 7}));
     QList<SQLLEN> kayıtSatırları;

@@ -36,16 +36,16 @@ QString UzunAd(const QString& baş, int uzunluk = 254) {
     return ad.left(uzunluk);
 }
 
-const QString UzunBirim =
-    QStringLiteral("Kilogramlık Paket (Yirmi Dört Adetlik Büyük Boy Karton Kutu İçinde, Depo Teslim)");
+const QString UzunBirim = QStringLiteral(
+    "Kilogramlık Paket (Yirmi Dört Adetlik Büyük Boy Karton Kutu İçinde, Depo Teslim)");
 
 // What one printout prints: its rows, the names in them and the numbers in them.
 struct Girdi {
     QString başlık;
     QList<QStringList> satırlar;
     MaliyetFormuBilgisi form;
-    QStringList adlar;    // every name printed, as given
-    QStringList sayılar;  // every number printed, as given
+    QStringList adlar;     // every name printed, as given
+    QStringList sayılar;   // every number printed, as given
     QStringList miktarlar; // every quantity with its unit, as given
 };
 
@@ -71,16 +71,17 @@ Girdi Hazırla(Çıktı çıktı, const Ayar& a, int satırSayısı) {
         const double fiyat = 1234567.12345678 / (i + 1);
         switch (çıktı) {
         case Hareketler:
-            g.satırlar << QStringList{ad(QStringLiteral("Şeker %1").arg(i), i), miktar(i), sayı(fiyat),
-                                      sayı(fiyat * 61.2), ad(QStringLiteral("Çok Malzemeli Ürün"), i + 1)};
+            g.satırlar << QStringList{ad(QStringLiteral("Şeker %1").arg(i), i), miktar(i),
+                                      sayı(fiyat), sayı(fiyat * 61.2),
+                                      ad(QStringLiteral("Çok Malzemeli Ürün"), i + 1)};
             break;
         case Malzemeler:
             g.satırlar << QStringList{ad(QStringLiteral("İğne Ölçüsü %1").arg(i), i), sayı(fiyat)};
             break;
         case Ürünler:
-            g.satırlar << QStringList{i % 20 == 0 ? ad(QStringLiteral("Grup %1").arg(i / 20), i / 20)
-                                                  : QString(),
-                                      ad(QStringLiteral("Ürün Çeşidi %1").arg(i), i)};
+            g.satırlar << QStringList{
+                i % 20 == 0 ? ad(QStringLiteral("Grup %1").arg(i / 20), i / 20) : QString(),
+                ad(QStringLiteral("Ürün Çeşidi %1").arg(i), i)};
             break;
         case MaliyetFormu:
             g.form.Malzemeler << QStringList{miktar(i), ad(QStringLiteral("Vida %1").arg(i), i),
@@ -100,7 +101,8 @@ Girdi Hazırla(Çıktı çıktı, const Ayar& a, int satırSayısı) {
         break;
     case MaliyetFormu: {
         MaliyetFormuBilgisi& f = g.form;
-        f.ÜrünAdı = a.uzunAd ? UzunAd(QStringLiteral("Çalışma Masası")) : QStringLiteral("Çalışma Masası");
+        f.ÜrünAdı =
+            a.uzunAd ? UzunAd(QStringLiteral("Çalışma Masası")) : QStringLiteral("Çalışma Masası");
         g.adlar << f.ÜrünAdı;
         const double maliyet = 987654321.12345678;
         f.MalzemeMaliyeti = sayı(maliyet);
@@ -139,7 +141,13 @@ QString Örtüşen(const PdfSayfası& s) {
             const double boy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
             if (en > Yatayda && boy > Dikeyde)
                 return QStringLiteral("\"%1\" (%2-%3) and \"%4\" (%5-%6) at %7 mm")
-                    .arg(a.metin).arg(a.x0).arg(a.x1).arg(b.metin).arg(b.x0).arg(b.x1).arg(a.y0);
+                    .arg(a.metin)
+                    .arg(a.x0)
+                    .arg(a.x1)
+                    .arg(b.metin)
+                    .arg(b.x0)
+                    .arg(b.x1)
+                    .arg(a.y0);
         }
     return {};
 }
@@ -158,7 +166,6 @@ private Q_SLOTS:
 private:
     QTemporaryDir klasör_;
 };
-
 
 void CiktiSigdirmaTesti::initTestCase() {
     if (!PdfToTextVar())
@@ -250,13 +257,19 @@ void CiktiSigdirmaTesti::okunurKalir() {
                          w.y0 >= sayfa.üst - Pay && w.y1 <= sayfa.üst + sayfa.yükseklik + Pay,
                      qPrintable(QStringLiteral("page %1: \"%2\" at %3-%4 x %5-%6 leaves the "
                                                "printable area")
-                                    .arg(n + 1).arg(w.metin).arg(w.x0).arg(w.x1).arg(w.y0).arg(w.y1)));
+                                    .arg(n + 1)
+                                    .arg(w.metin)
+                                    .arg(w.x0)
+                                    .arg(w.x1)
+                                    .arg(w.y0)
+                                    .arg(w.y1)));
             sözcükler.insert(w.metin);
         }
     }
     // Numbers whole, each one a word of its own.
     for (const QString& sayı : g.sayılar)
-        QVERIFY2(sözcükler.contains(sayı), qPrintable(sayı + QStringLiteral(" is not printed whole")));
+        QVERIFY2(sözcükler.contains(sayı),
+                 qPrintable(sayı + QStringLiteral(" is not printed whole")));
 
     // Names and quantities: printed whole, or their beginning and "…" (a quantity's number
     // and its space always whole); 254 characters never fit.
@@ -281,7 +294,8 @@ void CiktiSigdirmaTesti::okunurKalir() {
             QVERIFY2(nasıl == 2, qPrintable(ad + QStringLiteral(" is not shortened")));
     }
     for (const QString& m : g.miktarlar)
-        QVERIFY2(basıldı(m, m.indexOf(u' ') + 1) != 0, qPrintable(m + QStringLiteral(" is not printed")));
+        QVERIFY2(basıldı(m, m.indexOf(u' ') + 1) != 0,
+                 qPrintable(m + QStringLiteral(" is not printed")));
     // With two decimals and ordinary names on A4 everything fits: nothing is shortened.
     if (ondalik == 2 && !uzunAd && !uzunBirim && !a5)
         for (const QString& b : basılan)
