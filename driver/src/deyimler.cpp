@@ -178,7 +178,10 @@ SQLRETURN ÖznitelikVer(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer, SQLI
             *static_cast<SQLUSMALLINT**>(değer) = d.satırDurumları;
         return SQL_SUCCESS;
     default:
-        throw OdbcHatası(Durum::SHY092, {});
+        // The driver manager asks for the four descriptors of every statement it allocates:
+        // the answer is recorded without a throw, which would cost more than the allocation.
+        d.tanılar.Ekle(Durum::SHY092, {});
+        return SQL_ERROR;
     }
     if (değer)
         *static_cast<SQLULEN*>(değer) = v;

@@ -127,12 +127,35 @@ void MasaüstündeGöster(const std::string& başlık, const std::string& metin)
     }
 }
 
+// The driver the driver manager will load for the program's connection: the file that its
+// odbcinst.ini names (ODBCSYSINI's, or else the installation's own, which start-up registers),
+// or the installation's lib/libOrvendaOdbc.so when that names no readable file by its full
+// path. Another copy loaded here would be a second instance of the driver beside the manager's,
+// and the key derived for it would never reach the connection.
+std::string YüklenecekSürücü(const std::string& klasör) {
+    std::string kayıt;
+    if (const char* sistem = std::getenv("ODBCSYSINI"); sistem && *sistem) {
+        const char* ad = std::getenv("ODBCINSTINI");
+        kayıt = std::string(sistem) + '/' + (ad && *ad ? ad : "odbcinst.ini");
+    } else {
+        kayıt = klasör + "odbcinst.ini";
+    }
+    GizliMetin yol;
+    if (!klasör.empty() && KurulumAyarınıOku(kayıt, ORVENDA_DRIVER_NAME, "Driver", &yol) &&
+        !yol.Boş() && yol.Görünüm().front() == '/') {
+        std::string sürücü(yol.Görünüm());
+        if (::access(sürücü.c_str(), R_OK) == 0)
+            return sürücü;
+    }
+    return klasör + "lib/libOrvendaOdbc.so";
+}
+
 } // namespace
 
 ÖnHazırlık::ÖnHazırlık(const std::string& klasör) {
     yazıTipleri_ = Başlat([] { FcInit(); });
 
-    sürücü_ = klasör + "lib/libOrvendaOdbc.so";
+    sürücü_ = YüklenecekSürücü(klasör);
     if (klasör.empty() || ::access(sürücü_.c_str(), R_OK) != 0) {
         sürücü_.clear();
         return;

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 class OnHazirlikTesti : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void baglanir_data();
     void baglanir();
     void eksikKurulum();
+    void kayitliSurucuYuklenir();
     void programKitapligiYok();
     void programKitapligiYokMasaustundeSoylenir_data();
     void programKitapligiYokMasaustundeSoylenir();
@@ -104,6 +107,42 @@ void OnHazirlikTesti::eksikKurulum() {
     QVERIFY(QFile::remove(Yol(QStringLiteral("lib/libOrvendaOdbc.so"))));
     ÖnHazırlık hazırlık(QFile::encodeName(klasör_->path()).toStdString() + "/");
     hazırlık.AnahtarıBekle();
+}
+
+// ODBCSYSINI names another copy of the driver: the launcher loads that copy, the one the driver
+// manager will load, and not the installation's own, and the connection goes through.
+void OnHazirlikTesti::kayitliSurucuYuklenir() {
+    QVERIFY(QDir(klasör_->path()).mkpath(QStringLiteral("sistem/surucu")));
+    const QString başka = Yol(QStringLiteral("sistem/surucu/libOrvendaOdbc.so"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVENDA_SURUCU), başka));
+    const QByteArray başkaYol = QFile::encodeName(başka);
+    Yaz(QStringLiteral("sistem/odbcinst.ini"),
+        "[ODBC]\nTrace=No\n\n[" ORVENDA_DRIVER_NAME "]\nDescription = x\nDriver = " + başkaYol +
+            "\nSetup=" + başkaYol + "\n");
+    qputenv("ODBCSYSINI", QFile::encodeName(Yol(QStringLiteral("sistem"))));
+    const QString dosya = Yol(QStringLiteral("Orvenda.vtb"));
+    std::string hata;
+    QVERIFY2(VeritabanıOluştur(QFile::encodeName(dosya).toStdString(), ORVENDA_DEFAULT_PASSWORD,
+                               true, &hata),
+             hata.c_str());
+
+    ÖnHazırlık hazırlık(QFile::encodeName(klasör_->path()).toStdString() + "/");
+    hazırlık.ProgramYüklendi();
+    hazırlık.AnahtarıBekle();
+    auto yüklü = [](const QString& yol) {
+        void* k = ::dlopen(QFile::encodeName(yol).constData(), RTLD_LAZY | RTLD_NOLOAD);
+        if (k)
+            ::dlclose(k);
+        return k != nullptr;
+    };
+    QVERIFY(yüklü(başka));
+    QVERIFY(!yüklü(Yol(QStringLiteral("lib/libOrvendaOdbc.so"))));
+
+    OdbcOturumu oturum;
+    QCOMPARE(oturum.Bağlan(QStringLiteral("DRIVER={" ORVENDA_DRIVER_NAME "};DBQ={%1};PWD={%2}")
+                               .arg(dosya, QStringLiteral(ORVENDA_DEFAULT_PASSWORD))),
+             SQLRETURN(SQL_SUCCESS));
+    QVERIFY(!oturum.Sorgu(QStringLiteral("SELECT count(*) FROM MalzemeTablosu")).isEmpty());
 }
 
 void OnHazirlikTesti::programKitapligiYok() {
