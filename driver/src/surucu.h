@@ -421,7 +421,8 @@ struct TürBilgisi {
     SQLSMALLINT varsayılanC; // default C type
 };
 
-TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2);
+// `uzunluk`: a text column's declared length (KatalogSütunu::uzunluk), 0 for none.
+TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2, uint32_t uzunluk = 0);
 
 // --- Text in and out ------------------------------------------------------------------------
 // An input string with its ODBC length (SQL_NTS: NUL-terminated).
