@@ -1,6 +1,6 @@
 // What the benchmarks share: a seeded database the program is connected to, the median of
-// runs, timing one run, and a statement fetched raw through the driver manager and our driver
-// (the yardstick a window's load is compared with).
+// runs and of the ratios of alternated pairs, timing one run, and a statement fetched raw
+// through the driver manager and our driver (the yardstick a window's load is compared with).
 #pragma once
 
 #include "degisken_modulu.h"
@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -51,6 +52,21 @@ inline double Ortanca(std::vector<double> süreler) {
     std::sort(süreler.begin(), süreler.end());
     const std::size_t n = süreler.size();
     return n % 2 ? süreler[n / 2] : (süreler[n / 2 - 1] + süreler[n / 2]) / 2;
+}
+
+// The median of b[i] / a[i], a and b measured side by side in turns: a change in the load of
+// the machine falls on both halves of a pair.
+inline double OranOrtancası(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> oranlar;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] > 0)
+            oranlar.push_back(b[i] / a[i]);
+    return oranlar.empty() ? 0 : Ortanca(std::move(oranlar));
+}
+
+// One row of the speed table for bench/hiz_olcumu.sh: "TABLO <key> <figure> <target>".
+inline void TabloSatırı(const char* anahtar, double değer, double hedef) {
+    std::printf("TABLO %s %.2f %.2f\n", anahtar, değer, hedef);
 }
 
 // Milliseconds that `iş` took.

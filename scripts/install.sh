@@ -18,6 +18,7 @@ PACKAGES=(
   fonts-dejavu-core
   desktop-file-utils
   cups-daemon cups-client poppler-utils
+  xvfb
 )
 
 say() { printf 'orvenda: %s\n' "$*"; }

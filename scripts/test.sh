@@ -10,6 +10,13 @@ BUILD="$ROOT/build/test"
 FOLDER=$(cd "$FOLDER" && pwd)
 if [ -f "$FOLDER/Orvenda.vtb" ]; then "$FOLDER/orvenda-vtb" check "$FOLDER/Orvenda.vtb" >/dev/null; fi
 
+# The Node.js client test needs the npm package odbc (a native module on unixODBC): fetched
+# once into the build folder where npm is there; without it that test is skipped.
+if command -v npm >/dev/null && [ ! -d "$BUILD/node/node_modules/odbc" ]; then
+  npm install --prefix "$BUILD/node" --no-audit --no-fund odbc@2.6.0 >/dev/null 2>&1 ||
+    echo "orvenda: npm could not install odbc; the Node.js client test will be skipped"
+fi
+
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DORVENDA_WERROR=ON -DORVENDA_SANITIZE=ON -DORVENDA_TESTS=ON -DORVENDA_BENCH=ON >/dev/null
 cmake --build "$BUILD"

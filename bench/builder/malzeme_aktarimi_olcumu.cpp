@@ -3,7 +3,8 @@
 // materials, as the user does it (the transfer button, Yes: one transaction of 500 statements,
 // then the main window's reload of the product), beside the same 500 statements run raw
 // through the driver manager and our driver in one transaction (SQLExecDirect each, one
-// SQLEndTran). Runs alternate A/B/A/B; the product is put back between runs, untimed.
+// SQLEndTran). Runs alternate A/B/A/B, the ratio the median of the pairs' ratios; the product
+// is put back between runs, untimed.
 // Target: the transfer within 1.5 times the raw statements. Build in Release.
 //
 // Usage: bench_malzeme_aktarimi [runs]   (default 7; the median of the runs is reported)
@@ -210,14 +211,13 @@ int main(int argc, char** argv) {
             ham.push_back(b);
         }
     }
-    const double aMs = Ortanca(aktarma), bMs = Ortanca(ham);
-    std::printf("transferring %d entries to a product using %d materials, median of %d "
-                "alternated runs\n",
+    const double oran = Ölçüm::OranOrtancası(ham, aktarma);
+    std::printf("transferring %d entries to a product using %d materials, medians of %d "
+                "alternated pairs\n",
                 GirişSayısı, KullanılanSayısı, tekrar);
-    std::printf("  raw statements, one transaction     %9.2f ms\n", bMs);
-    std::printf("  transfer (statements and reload)    %9.2f ms\n", aMs);
-    std::printf("  ratio %.2f (target <= 1.50): %s\n", aMs / bMs,
-                aMs <= 1.5 * bMs ? "met" : "NOT MET");
+    std::printf("  raw statements, one transaction     %9.2f ms\n", Ortanca(ham));
+    std::printf("  transfer (statements and reload)    %9.2f ms\n", Ortanca(aktarma));
+    std::printf("  ratio %.2f (target <= 1.50): %s\n", oran, oran <= 1.5 ? "met" : "NOT MET");
 
     VeritabanıBağlantısınıKapat();
     return 0;

@@ -1,10 +1,11 @@
-// Catalogue-window benchmark, in one run on the offscreen platform, runs alternated A/B/A/B
-// and medians compared:
+// Catalogue-window benchmark, in one run on the offscreen platform, runs alternated A/B/A/B,
+// each ratio the median of the pairs' ratios:
 //  1. re-pricing a material used on 10 000 product rows as the user does it (the price button's
 //     second press: both updates in one transaction and the main window's refresh) beside the
 //     two raw updates through the driver manager and our driver;
 //  2. opening the material window on 10 000 materials through the opener (progress window,
-//     load step, first material shown) beside the raw fetch of their names;
+//     load step, first material shown) beside the raw fetch of their names (read through a
+//     bound column, as the window reads them);
 //  3. one keystroke of find-as-you-type in that list (the search, the selection and the
 //     selected material read from the database).
 // Targets: re-pricing within 1.5 times the raw updates; the window open within 2 times the raw
@@ -39,6 +40,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <sql.h>
@@ -94,24 +96,14 @@ void HamÇalıştır(const QString& deyim) {
         Dur(QStringLiteral("raw statement failed: %1").arg(deyim));
 }
 
-// The material names through the driver alone: statement 5, every row read as text.
+// The material names through the driver alone: statement 5, every row fetched into its bound
+// column as the loader reads it.
 int AdlarıHamOku() {
-    const QByteArray metin = Sorgular::MalzemeAdları().toUtf8();
-    SQLHSTMT d = SQL_NULL_HSTMT;
-    if (SQLAllocHandle(SQL_HANDLE_STMT, BağlantıTutamacı, &d) != SQL_SUCCESS)
-        Dur(QStringLiteral("SQLAllocHandle failed"));
-    if (SQLExecDirect(d, reinterpret_cast<SQLCHAR*>(const_cast<char*>(metin.constData())),
-                      SQLINTEGER(metin.size())) != SQL_SUCCESS)
-        Dur(QStringLiteral("SQLExecDirect failed"));
-    char tampon[256];
-    SQLLEN uzunluk = 0;
-    int satır = 0;
-    while (SQL_SUCCEEDED(SQLFetch(d))) {
-        SQLGetData(d, 1, SQL_C_CHAR, tampon, sizeof tampon, &uzunluk);
-        ++satır;
-    }
-    SQLFreeHandle(SQL_HANDLE_STMT, d);
-    return satır;
+    const std::optional<Ölçüm::HamSonuç> sonuç =
+        Ölçüm::HamOku(BağlantıTutamacı, Sorgular::MalzemeAdları(), 1, Ölçüm::HamOkuma::Bağlı);
+    if (!sonuç)
+        Dur(QStringLiteral("the raw fetch of the names did not run"));
+    return sonuç->satırlar;
 }
 
 QString Değer(const QString& sql) {
@@ -132,13 +124,15 @@ QString Güncel(const QListView* liste) {
     return satır.isValid() ? satır.data().toString() : QStringLiteral("-");
 }
 
-void Yazdır(const char* başlık, const char* a, double aMs, const char* b, double bMs,
-            double hedef, int tekrar) {
-    std::printf("\n%s, median of %d alternated runs\n", başlık, tekrar);
-    std::printf("  %-34s %9.2f ms\n", a, aMs);
-    std::printf("  %-34s %9.2f ms\n", b, bMs);
-    std::printf("  ratio %.3f (target %s %.2f): %s\n", bMs / aMs, hedef < 1 ? "<" : "<=", hedef,
-                (hedef < 1 ? bMs < hedef * aMs : bMs <= hedef * aMs) ? "met" : "NOT MET");
+// Medians of a's and b's runs and the median of the pairs' ratios b / a.
+void Yazdır(const char* başlık, const char* a, const std::vector<double>& aMs, const char* b,
+            const std::vector<double>& bMs, double hedef, int tekrar) {
+    const double oran = Ölçüm::OranOrtancası(aMs, bMs);
+    std::printf("\n%s, medians of %d alternated pairs\n", başlık, tekrar);
+    std::printf("  %-34s %9.2f ms\n", a, Ortanca(aMs));
+    std::printf("  %-34s %9.2f ms\n", b, Ortanca(bMs));
+    std::printf("  ratio %.3f (target %s %.2f): %s\n", oran, hedef < 1 ? "<" : "<=", hedef,
+                (hedef < 1 ? oran < hedef : oran <= hedef) ? "met" : "NOT MET");
 }
 
 } // namespace
@@ -207,7 +201,6 @@ int main(int argc, char** argv) {
             pencereMs.push_back(p);
         }
     }
-    const double yenidenFiyat = Ortanca(pencereMs), hamGüncelleme = Ortanca(hamMs);
     pencere.reset();
 
     // 2. Opening the window through the opener, against the raw fetch of the names.
@@ -234,7 +227,6 @@ int main(int argc, char** argv) {
             açılışMs.push_back(a);
         }
     }
-    const double açılış = Ortanca(açılışMs), okuma = Ortanca(okumaMs);
 
     // 3. One keystroke in the find box: a prefix found near the end of the list.
     pencere = std::make_unique<MalzemeEkleSilFormu>(&ana);
@@ -244,23 +236,25 @@ int main(int argc, char** argv) {
     auto* bul = Bul<QLineEdit>(pencere.get(), "MalzemeBulKutusu");
     liste = Bul<QListView>(pencere.get(), "MalzemeListesi");
     bul->setFocus();
-    std::vector<double> tuşMs;
+    std::vector<double> tuşMs, tuşAçılışMs;
     for (int i = 0; i < tekrar + 1; ++i) {
         bul->setText(QStringLiteral("malzeme 0999"));
         const char tuş = char('1' + i % 9);
         const double t = Ölç([&] { QTest::keyClick(bul, tuş); });
         if (Güncel(liste) != QStringLiteral("Malzeme 0999") + QChar(u'0' + 1 + i % 9))
             Dur(QStringLiteral("find selected %1").arg(Güncel(liste)));
-        if (i > 0)
+        if (i > 0) {
             tuşMs.push_back(t);
+            tuşAçılışMs.push_back(Ortanca(açılışMs));
+        }
     }
-    const double tuşVuruşu = Ortanca(tuşMs);
 
-    Yazdır("re-pricing a material used on 10000 product rows", "two raw updates (driver)",
-           hamGüncelleme, "price button, second press", yenidenFiyat, 1.5, tekrar);
-    Yazdır("opening the material window on 10000 materials", "raw fetch of the names", okuma,
-           "opener: progress, load, first shown", açılış, 2.0, tekrar);
-    Yazdır("one keystroke of find-as-you-type", "window open", açılış, "one keystroke",
-           tuşVuruşu, 0.1, tekrar);
+    Yazdır("re-pricing a material used on 10000 product rows", "two raw updates (driver)", hamMs,
+           "price button, second press", pencereMs, 1.5, tekrar);
+    Yazdır("opening the material window on 10000 materials", "raw fetch of the names", okumaMs,
+           "opener: progress, load, first shown", açılışMs, 2.0, tekrar);
+    Ölçüm::TabloSatırı("malzeme-penceresi", Ölçüm::OranOrtancası(okumaMs, açılışMs), 2.0);
+    Yazdır("one keystroke of find-as-you-type", "window open (median)", tuşAçılışMs,
+           "one keystroke", tuşMs, 0.1, tekrar);
     return 0;
 }

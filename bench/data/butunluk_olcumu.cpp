@@ -4,8 +4,9 @@
 //   B  the same and PRAGMA quick_check,
 //   C  the same and PRAGMA integrity_check,
 // then the daily compaction (the copy is checked with quick_check already) for scale.
-// Medians in milliseconds and the ratios B/A and C/A. The file stays in the page cache, as it
-// does on a machine that opened it a moment ago; a cold start adds reading the whole file.
+// Medians in milliseconds and the ratios B/A and C/A (medians of the runs' ratios). The file stays
+// in the page cache, as it does on a machine that opened it a moment ago; a cold start adds reading
+// the whole file.
 //
 // Usage: bench_butunluk [runs] [folder]   (default 9 runs, a temporary folder)
 //
@@ -113,11 +114,18 @@ int main(int argc, char** argv) {
         sıkıştırma.push_back(Şimdi() - baş);
     }
     const double ma = Medyan(a), mb = Medyan(b), mc = Medyan(c);
+    // Each ratio is the median of the ratios of the runs made side by side.
+    auto oran = [](const std::vector<double>& x, const std::vector<double>& y) {
+        std::vector<double> oranlar;
+        for (size_t i = 0; i < x.size() && i < y.size(); ++i)
+            oranlar.push_back(y[i] / x[i]);
+        return Medyan(oranlar);
+    };
     std::printf("A open                      median %8.1f ms\n", ma);
     std::printf("B open + quick_check        median %8.1f ms   B/A %.2f   check alone %.1f ms\n",
-                mb, mb / ma, mb - ma);
+                mb, oran(a, b), mb - ma);
     std::printf("C open + integrity_check    median %8.1f ms   C/A %.2f   check alone %.1f ms\n",
-                mc, mc / ma, mc - ma);
+                mc, oran(a, c), mc - ma);
     std::printf("daily compaction            median %8.1f ms\n", Medyan(sıkıştırma));
     std::printf("runs: %d (A/B/C alternated)\n", turlar);
     if (argc <= 2)

@@ -1,6 +1,7 @@
 // The key derivation of an Orvenda file: ours beside OpenSSL's PBKDF2-HMAC-SHA1 (what
 // SQLCipher runs for a passphrase), and opening a file with the raw key beside opening it
-// with the passphrase. Alternated runs, medians. Build in Release: bench_anahtar [runs]
+// with the passphrase. Alternated runs, medians, ratios the medians of the pairs' ratios. Build in
+// Release: bench_anahtar [runs]
 #include "anahtar_turetme.h"
 #include "sifreli_dosya.h"
 #include "vtb.h"
@@ -28,7 +29,16 @@ double Ms(Saat::time_point baş) {
 
 double Orta(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The median of b[i] / a[i] over the alternated pairs.
+double OranOrta(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> oranlar;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        oranlar.push_back(b[i] / a[i]);
+    return Orta(oranlar);
 }
 
 // The way every file was opened before: SQLCipher derives the key from the passphrase.
@@ -71,7 +81,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("Anahtar türetme (%d tur): OpenSSL %.1f ms, Orvenda %.1f ms, oran %.2f\n",
-                kAnahtarTüretmeTuru, Orta(openssl), Orta(bizim), Orta(bizim) / Orta(openssl));
+                kAnahtarTüretmeTuru, Orta(openssl), Orta(bizim), OranOrta(openssl, bizim));
 
     const auto klasör = std::filesystem::temp_directory_path() /
                         ("bench_anahtar_" + std::to_string(::getpid()));
@@ -98,7 +108,7 @@ int main(int argc, char** argv) {
     }
     std::printf("Dosya açma: parolayla %.1f ms, ham anahtarla (OrvendaDosyasınıAç) %.1f ms, "
                 "oran %.2f\n",
-                Orta(eski), Orta(yeni), Orta(yeni) / Orta(eski));
+                Orta(eski), Orta(yeni), OranOrta(eski, yeni));
     std::filesystem::remove_all(klasör);
     return 0;
 }

@@ -162,12 +162,14 @@ int main(int argc, char** argv) {
     SQLFreeHandle(SQL_HANDLE_DBC, b);
     SQLFreeHandle(SQL_HANDLE_ENV, ortam);
     const double ma = Ortanca(a), mp = Ortanca(p), md = Ortanca(d);
-    std::printf("%d satır, %d tur (ortanca):\n", kSatır, tur);
+    std::printf("%d satır, %d tur (ortanca; oranlar çiftlerin oranlarının ortancası):\n", kSatır,
+                tur);
     std::printf("  A  10.000 değişmezli deyim (SQLExecDirect):     %8.1f ms\n", ma);
-    std::printf("  B  hazırlanmış deyim x 10.000 (SQLExecute):     %8.1f ms   A/B = %.2f (hedef >= 2)\n",
-                mp, ma / mp);
+    std::printf(
+        "  B  hazırlanmış deyim x 10.000 (SQLExecute):     %8.1f ms   A/B = %.2f (hedef >= 2)\n",
+        mp, OranOrtancası(p, a));
     std::printf("  C  10.000 kümelik parametre dizisi, 1 çağrı:     %8.1f ms   A/C = %.2f\n", md,
-                ma / md);
+                OranOrtancası(d, a));
 
     unsigned long long n = 0;
     const double s = MutasyonDöngüsü(5.0, {BENCH_TOHUMLAR}, &n);

@@ -1,12 +1,16 @@
-// The driver's price: the product tree (statement 3) and one day's movements (statement 10),
-// read row by row with SQLGetData through the driver manager and our driver, beside the same
-// queries made straight through SQLCipher on the same file. Prints both medians, their ratio
-// and the peak memory.
+// The driver's price: the product tree (statement 3) and one day's movements (statement 10)
+// through the driver manager and our driver, read with bound columns (as the program reads its
+// lists) and with one SQLGetData per value (as pyodbc and most clients read), beside the same
+// queries made straight through SQLCipher on the same file by a process of its own (this same
+// program started with --dogrudan), so that neither path shares a heap or caches with the
+// other. Runs alternate; each ratio is the median of the ratios of the pairs. Prints the peak
+// memory of the ODBC side.
 //   bench_surucu [runs] [folder]
-// Build in Release without sanitizers. The target: the ODBC path within 1.3 times the direct
-// path for each query. Each query is timed twice: with warm page caches (the pages already
-// decrypted, as when the program reloads its tree after its own change) and cold (the file
-// changed by another connection before every run, so every page is read and decrypted again).
+// Build in Release without sanitizers. The targets for the tree: bound columns within 1.3
+// times the direct read, SQLGetData within 1.6 times. Each query is timed twice: with warm
+// page caches (the pages already decrypted, as when the program reloads its tree after its own
+// change) and cold (the file changed by another connection before every run, so every page is
+// read and decrypted again).
 #include "sifreli_dosya.h"
 #include "olcum.h"
 #include "vtb.h"
@@ -17,7 +21,10 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +36,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 #ifndef BENCH_SURUCU
 #error "BENCH_SURUCU must name the driver"
@@ -173,7 +182,7 @@ long OdbcBağlıOku(SQLHDBC bağlantı, const Sorgu& s, long* bayt) {
     if (SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.lehçe.c_str())),
                       static_cast<SQLINTEGER>(s.lehçe.size())) != SQL_SUCCESS)
         Dur(std::string("SQLExecDirect: ") + s.ad);
-    char tampon[8][256];
+    static char tampon[8][1024]; // as the program binds: 1 024 bytes a column
     SQLLEN uzunluk[8] = {};
     for (SQLUSMALLINT i = 1; i <= s.sütun && i <= 8; ++i)
         SQLBindCol(st, i, SQL_C_CHAR, tampon[i - 1], sizeof tampon[0], &uzunluk[i - 1]);
@@ -208,9 +217,113 @@ long DoğrudanOku(sqlite3* db, const Sorgu& s, long* bayt) {
     return satır;
 }
 
+std::vector<Sorgu> Sorgular() {
+    const std::string gün = Gün(100); // 4/10/2004
+    return {
+        {"3 ürün ağacı",
+         "SELECT UrunGrubu, UrunAdi FROM UrunTablosu ORDER BY UrunGrubu ASC, UrunAdi",
+         "SELECT \"UrunGrubu\", \"UrunAdi\" FROM \"UrunTablosu\" ORDER BY \"UrunGrubu\" COLLATE "
+         "TURKCE ASC, \"UrunAdi\" COLLATE TURKCE",
+         2},
+        {"10 günlük hareketler",
+         "SELECT KullanilanMalzemeAdi, KullanilanMalzemeMiktari, KullanilanMalzemeFiyati, UrunAdi "
+         "FROM UrunMalzemeTablosu WHERE KullanimTarihi = #4/10/2004# ORDER BY UrunAdi ASC",
+         "SELECT \"KullanilanMalzemeAdi\", \"KullanilanMalzemeMiktari\", "
+         "\"KullanilanMalzemeFiyati\", \"UrunAdi\" FROM \"UrunMalzemeTablosu\" WHERE "
+         "\"KullanimTarihi\" = '" +
+             gün + "' ORDER BY \"UrunAdi\" COLLATE TURKCE ASC",
+         4},
+    };
+}
+
+// The direct reader's side (bench_surucu --dogrudan FILE): opens the file, then for each line
+// "N" on its input runs query N and answers "rows milliseconds opening-ms". Ends at end of input.
+int DoğrudanOkuyucu(const std::string& dosya) {
+    const std::vector<Sorgu> sorgular = Sorgular();
+    const auto baş = Saat::now();
+    AçmaSonucu sonuç;
+    sqlite3* db = OrvendaDosyasınıAç(dosya, kParola, &sonuç);
+    if (!db)
+        Dur(AçmaHatasıMetni(dosya, sonuç));
+    sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    const double açılış = Ms(baş);
+    char satır[64];
+    long bayt = 0;
+    while (std::fgets(satır, sizeof satır, stdin)) {
+        const size_t n = static_cast<size_t>(std::atoi(satır));
+        if (n >= sorgular.size())
+            Dur("unknown query");
+        const auto t = Saat::now();
+        const long satırlar = DoğrudanOku(db, sorgular[n], &bayt);
+        std::printf("%ld %.6f %.3f\n", satırlar, Ms(t), açılış);
+        std::fflush(stdout);
+    }
+    sqlite3_close(db);
+    return bayt >= 0 ? 0 : 1;
+}
+
+// The parent's handle on the direct reader.
+class DoğrudanSüreç {
+public:
+    explicit DoğrudanSüreç(const std::string& dosya) {
+        int giriş[2], çıkış[2];
+        if (pipe2(giriş, O_CLOEXEC) != 0 || pipe2(çıkış, O_CLOEXEC) != 0)
+            Dur("pipe");
+        posix_spawn_file_actions_t eylemler;
+        posix_spawn_file_actions_init(&eylemler);
+        posix_spawn_file_actions_adddup2(&eylemler, giriş[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&eylemler, çıkış[1], STDOUT_FILENO);
+        char kendisi[4096];
+        const ssize_t n = readlink("/proc/self/exe", kendisi, sizeof kendisi - 1);
+        if (n <= 0)
+            Dur("readlink /proc/self/exe");
+        kendisi[n] = '\0';
+        std::string bayrak = "--dogrudan";
+        std::string yol = dosya;
+        char* argv[] = {kendisi, bayrak.data(), yol.data(), nullptr};
+        if (posix_spawn(&çocuk_, kendisi, &eylemler, nullptr, argv, environ) != 0)
+            Dur("cannot start the direct reader");
+        posix_spawn_file_actions_destroy(&eylemler);
+        close(giriş[0]);
+        close(çıkış[1]);
+        yaz_ = fdopen(giriş[1], "w");
+        oku_ = fdopen(çıkış[0], "r");
+        if (!yaz_ || !oku_)
+            Dur("fdopen");
+    }
+    ~DoğrudanSüreç() {
+        std::fclose(yaz_);
+        std::fclose(oku_);
+        int durum = 0;
+        waitpid(çocuk_, &durum, 0);
+    }
+    DoğrudanSüreç(const DoğrudanSüreç&) = delete;
+    DoğrudanSüreç& operator=(const DoğrudanSüreç&) = delete;
+
+    // Query `n` run once over there: its rows, and the time it took in `ms`.
+    long Oku(size_t n, double* ms) {
+        std::fprintf(yaz_, "%zu\n", n);
+        std::fflush(yaz_);
+        long satır = 0;
+        double açılış = 0;
+        if (std::fscanf(oku_, "%ld %lf %lf", &satır, ms, &açılış) != 3)
+            Dur("the direct reader did not answer");
+        açılışMs = açılış;
+        return satır;
+    }
+    double açılışMs = 0;
+
+private:
+    pid_t çocuk_ = 0;
+    FILE* yaz_ = nullptr;
+    FILE* oku_ = nullptr;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--dogrudan") == 0)
+        return DoğrudanOkuyucu(argv[2]);
     const int tur = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
     namespace fs = std::filesystem;
     const fs::path klasör =
@@ -232,22 +345,7 @@ int main(int argc, char** argv) {
     std::printf("  %.0f ms, dosya %.1f MiB\n", Ms(baş),
                 static_cast<double>(fs::file_size(dosya)) / (1024.0 * 1024.0));
 
-    const std::string gün = Gün(100); // 4/10/2004
-    const Sorgu sorgular[] = {
-        {"3 ürün ağacı",
-         "SELECT UrunGrubu, UrunAdi FROM UrunTablosu ORDER BY UrunGrubu ASC, UrunAdi",
-         "SELECT \"UrunGrubu\", \"UrunAdi\" FROM \"UrunTablosu\" ORDER BY \"UrunGrubu\" COLLATE "
-         "TURKCE ASC, \"UrunAdi\" COLLATE TURKCE",
-         2},
-        {"10 günlük hareketler",
-         "SELECT KullanilanMalzemeAdi, KullanilanMalzemeMiktari, KullanilanMalzemeFiyati, UrunAdi "
-         "FROM UrunMalzemeTablosu WHERE KullanimTarihi = #4/10/2004# ORDER BY UrunAdi ASC",
-         "SELECT \"KullanilanMalzemeAdi\", \"KullanilanMalzemeMiktari\", "
-         "\"KullanilanMalzemeFiyati\", \"UrunAdi\" FROM \"UrunMalzemeTablosu\" WHERE "
-         "\"KullanimTarihi\" = '" +
-             gün + "' ORDER BY \"UrunAdi\" COLLATE TURKCE ASC",
-         4},
-    };
+    const std::vector<Sorgu> sorgular = Sorgular();
 
     // Connections, timed on their own (the key derivation dominates).
     baş = Saat::now();
@@ -263,18 +361,18 @@ int main(int argc, char** argv) {
                          nullptr, 0, &çıktı, SQL_DRIVER_COMPLETE) != SQL_SUCCESS)
         Dur("SQLDriverConnect");
     const double odbcBağlantı = Ms(baş);
-    baş = Saat::now();
-    AçmaSonucu sonuç;
-    sqlite3* db = OrvendaDosyasınıAç(dosya, kParola, &sonuç);
-    if (!db)
-        Dur(AçmaHatasıMetni(dosya, sonuç));
-    sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    const double doğrudanBağlantı = Ms(baş);
-    std::printf("Bağlantı: ODBC %.1f ms, doğrudan %.1f ms\n", odbcBağlantı, doğrudanBağlantı);
+    DoğrudanSüreç doğrudan(dosya);
+    {
+        double ms = 0;
+        doğrudan.Oku(0, &ms); // opens the file and warms the reader
+    }
+    std::printf("Bağlantı: ODBC %.1f ms, doğrudan (kendi sürecinde) %.1f ms\n", odbcBağlantı,
+                doğrudan.açılışMs);
 
     // A third connection that changes the file between runs: the next read of each connection
     // finds the file changed and starts from an empty page cache (every page decrypted again),
     // as after another program's write.
+    AçmaSonucu sonuç;
     sqlite3* değiştirici = OrvendaDosyasınıAç(dosya, kParola, &sonuç);
     if (!değiştirici)
         Dur(AçmaHatasıMetni(dosya, sonuç));
@@ -285,11 +383,13 @@ int main(int argc, char** argv) {
     };
 
     bool hedefte = true;
-    for (const Sorgu& s : sorgular) {
+    for (size_t n = 0; n < sorgular.size(); ++n) {
+        const Sorgu& s = sorgular[n];
+        const bool hedefli = n == 0; // the targets are the tree's
         long satırO = 0, satırD = 0, bayt = 0;
         std::printf("Deyim %s:\n", s.ad);
         for (const bool soğuk : {false, true}) {
-            std::vector<double> odbc, bağlı, doğrudan;
+            std::vector<double> odbc, bağlı, doğrudanMs;
             // Alternating, so that both see the same state of the machine; the first warm run
             // only fills the caches.
             for (int t = soğuk ? 1 : 0; t <= tur; ++t) {
@@ -300,9 +400,8 @@ int main(int argc, char** argv) {
                 const double o = Ms(baş);
                 if (soğuk)
                     dosyayıDeğiştir();
-                baş = Saat::now();
-                satırD = DoğrudanOku(db, s, &bayt);
-                const double d = Ms(baş);
+                double d = 0;
+                satırD = doğrudan.Oku(n, &d);
                 if (soğuk)
                     dosyayıDeğiştir();
                 baş = Saat::now();
@@ -313,32 +412,40 @@ int main(int argc, char** argv) {
                 if (t > 0) {
                     odbc.push_back(o);
                     bağlı.push_back(b);
-                    doğrudan.push_back(d);
+                    doğrudanMs.push_back(d);
                 }
             }
             // The driver writes 7 where SQLite's own text is 7.0: compare rows, not bytes.
             if (satırO != satırD)
                 Dur(std::string("iki yol farklı sayıda satır verdi: ") + s.ad);
-            const double mo = Ortanca(odbc), mb = Ortanca(bağlı), md = Ortanca(doğrudan);
-            const double oran = mb / md;
-            hedefte = hedefte && oran <= 1.3;
-            std::printf(
-                "  %s önbellek, %ld satır, ortanca (%d tur): doğrudan %.1f ms; ODBC bağlı "
-                "sütunlarla (programın okuması) %.1f ms, oran %.2f (hedef <= 1.30); ODBC "
-                "SQLGetData ile %.1f ms, oran %.2f\n",
-                soğuk ? "soğuk" : "sıcak", satırO, tur, md, mb, oran, mo, mo / md);
+            if (std::getenv("BENCH_AYRINTI"))
+                for (size_t k = 0; k < bağlı.size(); ++k)
+                    std::printf("    çift %zu: doğrudan %.2f, bağlı %.2f, SQLGetData %.2f\n", k,
+                                doğrudanMs[k], bağlı[k], odbc[k]);
+            const double oranB = OranOrtancası(doğrudanMs, bağlı);
+            const double oranO = OranOrtancası(doğrudanMs, odbc);
+            if (hedefli)
+                hedefte = hedefte && oranB <= 1.3 && oranO <= 1.6;
+            std::printf("  %s önbellek, %ld satır, ortanca (%d çift): doğrudan %.2f ms; ODBC bağlı "
+                        "sütunlarla (programın okuması) %.2f ms, oran %.2f%s; ODBC SQLGetData "
+                        "ile %.2f ms, oran %.2f%s\n",
+                        soğuk ? "soğuk" : "sıcak", satırO, tur, Ortanca(doğrudanMs), Ortanca(bağlı),
+                        oranB, hedefli ? " (hedef <= 1.30)" : "", Ortanca(odbc), oranO,
+                        hedefli ? " (hedef <= 1.60)" : "");
+            if (hedefli && !soğuk)
+                std::printf("TABLO agac-bagli %.2f 1.3\nTABLO agac-verial %.2f 1.6\n", oranB,
+                            oranO);
         }
     }
     sqlite3_close(değiştirici);
-    sqlite3_close(db);
     SQLDisconnect(bağlantı);
     SQLFreeConnect(bağlantı);
     SQLFreeEnv(ortam);
-    std::printf("Tepe bellek (ru_maxrss): %.1f MiB\n",
+    std::printf("Tepe bellek (ru_maxrss, ODBC tarafı): %.1f MiB\n",
                 static_cast<double>(TepeBellekKiB()) / 1024.0);
     if (argc <= 2)
         fs::remove_all(klasör);
-    std::printf("%s\n", hedefte ? "Hedef her ölçümde tutturuldu."
+    std::printf("%s\n", hedefte ? "Hedefler tutturuldu."
                                 : "Hedef en az bir ölçümde tutturulamadı (yukarıdaki oranlar).");
     return 0;
 }

@@ -4,12 +4,16 @@
 //     driver (SQLExecDirect of the same statement, its three columns bound as the program
 //     binds them, SQLFetch of every row);
 //  2. renaming a group of 1 000 products in a tree of 32 767 products, as the user does it
-//     (in-place edit of the node, Enter: the updates and the reload of the tree), beside
-//     loading the tree alone (ÜrünListesiYükle).
-// Targets: the product load within 1.5 times the raw fetch; the rename under 3 times the tree
-// load alone. Build in Release (no sanitizers) for figures that mean anything.
+//     (in-place edit of the node, Enter: the updates and the tree brought up to date), beside
+//     loading the tree alone (ÜrünListesiYükle);
+//  3. loading the tree of 32 767 products into an empty view and reloading the full one,
+//     beside fetching statement 3 raw through bound columns, as the loader reads it.
+// Runs alternate; each ratio is the median of the pairs' ratios. Targets: the product load
+// within 1.3 times the raw fetch; the rename under 3 times the tree load alone; the tree load
+// within 1.5 times its raw fetch. Build in Release (no sanitizers) for figures that mean
+// anything.
 //
-// Usage: bench_ana_form [runs]   (default 5; the median of the runs is reported)
+// Usage: bench_ana_form [runs]   (default 5)
 
 #include "../olcum_araclari.h"
 #include "ana_form.h"
@@ -120,11 +124,11 @@ int HamOku() {
     return sonuç->satırlar;
 }
 
-// The product tree's rows through the driver alone: statement 3, both columns read as text,
-// one SQLGetData per value or through bound columns (as the loader reads them).
-int AğaçHamOku(Ölçüm::HamOkuma okuma = Ölçüm::HamOkuma::VeriAl) {
+// The product tree's rows through the driver alone: statement 3, both columns read through
+// bound columns, as the loader reads them.
+int AğaçHamOku() {
     const std::optional<Ölçüm::HamSonuç> sonuç =
-        Ölçüm::HamOku(BağlantıTutamacı, Sorgular::ÜrünAğacı(), 2, okuma);
+        Ölçüm::HamOku(BağlantıTutamacı, Sorgular::ÜrünAğacı(), 2, Ölçüm::HamOkuma::Bağlı);
     if (!sonuç)
         Dur(QStringLiteral("the raw fetch of the tree did not run"));
     return sonuç->satırlar;
@@ -227,14 +231,15 @@ int main(int argc, char** argv) {
             yükleme.push_back(y);
         }
     }
-    const double yüklemeMs = Ortanca(yükleme), hamMs = Ortanca(ham);
-    std::printf("\nproduct with %d material rows (total cost %s), median of %d runs\n",
+    const double ürünOranı = Ölçüm::OranOrtancası(ham, yükleme);
+    std::printf("\nproduct with %d material rows (total cost %s), medians of %d pairs\n",
                 AğırÜrünSatırları, qPrintable(Denetimler(form).ToplamMaliyetKutusu->text()),
                 tekrar);
-    std::printf("  raw fetch through the driver   %9.2f ms\n", hamMs);
-    std::printf("  ÜrünListesiTıkla               %9.2f ms\n", yüklemeMs);
-    std::printf("  ratio %.2f (target <= 1.50): %s\n", yüklemeMs / hamMs,
-                yüklemeMs <= 1.5 * hamMs ? "met" : "NOT MET");
+    std::printf("  raw fetch, bound columns       %9.2f ms\n", Ortanca(ham));
+    std::printf("  ÜrünListesiTıkla               %9.2f ms\n", Ortanca(yükleme));
+    std::printf("  ratio %.2f (target <= 1.30): %s\n", ürünOranı,
+                ürünOranı <= 1.3 ? "met" : "NOT MET");
+    Ölçüm::TabloSatırı("agir-urun", ürünOranı, 1.3);
 
     // 2. Renaming the group of 1 000 products, back and forth.
     std::vector<double> ağaçYükleme, adDeğiştirme;
@@ -256,45 +261,40 @@ int main(int argc, char** argv) {
             adDeğiştirme.push_back(r);
         }
     }
-    const double ağaçMs = Ortanca(ağaçYükleme), adMs = Ortanca(adDeğiştirme);
-    std::printf("\nrenaming a group of %d products in a tree of %d products, median of %d runs\n",
+    const double adOranı = Ölçüm::OranOrtancası(ağaçYükleme, adDeğiştirme);
+    std::printf("\nrenaming a group of %d products in a tree of %d products, medians of %d "
+                "pairs\n",
                 BüyükGrupÜrünleri, ÜrünSayısı, tekrar);
-    std::printf("  tree load alone (ÜrünListesiYükle) %9.2f ms\n", ağaçMs);
-    std::printf("  rename (updates and tree reload)   %9.2f ms\n", adMs);
-    std::printf("  ratio %.2f (target < 3.00): %s\n", adMs / ağaçMs,
-                adMs < 3 * ağaçMs ? "met" : "NOT MET");
+    std::printf("  tree load alone (ÜrünListesiYükle) %9.2f ms\n", Ortanca(ağaçYükleme));
+    std::printf("  rename (updates, tree up to date)  %9.2f ms\n", Ortanca(adDeğiştirme));
+    std::printf("  ratio %.2f (target < 3.00): %s\n", adOranı, adOranı < 3 ? "met" : "NOT MET");
 
     // 3. Loading the tree into an empty view and reloading the full one, beside the raw fetch.
-    std::vector<double> hamAğaç, hamBağlı, ilkYükleme, yenidenYükleme;
+    std::vector<double> hamBağlı, ilkYükleme, yenidenYükleme;
     for (int i = 0; i < tekrar + 1; ++i) {
-        int satır = 0, bağlıSatır = 0;
-        const double h = Ölç([&] { satır = AğaçHamOku(); });
-        const double hb = Ölç([&] { bağlıSatır = AğaçHamOku(Ölçüm::HamOkuma::Bağlı); });
+        int bağlıSatır = 0;
+        const double hb = Ölç([&] { bağlıSatır = AğaçHamOku(); });
         ÜrünAğacıModeli boş;
         const double y = Ölç([&] { ÜrünListesiYükle(&boş); });
         const double r = Ölç([&] { ÜrünListesiYükle(ürünAğacı); });
-        if (satır != ÜrünSayısı || bağlıSatır != ÜrünSayısı || boş.GrupSayısı() != GrupSayısı)
-            Dur(QStringLiteral("the tree load read %1 rows").arg(satır));
+        if (bağlıSatır != ÜrünSayısı || boş.GrupSayısı() != GrupSayısı)
+            Dur(QStringLiteral("the tree load read %1 rows").arg(bağlıSatır));
         if (i > 0) {
-            hamAğaç.push_back(h);
             hamBağlı.push_back(hb);
             ilkYükleme.push_back(y);
             yenidenYükleme.push_back(r);
         }
     }
-    const double hamA = Ortanca(hamAğaç), hamB = Ortanca(hamBağlı), ilkA = Ortanca(ilkYükleme),
-                 yeniA = Ortanca(yenidenYükleme);
-    std::printf("\nproduct tree of %d products, median of %d runs\n", ÜrünSayısı, tekrar);
-    std::printf("  raw fetch through the driver       %9.2f ms (SQLGetData per value)\n", hamA);
-    std::printf("  raw fetch, bound columns           %9.2f ms (as the loader reads)\n", hamB);
-    std::printf("  ÜrünListesiYükle, empty tree       %9.2f ms  ratio %.2f (target <= 1.50): %s;"
-                "  bound-column raw %.2f: %s\n",
-                ilkA, ilkA / hamA, ilkA <= 1.5 * hamA ? "met" : "NOT MET", ilkA / hamB,
-                ilkA <= 1.5 * hamB ? "met" : "NOT MET");
-    std::printf("  ÜrünListesiYükle, reload           %9.2f ms  ratio %.2f (target <= 1.50): %s;"
-                "  bound-column raw %.2f: %s\n",
-                yeniA, yeniA / hamA, yeniA <= 1.5 * hamA ? "met" : "NOT MET", yeniA / hamB,
-                yeniA <= 1.5 * hamB ? "met" : "NOT MET");
+    const double ilkOran = Ölçüm::OranOrtancası(hamBağlı, ilkYükleme),
+                 yeniOran = Ölçüm::OranOrtancası(hamBağlı, yenidenYükleme);
+    std::printf("\nproduct tree of %d products, medians of %d pairs\n", ÜrünSayısı, tekrar);
+    std::printf("  raw fetch, bound columns           %9.2f ms (as the loader reads)\n",
+                Ortanca(hamBağlı));
+    std::printf("  ÜrünListesiYükle, empty tree       %9.2f ms  ratio %.2f (target <= 1.50): %s\n",
+                Ortanca(ilkYükleme), ilkOran, ilkOran <= 1.5 ? "met" : "NOT MET");
+    std::printf("  ÜrünListesiYükle, reload           %9.2f ms  ratio %.2f (target <= 1.50): %s\n",
+                Ortanca(yenidenYükleme), yeniOran, yeniOran <= 1.5 ? "met" : "NOT MET");
+    Ölçüm::TabloSatırı("agac-yukleme", ilkOran, 1.5);
 
     VeritabanıBağlantısınıKapat();
     return 0;

@@ -113,11 +113,13 @@ void ÇıplakÇiz(const KayıtYazıcısı::Kayıtlar& kayıtlar, const QString& 
 
 double Ortanca(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Sonuç {
     double orvenda, çıplak;
+    double oran; // the median of the pairs' ratios
     int sayfa;
 };
 
@@ -148,7 +150,10 @@ Sonuç Ölç(int koşu, const QString& klasör, const QString& ad,
         ÇıplakÇiz(kayıtlar, klasör + u'/' + ad + QStringLiteral("-b.pdf"));
         b.push_back(saat.nsecsElapsed() / 1e6);
     }
-    return {Ortanca(a), Ortanca(b), kayıtlar.last().sayfa};
+    std::vector<double> oranlar;
+    for (size_t i = 0; i < a.size(); ++i)
+        oranlar.push_back(a[i] / b[i]);
+    return {Ortanca(a), Ortanca(b), Ortanca(oranlar), kayıtlar.last().sayfa};
 }
 
 } // namespace
@@ -165,19 +170,19 @@ int main(int argc, char** argv) {
     const Sonuç liste = Ölç(koşu, klasör.path(), QStringLiteral("urunler"), [&](Yazıcı& y) {
         ÜrünListesiniYazdır(y, QStringLiteral("Ürün Listesi"), ürünler);
     });
-    std::printf("product list, %d products, %d pages, median of %d alternated runs\n", ÜrünSayısı,
+    std::printf("product list, %d products, %d pages, medians of %d alternated pairs\n", ÜrünSayısı,
                 liste.sayfa, koşu);
     std::printf("  Orvenda printout      %9.1f ms\n", liste.orvenda);
     std::printf("  bare Qt drawing       %9.1f ms\n", liste.çıplak);
-    std::printf("  ratio                 %9.2f  (target <= 1.50)\n", liste.orvenda / liste.çıplak);
+    std::printf("  ratio                 %9.2f  (target <= 1.50)\n", liste.oran);
 
     const MaliyetFormuBilgisi form = MaliyetFormu();
     const Sonuç maliyet = Ölç(std::max(koşu, 15), klasör.path(), QStringLiteral("maliyet"),
                               [&](Yazıcı& y) { MaliyetFormunuYazdır(y, form, 2); });
-    std::printf("\ncost sheet, %d material rows, %d page(s), median of %d alternated runs\n",
+    std::printf("\ncost sheet, %d material rows, %d page(s), medians of %d alternated pairs\n",
                 int(form.Malzemeler.size()), maliyet.sayfa, std::max(koşu, 15));
     std::printf("  Orvenda printout      %9.2f ms\n", maliyet.orvenda);
     std::printf("  bare Qt drawing       %9.2f ms\n", maliyet.çıplak);
-    std::printf("  ratio                 %9.2f\n", maliyet.orvenda / maliyet.çıplak);
+    std::printf("  ratio                 %9.2f\n", maliyet.oran);
     return 0;
 }

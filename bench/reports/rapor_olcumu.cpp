@@ -1,8 +1,8 @@
-// Report-window benchmark, in one run on the offscreen platform, runs alternated (A/B/A/B...)
-// and medians compared:
+// Report-window benchmark, in one run on the offscreen platform, runs alternated (A/B/A/B...),
+// each ratio the median of the pairs' ratios:
 //  1. the daily movements window opened (built and shown: the day's 2 000 rows read among
 //     200 000 movements) beside the raw query of that day through the driver manager
-//     and our driver (SQLExecDirect, SQLFetch, SQLGetData of the same statement);
+//     and our driver (SQLExecDirect, the columns bound as the window binds them, SQLFetch);
 //  2. a day change in the open window (another day of 2 000 rows chosen, the list read again)
 //     on its own, in milliseconds: it must feel instant;
 //  3. the product list window over 32 767 products (the progress window up, the list window
@@ -76,9 +76,11 @@ QString TohumSql() {
     return sql;
 }
 
-// The statement alone through the driver: every row fetched and its columns read as text.
+// The statement alone through the driver: every row fetched into its bound columns, as the
+// windows read their lists.
 int HamOku(const QString& sorgu, SQLUSMALLINT sütunlar) {
-    const std::optional<Ölçüm::HamSonuç> sonuç = Ölçüm::HamOku(BağlantıTutamacı, sorgu, sütunlar);
+    const std::optional<Ölçüm::HamSonuç> sonuç =
+        Ölçüm::HamOku(BağlantıTutamacı, sorgu, sütunlar, Ölçüm::HamOkuma::Bağlı);
     if (!sonuç)
         Dur(QStringLiteral("the statement did not run: %1").arg(sorgu));
     if (sonuç->baytlar <= 0)
@@ -91,11 +93,12 @@ void Beklenen(int bulunan, int beklenen, const char* ne) {
         Dur(QStringLiteral("%1: %2 rows, expected %3").arg(ne).arg(bulunan).arg(beklenen));
 }
 
-void Yazdır(const char* başlık, double pencereMs, double hamMs) {
-    std::printf("  raw fetch through the driver   %9.2f ms\n", hamMs);
-    std::printf("  %-30s %9.2f ms\n", başlık, pencereMs);
-    std::printf("  ratio %.2f (target <= 2.00): %s\n", pencereMs / hamMs,
-                pencereMs <= 2 * hamMs ? "met" : "NOT MET");
+void Yazdır(const char* başlık, const std::vector<double>& pencereMs,
+            const std::vector<double>& hamMs) {
+    const double oran = Ölçüm::OranOrtancası(hamMs, pencereMs);
+    std::printf("  raw fetch, bound columns       %9.2f ms\n", Ortanca(hamMs));
+    std::printf("  %-30s %9.2f ms\n", başlık, Ortanca(pencereMs));
+    std::printf("  ratio %.2f (target <= 2.00): %s\n", oran, oran <= 2 ? "met" : "NOT MET");
 }
 
 } // namespace
@@ -151,9 +154,9 @@ int main(int argc, char** argv) {
             kapanış.push_back(k);
         }
     }
-    std::printf("\nmovements window on a day of %d rows among %d, median of %d runs\n",
+    std::printf("\nmovements window on a day of %d rows among %d, medians of %d pairs\n",
                 GünlükHareket, HareketSayısı, tekrar);
-    Yazdır("window opened (built, shown)", Ortanca(pencere), Ortanca(ham));
+    Yazdır("window opened (built, shown)", pencere, ham);
     std::printf("  (closing it, not counted above   %9.2f ms)\n", Ortanca(kapanış));
 
     // 2. Changing the day in the open window, back and forth between two days of 2 000 rows.
@@ -201,9 +204,9 @@ int main(int argc, char** argv) {
             kapanış.push_back(k);
         }
     }
-    std::printf("\nproduct list window over %d products, median of %d runs\n", ÜrünSayısı,
+    std::printf("\nproduct list window over %d products, medians of %d pairs\n", ÜrünSayısı,
                 tekrar);
-    Yazdır("window loaded and shown", Ortanca(pencere), Ortanca(ham));
+    Yazdır("window loaded and shown", pencere, ham);
     std::printf("  (closing it, not counted above   %9.2f ms)\n", Ortanca(kapanış));
 
     VeritabanıBağlantısınıKapat();

@@ -1,8 +1,9 @@
 // Start-up benchmark: the time from starting the program to the main window's first paint,
 // and the peak memory of the process, for an empty database and for 32 767 products in 300
-// groups, beside a bare Qt program that shows one 800 x 600 window.
+// groups, beside a bare Qt program that shows one 800 x 600 window with one label.
 //
-// Each program runs as a child process on the offscreen platform with a home, settings,
+// Each program runs as a child process on the offscreen platform (or, with "x11", on the X
+// display that DISPLAY names: the bare window and the empty database) with a home, settings,
 // program-files and runtime folder of its own. The program is the shipped launcher with the
 // benchmark's own program library (bench_olculen_program: the real program's run and entry),
 // copied into an installation folder (launcher, lib/ with that library and our driver,
@@ -10,9 +11,10 @@
 // the first paint of its main window and ends. The clock is read here just before the process
 // is started, so the time includes loading the program and its libraries. The first start of a
 // day compacts the database; it is measured once and reported on its own, the timed runs come
-// after it.
+// after it. The programs take turns, one start of each a round, and each ratio is the median of
+// the ratios of the rounds.
 //
-// Usage: bench_baslangic [runs]   (default 15; the three programs take turns)
+// Usage: bench_baslangic [runs] [x11]   (default 15 runs)
 
 #include "vtb.h"
 
@@ -140,19 +142,21 @@ std::optional<Ölçüm> Çalıştır(const std::string& program, const std::vect
 }
 
 // An isolated place for one program: home, settings, data and runtime folders.
-std::vector<std::string> Ortam(const fs::path& kök) {
+std::vector<std::string> Ortam(const fs::path& kök, const char* ekran) {
     for (const char* alt : {"home", "config", "data", "cache", "run"})
         fs::create_directories(kök / alt);
     fs::permissions(kök / "run", fs::perms::owner_all, fs::perm_options::replace);
     std::vector<std::string> ortam{
-        "HOME=" + (kök / "home").string(),
-        "XDG_CONFIG_HOME=" + (kök / "config").string(),
-        "XDG_DATA_HOME=" + (kök / "data").string(),
-        "XDG_CACHE_HOME=" + (kök / "cache").string(),
-        "XDG_RUNTIME_DIR=" + (kök / "run").string(),
-        "QT_QPA_PLATFORM=offscreen",
-        "LC_ALL=C.UTF-8",
+        "HOME=" + (kök / "home").string(),           "XDG_CONFIG_HOME=" + (kök / "config").string(),
+        "XDG_DATA_HOME=" + (kök / "data").string(),  "XDG_CACHE_HOME=" + (kök / "cache").string(),
+        "XDG_RUNTIME_DIR=" + (kök / "run").string(), "LC_ALL=C.UTF-8",
     };
+    if (ekran) {
+        ortam.push_back("QT_QPA_PLATFORM=xcb");
+        ortam.push_back(std::string("DISPLAY=") + ekran);
+    } else {
+        ortam.push_back("QT_QPA_PLATFORM=offscreen");
+    }
     if (const char* yol = std::getenv("PATH"))
         ortam.push_back(std::string("PATH=") + yol);
     return ortam;
@@ -238,10 +242,26 @@ const char* Sonuç(bool tuttu) {
     return tuttu ? "met" : "NOT MET";
 }
 
+// The median of b's run divided by a's run of the same round.
+double OranOrtancası(const Aday& a, const Aday& b) {
+    std::vector<double> oranlar;
+    for (size_t i = 0; i < a.süreler.size() && i < b.süreler.size(); ++i)
+        oranlar.push_back(b.süreler[i] / a.süreler[i]);
+    std::sort(oranlar.begin(), oranlar.end());
+    const size_t orta = oranlar.size() / 2;
+    return oranlar.size() % 2 ? oranlar[orta] : (oranlar[orta - 1] + oranlar[orta]) / 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int kez = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const char* ekran = nullptr;
+    if (argc > 2 && std::strcmp(argv[2], "x11") == 0) {
+        ekran = std::getenv("DISPLAY");
+        if (!ekran || !*ekran)
+            Dur("x11: DISPLAY names no display");
+    }
 
     char şablon[] = "/tmp/orvenda-bench-XXXXXX";
     if (!mkdtemp(şablon))
@@ -252,43 +272,57 @@ int main(int argc, char** argv) {
     const fs::path büyükKök = kök / "large";
     const fs::path çıplakKök = kök / "bare";
     const std::string boşProgram = Kur(boşKök, 0);
-    const std::string büyükProgram = Kur(büyükKök, ÜrünSayısı);
-    const auto boşOrtam = Ortam(boşKök);
-    const auto büyükOrtam = Ortam(büyükKök);
-    const auto çıplakOrtam = Ortam(çıplakKök);
+    const std::string büyükProgram = ekran ? std::string() : Kur(büyükKök, ÜrünSayısı);
+    const auto boşOrtam = Ortam(boşKök, ekran);
+    const auto büyükOrtam = Ortam(büyükKök, ekran);
+    const auto çıplakOrtam = Ortam(çıplakKök, ekran);
 
     // First start of the day: no backup yet, so the database is compacted into one.
     const auto boşİlk = Çalıştır(boşProgram, boşOrtam, boşKök / "stderr.txt");
-    const auto büyükİlk = Çalıştır(büyükProgram, büyükOrtam, büyükKök / "stderr.txt");
+    const auto büyükİlk =
+        ekran ? boşİlk : Çalıştır(büyükProgram, büyükOrtam, büyükKök / "stderr.txt");
     if (!boşİlk || !büyükİlk)
         Dur("the first start failed");
 
     Aday çıplakAday{BENCH_BOS_PENCERE, çıplakOrtam, çıplakKök / "stderr.txt", {}, 0};
     Aday boşAday{boşProgram, boşOrtam, boşKök / "stderr.txt", {}, 0};
     Aday büyükAday{büyükProgram, büyükOrtam, büyükKök / "stderr.txt", {}, 0};
-    Ölç({&çıplakAday, &boşAday, &büyükAday}, kez);
+    if (ekran)
+        Ölç({&çıplakAday, &boşAday}, kez);
+    else
+        Ölç({&çıplakAday, &boşAday, &büyükAday}, kez);
     const Özet çıplak = Özetle(çıplakAday);
     const Özet boş = Özetle(boşAday);
-    const Özet büyük = Özetle(büyükAday);
 
-    std::printf("Start-up to the main window's first paint (offscreen), %d runs each\n", kez);
+    std::printf("Start-up to the main window's first paint (%s), %d runs each\n",
+                ekran ? "X display" : "offscreen", kez);
     std::printf("  %-44s %12s %12s %13s\n", "", "median", "fastest", "peak memory");
-    Satır("bare Qt program, one 800 x 600 window", çıplak);
+    Satır("bare Qt program, one 800 x 600 window, a label", çıplak);
     Satır("Orvenda, empty database", boş);
-    Satır("Orvenda, 32 767 products in 300 groups", büyük);
-    std::printf("  first start of the day (with compaction): empty %.1f ms, %.1f MiB; "
-                "32 767 products %.1f ms, %.1f MiB\n",
-                boşİlk->ms, boşİlk->mib, büyükİlk->ms, büyükİlk->mib);
-
-    const double oran1 = boş.medyanMs / çıplak.medyanMs;
-    const double oran2 = büyük.medyanMs / boş.medyanMs;
-    std::printf("Ratios\n");
-    std::printf("  empty database / bare window      %5.2f  (target <= 3.0, 2.5 at best: %s)\n",
-                oran1, Sonuç(oran1 <= 3.0));
-    std::printf("  32 767 products / empty database  %5.2f  (target <= 2.0: %s)\n", oran2,
-                Sonuç(oran2 <= 2.0));
-    std::printf("  peak memory with 32 767 products  %5.1f MiB  (target < 80 MiB: %s)\n",
-                büyük.enÇokMiB, Sonuç(büyük.enÇokMiB < 80.0));
+    const double oran1 = OranOrtancası(çıplakAday, boşAday);
+    const double hedef1 = ekran ? 1.5 : 3.0;
+    if (ekran) {
+        std::printf("Ratio, median of the rounds' ratios\n");
+        std::printf("  empty database / bare window      %5.2f  (target <= %.1f: %s)\n", oran1,
+                    hedef1, Sonuç(oran1 <= hedef1));
+        std::printf("TABLO baslangic-x11 %.2f %.1f\n", oran1, hedef1);
+    } else {
+        const Özet büyük = Özetle(büyükAday);
+        Satır("Orvenda, 32 767 products in 300 groups", büyük);
+        std::printf("  first start of the day (with compaction): empty %.1f ms, %.1f MiB; "
+                    "32 767 products %.1f ms, %.1f MiB\n",
+                    boşİlk->ms, boşİlk->mib, büyükİlk->ms, büyükİlk->mib);
+        const double oran2 = OranOrtancası(boşAday, büyükAday);
+        std::printf("Ratios, medians of the rounds' ratios\n");
+        std::printf("  empty database / bare window      %5.2f  (target <= %.1f: %s)\n", oran1,
+                    hedef1, Sonuç(oran1 <= hedef1));
+        std::printf("  32 767 products / empty database  %5.2f  (target <= 1.3: %s)\n", oran2,
+                    Sonuç(oran2 <= 1.3));
+        std::printf("  peak memory with 32 767 products  %5.1f MiB  (target < 80 MiB: %s)\n",
+                    büyük.enÇokMiB, Sonuç(büyük.enÇokMiB < 80.0));
+        std::printf("TABLO baslangic-offscreen %.2f %.1f\nTABLO baslangic-buyuk %.2f 1.3\n", oran1,
+                    hedef1, oran2);
+    }
 
     std::error_code yoksay;
     fs::remove_all(kök, yoksay);

@@ -204,6 +204,10 @@ void Bağlantı::Bağlan(const std::string& dosya_, std::string_view parola,
         throw OdbcHatası(Durum::S08002, {});
     if (dosya_.empty())
         throw OdbcHatası(Durum::S08001, "Bağlantı dizesinde veritabanı dosyası (DBQ) belirtilmedi.");
+    // The file as opened, to tell later whether it is still the same one: the name is looked
+    // at before and after the opening, so that a file put in its place meanwhile is not taken
+    // for the one opened.
+    const DosyaKimliği önce = DosyaKimliğiAl(dosya_);
     AçmaSonucu sonuç;
     sqlite3* yeni = OrvendaDosyasınıAç(dosya_, parola, &sonuç);
     if (!yeni) {
@@ -215,15 +219,20 @@ void Bağlantı::Bağlan(const std::string& dosya_, std::string_view parola,
     try {
         katalog = Katalog::Oku(yeni);
     } catch (...) {
-        sqlite3_close_v2(yeni);
+        OrvendaDosyasınıKapat(yeni, dosya_);
         throw;
     }
-    // The file as opened, to tell later whether it is still the same one.
-    struct stat s {};
-    if (::stat(dosya_.c_str(), &s) == 0) {
-        dosyaAygıtı = static_cast<unsigned long long>(s.st_dev);
-        dosyaDüğümü = static_cast<unsigned long long>(s.st_ino);
+    if (!önce.var || !(DosyaKimliğiAl(dosya_) == önce)) {
+        OrvendaDosyasınıKapat(yeni, dosya_, &önce);
+        throw OdbcHatası(Durum::S08001, "\"" + dosya_ +
+                                            "\" açılırken yerine başka bir dosya kondu; yeniden "
+                                            "bağlanmayı deneyin.");
     }
+    dosyaAygıtı = önce.aygıt;
+    dosyaDüğümü = önce.düğüm;
+    günlükHazır = false;
+    // A file already in the write-ahead log: the opening has its log open.
+    günlükKimliği = ÖnYazmalıGünlükte(yeni) ? DosyaKimliğiAl(dosya_ + "-wal") : DosyaKimliği();
     db = yeni;
     dosya = dosya_;
     kilitBeklemeMs = kKilitBeklemeMs;
@@ -235,7 +244,17 @@ bool Bağlantı::İşlemAçık() const {
     return db && !sqlite3_get_autocommit(db);
 }
 
+void Bağlantı::GünlüğüHazırla() {
+    if (günlükHazır || İşlemAçık())
+        return;
+    const GünlükGeçişi geçiş = ÖnYazmalıGünlüğeGeç(db, dosya, kilitBeklemeMs);
+    günlükHazır = geçiş != GünlükGeçişi::Ertelendi;
+    if (geçiş == GünlükGeçişi::Geçti)
+        günlükKimliği = DosyaKimliğiAl(dosya + "-wal");
+}
+
 void Bağlantı::İşlemGerekirseBaşlat(bool değiştirir) {
+    GünlüğüHazırla();
     if (otomatikOnay || İşlemAçık())
         return;
     if (!değiştirir && yalıtım != SQL_TXN_SERIALIZABLE)
@@ -298,8 +317,13 @@ void Bağlantı::BağlantıyıKes() {
         d->durum = Deyim::Evre::Boş;
     }
     ÖnbelleğiBoşalt();
-    if (db)
-        sqlite3_close_v2(db);
+    if (db) {
+        DosyaKimliği açılan;
+        açılan.var = true;
+        açılan.aygıt = dosyaAygıtı;
+        açılan.düğüm = dosyaDüğümü;
+        OrvendaDosyasınıKapat(db, dosya, &açılan, &günlükKimliği);
+    }
     db = nullptr;
     katalog = Katalog();
 }

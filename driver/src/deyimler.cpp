@@ -178,7 +178,10 @@ SQLRETURN ÖznitelikVer(Deyim& d, SQLINTEGER öznitelik, SQLPOINTER değer, SQLI
             *static_cast<SQLUSMALLINT**>(değer) = d.satırDurumları;
         return SQL_SUCCESS;
     default:
-        throw OdbcHatası(Durum::SHY092, {});
+        // The driver manager asks for the four descriptors of every statement it allocates:
+        // the answer is recorded without a throw, which would cost more than the allocation.
+        d.tanılar.Ekle(Durum::SHY092, {});
+        return SQL_ERROR;
     }
     if (değer)
         *static_cast<SQLULEN*>(değer) = v;
@@ -231,31 +234,24 @@ bool Deyim::DurmalıMı() noexcept {
     return false;
 }
 
-OdbcHatası Deyim::AdımHatası(int rc) const {
-    if ((rc & 0xff) == SQLITE_INTERRUPT && durduran == Durduran::SüreAşımı)
-        return {Durum::SHYT00,
-                "Sorgu süresi (" + std::to_string(sorguSüresi) +
-                    " saniye) doldu; deyim durduruldu. Bağlantı kullanılmaya devam edebilir.",
-                rc};
-    if ((rc & 0xff) == SQLITE_INTERRUPT && durduran == Durduran::İptal)
-        return {Durum::SHY008, "Deyim iptal edildi (SQLCancel).", rc};
-    return SqliteHatası(bağlantı->db, rc, bağlantı->kilitBeklemeMs);
-}
-
-Çalışma::Çalışma(Deyim& d) noexcept : d_(d) {
-    d.durduran = Deyim::Durduran::Yok;
-    if (d.sorguSüresi > 0)
-        d.sonAn = std::chrono::steady_clock::now() +
-                  std::chrono::seconds(std::min<SQLULEN>(d.sorguSüresi, 86400));
-    d.bağlantı->çalışan = &d;
-    // A cancel that came while nothing ran is for no call.
-    d.iptalİstendi.store(false, std::memory_order_relaxed);
-    d.çalışıyor.store(true, std::memory_order_seq_cst);
-}
-
-Çalışma::~Çalışma() {
-    d_.çalışıyor.store(false, std::memory_order_release);
-    d_.bağlantı->çalışan = nullptr;
+OdbcHatası Deyim::AdımHatası(int rc, bool işlemVardı) const {
+    OdbcHatası h =
+        (rc & 0xff) == SQLITE_INTERRUPT && durduran == Durduran::SüreAşımı
+            ? OdbcHatası(Durum::SHYT00,
+                         "Sorgu süresi (" + std::to_string(sorguSüresi) +
+                             " saniye) doldu; deyim durduruldu. Bağlantı kullanılmaya devam "
+                             "edebilir.",
+                         rc)
+        : (rc & 0xff) == SQLITE_INTERRUPT && durduran == Durduran::İptal
+            ? OdbcHatası(Durum::SHY008, "Deyim iptal edildi (SQLCancel).", rc)
+            : SqliteHatası(bağlantı->db, rc, bağlantı->kilitBeklemeMs);
+    if (işlemVardı && !bağlantı->İşlemAçık()) {
+        if (h.ileti.empty())
+            h.ileti = Bilgisi(h.durum).metin;
+        h.ileti += " Açık işlem de bütünüyle geri alındı: işlemin bu deyimden önceki "
+                   "değişiklikleri de yazılmadı.";
+    }
+    return h;
 }
 
 namespace {
@@ -295,11 +291,12 @@ SQLRETURN Deyim::Çalıştır() {
     if (kümeler == 1) {
         sqlite3_clear_bindings(st);
         DeğerleriBağla(0);
+        const bool işlemVardı = !bağlantı->otomatikOnay && bağlantı->İşlemAçık();
         const int rc = sqlite3_step(st);
         if (işlenenKümeler)
             *işlenenKümeler = 1;
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            OdbcHatası h = AdımHatası(rc);
+            OdbcHatası h = AdımHatası(rc, işlemVardı);
             sqlite3_reset(st);
             if (kümeDurumları)
                 kümeDurumları[0] = SQL_PARAM_ERROR;
@@ -337,7 +334,7 @@ SQLRETURN Deyim::Çalıştır() {
             DeğerleriBağla(k);
             const int rc = sqlite3_step(st);
             if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-                throw AdımHatası(rc);
+                throw AdımHatası(rc, içte);
             toplam += sqlite3_changes(db);
             sqlite3_reset(st);
             if (kümeDurumları)
@@ -449,21 +446,36 @@ SQLRETURN SQL_API SQLRowCount(SQLHSTMT deyim, SQLLEN* sayı) {
 // Called from another thread while the statement runs, it asks the running call to stop (the
 // call then fails with HY008) and returns at once, without the handle's lock that the running
 // call holds. With nothing running it stops nothing, and closes the cursor as
-// SQLFreeStmt(SQL_CLOSE) does: the driver manager takes the statement as closed after it.
+// SQLFreeStmt(SQL_CLOSE) does: the driver manager takes the statement as closed after it. A
+// statement waiting for values given at execution time forgets those given so far: the next
+// execution asks for them all again.
 SQLRETURN SQL_API SQLCancel(SQLHSTMT deyim) {
     Deyim* d = Çöz<Deyim>(deyim);
     if (!d)
         return SQL_INVALID_HANDLE;
-    if (d->çalışıyor.load(std::memory_order_seq_cst)) {
-        d->iptalİstendi.store(true, std::memory_order_release);
-        return SQL_SUCCESS;
-    }
     try {
-        Kilit kilit(d->bağlantı->kilit, std::try_to_lock);
-        if (!kilit.owns_lock())
-            return SQL_SUCCESS; // another call of the connection is between two steps
+        // A call that holds the lock but has not reached the store yet (translating its
+        // statement, say) is waited for a little, so that its cancel is not lost; a call of
+        // another statement of the connection holds the lock too, and is not waited for long.
+        Kilit kilit(d->bağlantı->kilit, std::defer_lock);
+        for (int tur = 0;; ++tur) {
+            if (d->çalışıyor.load(std::memory_order_acquire)) {
+                d->iptalİstendi.store(true, std::memory_order_release);
+                return SQL_SUCCESS;
+            }
+            if (kilit.try_lock())
+                break;
+            if (tur == 50)
+                return SQL_SUCCESS;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         d->tanılar.Temizle();
         d->İmleciKapat();
+        if (d->veriBekleniyor) {
+            d->veriBekleniyor = false;
+            d->sonradanGelenler.clear();
+            d->sıradakiSonradan = 0;
+        }
         d->tanılar.sonDönüş = SQL_SUCCESS;
         return SQL_SUCCESS;
     } catch (...) {

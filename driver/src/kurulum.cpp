@@ -35,17 +35,36 @@ BOOL Sıkıştır(const std::string& değer, Öznitelikler& ö) {
                     "Programın devrettiği parola bulunamadı ya da daha önce kullanılmış.");
     std::string hata;
     AçmaDurumu durum = AçmaDurumu::Hata;
+    KopyaHatası kopya = KopyaHatası::Yok;
     const bool tamam =
-        SıkıştırılmışKopyaYaz(yollar[0], yollar[1], ö.parola.Görünüm(), &hata, &durum);
+        SıkıştırılmışKopyaYaz(yollar[0], yollar[1], ö.parola.Görünüm(), &hata, &durum, &kopya);
     ö.parola.Sil();
-    // A source that could not even be opened (missing, wrong password, locked) is told apart
-    // from a copy that failed on the way (a damaged source, a full disk).
+    if (tamam)
+        return kDoğru;
+    // The installer error's code tells the caller what failed:
+    //   ODBC_ERROR_INVALID_PATH            the source could not be opened (missing, not a
+    //                                      database of ours, wrong password, locked);
+    //   ODBC_ERROR_REQUEST_FAILED          the source is damaged (the store said so while
+    //                                      reading it, or its copy failed the check);
+    //   ODBC_ERROR_WRITING_SYSINFO_FAILED  the copy could not be written (a full disk,
+    //                                      permissions, input/output);
+    //   ODBC_ERROR_GENERAL_ERR             anything else.
     const bool açılamadı = durum == AçmaDurumu::DosyaYok || durum == AçmaDurumu::DosyaDeğil ||
                            durum == AçmaDurumu::OrvendaDeğil ||
                            durum == AçmaDurumu::ParolaYanlış || durum == AçmaDurumu::Kilitli;
-    if (!tamam)
-        return Hata(açılamadı ? ODBC_ERROR_INVALID_PATH : ODBC_ERROR_REQUEST_FAILED, hata);
-    return kDoğru;
+    if (açılamadı)
+        return Hata(ODBC_ERROR_INVALID_PATH, hata);
+    switch (kopya) {
+    case KopyaHatası::KaynakBozuk:
+        return Hata(ODBC_ERROR_REQUEST_FAILED, hata);
+    case KopyaHatası::YazılamadıDiskDolu:
+    case KopyaHatası::Yazılamadı:
+        return Hata(ODBC_ERROR_WRITING_SYSINFO_FAILED, hata);
+    case KopyaHatası::Yok:
+    case KopyaHatası::Diğer:
+        break;
+    }
+    return Hata(ODBC_ERROR_GENERAL_ERR, hata);
 }
 
 BOOL KaynakEkle(const char* sürücü, const Öznitelikler& ö) {

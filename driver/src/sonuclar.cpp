@@ -161,6 +161,20 @@ SQLRETURN Deyim::SatırıYerleştir(size_t sıra) {
     const SQLULEN kaydırma = satırKaydırma ? *satırKaydırma : 0;
     const size_t n = std::min(bağlar.size(), Sütunlar().size());
     SQLRETURN sonuç = SQL_SUCCESS;
+    if (sıra == 0 && kaydırma == 0) {
+        // The first row without an offset (every row of the program's reading): the
+        // addresses as bound.
+        for (size_t i = 0; i < n; ++i) {
+            const SütunBağı& b = bağlar[i];
+            if (!b.hedef && !b.gösterge)
+                continue;
+            if (VeriAl(static_cast<SQLUSMALLINT>(i + 1), b.tür, b.hedef, b.uzunluk, b.gösterge) ==
+                SQL_SUCCESS_WITH_INFO)
+                sonuç = SQL_SUCCESS_WITH_INFO;
+            okunanSütun = 0; // SQLGetData may still read a bound column from its start
+        }
+        return sonuç;
+    }
     for (size_t i = 0; i < n; ++i) {
         const SütunBağı& b = bağlar[i];
         if (!b.hedef && !b.gösterge)
@@ -196,9 +210,37 @@ SQLRETURN Deyim::KümeGetir(size_t boyut, SQLULEN* getirilen, SQLUSMALLINT* duru
     kümeBaşı = 0;
     if (getirilen)
         *getirilen = 0;
-    const bool odbc3 = !bağlantı->ortam->Odbc2();
-    const SQLUSMALLINT uyarılı = odbc3 ? SQL_ROW_SUCCESS_WITH_INFO : SQL_ROW_SUCCESS;
     Çalışma çalışma(*this);
+    if (boyut == 1) {
+        // One row (the program's reading): a value that cannot be put fails the call.
+        bool var = false;
+        try {
+            var = SıradakiSatır();
+        } catch (...) {
+            if (durduran != Durduran::Yok)
+                İmleciKapat(); // see below
+            throw;
+        }
+        if (!var) {
+            if (durumlar)
+                durumlar[0] = SQL_ROW_NOROW;
+            return SQL_NO_DATA;
+        }
+        kümeBaşı = ++okunanSatır;
+        satırVar = true;
+        if (getirilen)
+            *getirilen = 1;
+        if (!durumlar)
+            return SatırıYerleştir(0);
+        durumlar[0] = SQL_ROW_ERROR;
+        const SQLRETURN r = SatırıYerleştir(0);
+        durumlar[0] = r == SQL_SUCCESS             ? SQL_ROW_SUCCESS
+                      : bağlantı->ortam->Odbc2() ? SQL_ROW_SUCCESS
+                                                 : SQL_ROW_SUCCESS_WITH_INFO;
+        return r;
+    }
+    const SQLUSMALLINT uyarılı =
+        bağlantı->ortam->Odbc2() ? SQL_ROW_SUCCESS : SQL_ROW_SUCCESS_WITH_INFO;
     size_t gelen = 0;
     SQLRETURN sonuç = SQL_SUCCESS;
     auto kalanlarıBoşalt = [&] {
@@ -228,17 +270,6 @@ SQLRETURN Deyim::KümeGetir(size_t boyut, SQLULEN* getirilen, SQLUSMALLINT* duru
             kümeBaşı = okunanSatır + 1;
         ++okunanSatır;
         satırVar = true;
-        if (boyut == 1) {
-            // One row: a value that cannot be put fails the call.
-            if (getirilen)
-                *getirilen = 1;
-            if (durumlar)
-                durumlar[0] = SQL_ROW_ERROR;
-            sonuç = SatırıYerleştir(0);
-            if (durumlar)
-                durumlar[0] = sonuç == SQL_SUCCESS ? SQL_ROW_SUCCESS : uyarılı;
-            return sonuç;
-        }
         const size_t ilkKayıt = tanılar.Sayı();
         SQLUSMALLINT satırDurumu = SQL_ROW_SUCCESS;
         try {
@@ -257,11 +288,9 @@ SQLRETURN Deyim::KümeGetir(size_t boyut, SQLULEN* getirilen, SQLUSMALLINT* duru
             durumlar[gelen] = satırDurumu;
     }
     kalanlarıBoşalt();
-    if (gelen == 0)
-        return SQL_NO_DATA;
-    // SQLGetData reads the rowset's first row only when it is the only one.
-    satırVar = boyut == 1;
-    return sonuç;
+    // SQLGetData has no current row in a rowset of several rows.
+    satırVar = false;
+    return gelen == 0 ? SQL_NO_DATA : sonuç;
 }
 
 SQLRETURN Deyim::Getir() {

@@ -15,6 +15,7 @@
 #include "odbc_hatasi.h"
 #include "sayilar.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -150,8 +151,13 @@ struct Bağlantı : Tutamaç {
     // the first statement that changes data (under SQL_TXN_SERIALIZABLE: before the first
     // statement of any kind) and lasts until SQLEndTran.
     bool İşlemAçık() const;
-    // Called before a statement runs: begins the transaction it needs, if any.
+    // Called before a statement runs: moves the file to the write-ahead log the first time
+    // (GünlüğüHazırla), then begins the transaction the statement needs, if any.
     void İşlemGerekirseBaşlat(bool değiştirir);
+    // Before the first statement of a connection that may write the file, outside a
+    // transaction: the file goes to the write-ahead log, where a reader never blocks a writer.
+    // A connection that runs nothing leaves the file as it found it.
+    void GünlüğüHazırla();
     void İşlemiBitir(bool onayla);
     // How long the next statement waits for another connection's lock: its query timeout
     // (SQL_ATTR_QUERY_TIMEOUT, seconds), or the driver's usual wait when it has none.
@@ -180,6 +186,8 @@ struct Bağlantı : Tutamaç {
     bool otomatikOnay = true;
     int kilitBeklemeMs = kKilitBeklemeMs;
     unsigned long long dosyaAygıtı = 0, dosyaDüğümü = 0; // the opened file (st_dev, st_ino)
+    bool günlükHazır = false;   // the journal needs no more attention (GünlüğüHazırla)
+    DosyaKimliği günlükKimliği; // the write-ahead log this connection has open, if any
     SQLUINTEGER yalıtım = SQL_TXN_READ_COMMITTED;
     // How the wide diagnostic calls give this connection's messages. The driver manager
     // fetches every message with them, also for an application that speaks the ANSI interface
@@ -324,16 +332,32 @@ struct Deyim : Tutamaç {
     // True when the running call is to stop now (from the progress handler).
     bool DurmalıMı() noexcept;
     // The error for a step of the store that failed with `rc`: for a call stopped here, HY008
-    // (cancelled) or HYT00 (the query timeout), else what the store's code means.
-    OdbcHatası AdımHatası(int rc) const;
+    // (cancelled) or HYT00 (the query timeout), else what the store's code means. With
+    // `işlemVardı` (a transaction of the application was open before the step) the message
+    // also tells when the store took the whole transaction back (a stopped change does).
+    OdbcHatası AdımHatası(int rc, bool işlemVardı = false) const;
 };
 
 // Marks a call that runs the statement: the connection's progress handler looks at it while
 // the store works, SQLCancel knows it is running, the deadline of the query timeout starts.
+// Inline: it wraps every fetch.
 class Çalışma {
 public:
-    explicit Çalışma(Deyim& d) noexcept;
-    ~Çalışma();
+    explicit Çalışma(Deyim& d) noexcept : d_(d) {
+        d.durduran = Deyim::Durduran::Yok;
+        if (d.sorguSüresi > 0)
+            d.sonAn = std::chrono::steady_clock::now() +
+                      std::chrono::seconds(std::min<SQLULEN>(d.sorguSüresi, 86400));
+        d.bağlantı->çalışan = &d;
+        // A cancel that came while nothing ran is for no call.
+        if (d.iptalİstendi.load(std::memory_order_relaxed))
+            d.iptalİstendi.store(false, std::memory_order_relaxed);
+        d.çalışıyor.store(true, std::memory_order_release);
+    }
+    ~Çalışma() {
+        d_.çalışıyor.store(false, std::memory_order_release);
+        d_.bağlantı->çalışan = nullptr;
+    }
     Çalışma(const Çalışma&) = delete;
     Çalışma& operator=(const Çalışma&) = delete;
 

@@ -138,16 +138,26 @@ void Turlar(const HmacAnahtarı& h, std::uint8_t u[20], std::uint8_t t[20], int 
     BelleğiSil(blok, sizeof blok);
 }
 
-// Block `no` (1-based) of the output: T = U1 ^ U2 ^ ... ^ Utur.
+// Block `no` (1-based) of the output: T = U1 ^ U2 ^ ... ^ Utur. The salt of a file (16 bytes)
+// is built into the first message on the stack: no allocation, so that a block computed on a
+// thread of its own cannot fail for want of memory.
 void Blok(const HmacAnahtarı& h, const std::uint8_t* tuz, std::size_t tuzUzunluğu, int tur,
           std::uint32_t no, std::uint8_t t[20]) {
-    std::vector<std::uint8_t> ilk(tuz, tuz + tuzUzunluğu);
-    ilk.push_back(std::uint8_t(no >> 24));
-    ilk.push_back(std::uint8_t(no >> 16));
-    ilk.push_back(std::uint8_t(no >> 8));
-    ilk.push_back(std::uint8_t(no));
+    std::uint8_t yığında[64 + 4];
+    std::vector<std::uint8_t> uzun;
+    std::uint8_t* ilk = yığında;
+    if (tuzUzunluğu > 64) {
+        uzun.resize(tuzUzunluğu + 4);
+        ilk = uzun.data();
+    }
+    if (tuzUzunluğu)
+        std::memcpy(ilk, tuz, tuzUzunluğu);
+    ilk[tuzUzunluğu] = std::uint8_t(no >> 24);
+    ilk[tuzUzunluğu + 1] = std::uint8_t(no >> 16);
+    ilk[tuzUzunluğu + 2] = std::uint8_t(no >> 8);
+    ilk[tuzUzunluğu + 3] = std::uint8_t(no);
     std::uint8_t u[20];
-    Hmac(h, ilk.data(), ilk.size(), u);
+    Hmac(h, ilk, tuzUzunluğu + 4, u);
     std::memcpy(t, u, 20);
     Turlar(h, u, t, tur);
     BelleğiSil(u, sizeof u);
@@ -167,25 +177,37 @@ void Pbkdf2HmacSha1(std::string_view parola, const std::uint8_t* tuz, std::size_
     HmacAnahtarı h = HmacHazırla(parola);
     const std::size_t blokSayısı = (uzunluk + 19) / 20;
     std::vector<std::array<std::uint8_t, 20>> bloklar(blokSayısı);
+    // The first block runs here; the others on their own threads. A block whose thread cannot
+    // be started, or fails, is left to this thread. Every thread is joined however this ends.
+    std::vector<std::uint8_t> yapıldı(blokSayısı, 0); // one byte per block: no shared words
     std::vector<std::thread> işçiler;
-    // The first block runs here; the others on their own threads. A thread that cannot be
-    // started leaves its block to this thread.
-    std::vector<bool> yapıldı(blokSayısı, false);
+    işçiler.reserve(blokSayısı);
+    struct Katıl {
+        std::vector<std::thread>& işçiler;
+        ~Katıl() {
+            for (auto& işçi : işçiler)
+                if (işçi.joinable())
+                    işçi.join();
+        }
+    } katıl{işçiler};
     for (std::size_t i = 1; i < blokSayısı; ++i) {
         try {
             işçiler.emplace_back([&, i] {
-                Blok(h, tuz, tuzUzunluğu, tur, std::uint32_t(i + 1), bloklar[i].data());
+                try {
+                    Blok(h, tuz, tuzUzunluğu, tur, std::uint32_t(i + 1), bloklar[i].data());
+                    yapıldı[i] = 1;
+                } catch (...) {
+                }
             });
-            yapıldı[i] = true;
         } catch (...) {
         }
     }
     Blok(h, tuz, tuzUzunluğu, tur, 1, bloklar[0].data());
+    for (auto& işçi : işçiler)
+        işçi.join();
     for (std::size_t i = 1; i < blokSayısı; ++i)
         if (!yapıldı[i])
             Blok(h, tuz, tuzUzunluğu, tur, std::uint32_t(i + 1), bloklar[i].data());
-    for (auto& işçi : işçiler)
-        işçi.join();
     for (std::size_t i = 0; i < blokSayısı; ++i) {
         const std::size_t n = std::min<std::size_t>(20, uzunluk - 20 * i);
         std::memcpy(çıktı + 20 * i, bloklar[i].data(), n);

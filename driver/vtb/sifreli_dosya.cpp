@@ -91,16 +91,22 @@ bool TamsayıOku(sqlite3* db, const char* sql, long long* değer, int* sonKod) {
     return rc == SQLITE_OK;
 }
 
-bool DüzSqliteBaşlığı(const std::string& dosya) {
+// The first bytes of the file as the store itself reads them, through its own open file: no
+// descriptor of ours is opened and closed on the file, since closing one drops every lock this
+// process holds on it (with the write-ahead log, the lock that tells other processes that the
+// file is still in use here).
+bool BaşlığıOku(sqlite3* db, unsigned char* tampon, int boyut) {
+    sqlite3_file* dosya = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &dosya) != SQLITE_OK ||
+        !dosya || !dosya->pMethods)
+        return false;
+    return dosya->pMethods->xRead(dosya, tampon, boyut, 0) == SQLITE_OK;
+}
+
+bool DüzSqliteBaşlığı(const unsigned char (&başlık)[kTuzUzunluğu]) {
     static const char kBaşlık[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                      'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-    const int fd = ::open(dosya.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char tampon[16];
-    const ssize_t n = ::read(fd, tampon, sizeof tampon);
-    ::close(fd);
-    return n == 16 && std::memcmp(tampon, kBaşlık, 16) == 0;
+    return std::memcmp(başlık, kBaşlık, 16) == 0;
 }
 
 std::string Klasörü(const std::string& yol) {
@@ -193,12 +199,9 @@ void AnahtarAl(std::string_view parola, const std::uint8_t (&tuz)[kTuzUzunluğu]
     Pbkdf2HmacSha1(parola, tuz, kTuzUzunluğu, kAnahtarTüretmeTuru, anahtar, sizeof anahtar);
 }
 
-// SQLCipher's raw-key form of the key `parola` derives for `dosya`: "x'" and 64 hex digits
-// and "'". Empty when the file's salt cannot be read.
-std::string HamAnahtarMetni(const std::string& dosya, std::string_view parola) {
-    std::uint8_t tuz[kTuzUzunluğu];
-    if (!DosyaTuzunuOku(dosya, tuz))
-        return {};
+// SQLCipher's raw-key form of the key `parola` derives for the salt `tuz`: "x'" and 64 hex
+// digits and "'".
+std::string HamAnahtarMetni(const std::uint8_t (&tuz)[kTuzUzunluğu], std::string_view parola) {
     std::uint8_t anahtar[kAnahtarUzunluğu];
     AnahtarAl(parola, tuz, anahtar);
     static constexpr char kOnaltılık[] = "0123456789ABCDEF";
@@ -256,8 +259,8 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
         return nullptr;
     }
     // An empty file would silently become a new database; a size that is not a whole number
-    // of cipher pages, or a plain SQLite header, cannot be one of ours.
-    if (bilgi.st_size == 0 || bilgi.st_size % kŞifreSayfaBoyutu != 0 || DüzSqliteBaşlığı(dosya)) {
+    // of cipher pages cannot be one of ours.
+    if (bilgi.st_size == 0 || bilgi.st_size % kŞifreSayfaBoyutu != 0) {
         s.durum = AçmaDurumu::OrvendaDeğil;
         return nullptr;
     }
@@ -280,9 +283,14 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
     if (rc != SQLITE_OK)
         return başarısız(AçmaDurumu::Hata, SqliteNedeni(rc));
     sqlite3_extended_result_codes(db, 0);
-    // The cipher key is derived here from the file's salt (its first 16 bytes) and handed to
-    // SQLCipher raw, as x'...'; the passphrase is used only when the salt cannot be read.
-    std::string hamAnahtar = HamAnahtarMetni(dosya, parola);
+    // A plain SQLite header cannot be one of ours. The cipher key is derived here from the
+    // file's salt (its first 16 bytes) and handed to SQLCipher raw, as x'...'; the passphrase
+    // is used only when the salt cannot be read.
+    std::uint8_t tuz[kTuzUzunluğu];
+    const bool tuzOkundu = BaşlığıOku(db, tuz, static_cast<int>(sizeof tuz));
+    if (tuzOkundu && DüzSqliteBaşlığı(tuz))
+        return başarısız(AçmaDurumu::OrvendaDeğil, {});
+    std::string hamAnahtar = tuzOkundu ? HamAnahtarMetni(tuz, parola) : std::string();
     if (!hamAnahtar.empty()) {
         rc = sqlite3_key(db, hamAnahtar.data(), static_cast<int>(hamAnahtar.size()));
         BelleğiSil(hamAnahtar.data(), hamAnahtar.size());
@@ -312,14 +320,151 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
     if (kimlik != kOrvendaUygulamaKimliği || sürüm < 1 || sürüm > kOrvendaŞemaSürümü)
         return başarısız(AçmaDurumu::OrvendaDeğil, {});
 
-    // A rollback journal (never WAL) so that a closed file is complete on its own, and a full
-    // sync at every commit so that a crash keeps the file as before or after a statement.
-    if (!Çalıştır(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;", &hata))
+    // The journal stays as the file has it (ÖnYazmalıGünlüğeGeç moves a live database to the
+    // write-ahead log); a full sync at every commit, so that a crash keeps the file as before
+    // or after a statement and a committed transaction survives a power cut in either journal.
+    if (!Çalıştır(db, "PRAGMA synchronous = FULL;", &hata))
         return başarısız(AçmaDurumu::Hata, hata);
     if (!TürkçeSıralamayıKaydet(db, &hata))
         return başarısız(AçmaDurumu::Hata, hata);
     s.durum = AçmaDurumu::Açık;
     return db;
+}
+
+namespace {
+
+// The journal mode of schema main as the connection has it ("wal", "delete", ...).
+std::string GünlükKipi(sqlite3* db) {
+    std::string kip;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA main.journal_mode", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* m = sqlite3_column_text(st, 0);
+        kip = m ? reinterpret_cast<const char*>(m) : "";
+    }
+    sqlite3_finalize(st);
+    return kip;
+}
+
+// Sets the journal mode of main to `kip` and tells whether the file now has it. The switch
+// waits for no other connection: one that cannot get the file alone at once is simply not made.
+bool GünlükKipiniKoy(sqlite3* db, const char* kip, int beklemeMs) {
+    // `kip` in lower case, as the pragma answers.
+    sqlite3_busy_timeout(db, 0);
+    const std::string sql = std::string("PRAGMA main.journal_mode = ") + kip;
+    std::string sonuç;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* m = sqlite3_column_text(st, 0);
+        sonuç = m ? reinterpret_cast<const char*>(m) : "";
+    }
+    sqlite3_finalize(st);
+    sqlite3_busy_timeout(db, beklemeMs);
+    return sonuç == kip;
+}
+
+bool AynıDosya(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Gives `dosya` back the modification time `zaman` when it is still the file `önce` named: a
+// change of journal mode changes no data, and the daily backup counts a day by the time the
+// data last changed.
+void DeğişmeZamanınıGeriKoy(const std::string& dosya, const struct stat& önce) {
+    struct stat şimdi {};
+    if (::stat(dosya.c_str(), &şimdi) != 0 || !AynıDosya(önce, şimdi))
+        return;
+    const timespec zamanlar[2] = {{0, UTIME_OMIT}, önce.st_mtim};
+    ::utimensat(AT_FDCWD, dosya.c_str(), zamanlar, 0);
+}
+
+} // namespace
+
+bool ÖnYazmalıGünlükte(sqlite3* db) {
+    return GünlükKipi(db) == "wal";
+}
+
+GünlükGeçişi ÖnYazmalıGünlüğeGeç(sqlite3* db, const std::string& dosya, int beklemeMs) {
+    const std::string kip = GünlükKipi(db);
+    if (kip == "wal")
+        return GünlükGeçişi::Geçti;
+    // The log and its index are files beside the database: an opener that may not write the
+    // file or its folder reads it in the journal it has.
+    if (sqlite3_db_readonly(db, "main") != 0 || ::access(dosya.c_str(), R_OK | W_OK) != 0 ||
+        ::access(Klasörü(dosya).c_str(), W_OK | X_OK) != 0)
+        return GünlükGeçişi::Olmaz;
+    struct stat önce {};
+    if (::stat(dosya.c_str(), &önce) != 0)
+        return GünlükGeçişi::Olmaz;
+    // A connection set to read only (PRAGMA query_only) still moves the journal: the switch
+    // writes no data.
+    long long salt = 0;
+    TamsayıOku(db, "PRAGMA query_only", &salt, nullptr);
+    if (salt)
+        sqlite3_exec(db, "PRAGMA query_only = 0", nullptr, nullptr, nullptr);
+    const bool geçti = GünlükKipiniKoy(db, "wal", beklemeMs);
+    if (salt)
+        sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    if (!geçti)
+        return GünlükGeçişi::Ertelendi;
+    // A first read opens the log beside the file, so that it is there from now on.
+    long long sürüm = 0;
+    TamsayıOku(db, "PRAGMA main.schema_version", &sürüm, nullptr);
+    // The switch leaves the new header in the log; written into the file at once, it is not
+    // taken later for a change of data. Only the switch's own frames are there unless another
+    // connection committed meanwhile, whose change then keeps its time.
+    int günlükte = -1, aktarılan = -1;
+    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &günlükte,
+                                  &aktarılan) == SQLITE_OK &&
+        günlükte == aktarılan && günlükte <= 1)
+        DeğişmeZamanınıGeriKoy(dosya, önce);
+    return GünlükGeçişi::Geçti;
+}
+
+DosyaKimliği DosyaKimliğiAl(const std::string& yol) {
+    DosyaKimliği k;
+    struct stat bilgi {};
+    if (::stat(yol.c_str(), &bilgi) == 0) {
+        k.var = true;
+        k.aygıt = static_cast<unsigned long long>(bilgi.st_dev);
+        k.düğüm = static_cast<unsigned long long>(bilgi.st_ino);
+    }
+    return k;
+}
+
+void OrvendaDosyasınıKapat(sqlite3* db, const std::string& dosya, const DosyaKimliği* açılan,
+                           const DosyaKimliği* günlük) {
+    if (!db)
+        return;
+    if (ÖnYazmalıGünlükte(db)) {
+        const DosyaKimliği şimdi = DosyaKimliğiAl(dosya);
+        const bool yerinde = şimdi.var && (!açılan || *açılan == şimdi);
+        if (!yerinde) {
+            // The file was replaced or removed while this connection had it open. The close
+            // writes the log into the file as opened; a log and index now beside the name
+            // that are not this connection's own are another file's, and are kept.
+            const DosyaKimliği yandaki = DosyaKimliğiAl(dosya + "-wal");
+            if (!günlük || !günlük->var || !(yandaki == *günlük)) {
+                int kalsın = 1;
+                sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &kalsın);
+            }
+        } else {
+            // The last connection writes the log into the file and goes back to the rollback
+            // journal, so that a closed database is one file that any opener reads, also one
+            // that may only read it. With other connections open the log stays to the last.
+            sqlite3_busy_timeout(db, 0);
+            int günlükte = -1, aktarılan = -1;
+            const bool aktarıldı = sqlite3_wal_checkpoint_v2(db, "main",
+                                                             SQLITE_CHECKPOINT_TRUNCATE,
+                                                             &günlükte, &aktarılan) == SQLITE_OK;
+            struct stat aktarımdanSonra {};
+            const bool zamanVar = ::stat(dosya.c_str(), &aktarımdanSonra) == 0;
+            if (aktarıldı && GünlükKipiniKoy(db, "delete", 0) && zamanVar)
+                DeğişmeZamanınıGeriKoy(dosya, aktarımdanSonra);
+        }
+    }
+    sqlite3_close_v2(db);
 }
 
 std::string AçmaHatasıMetni(const std::string& dosya, const AçmaSonucu& sonuç) {
@@ -379,7 +524,8 @@ void GeçiciDosyayıSil(const std::string& geçici) {
     if (geçici.empty())
         return;
     ::unlink(geçici.c_str());
-    ::unlink((geçici + "-journal").c_str());
+    for (const char* ek : {"-journal", "-wal", "-shm"})
+        ::unlink((geçici + ek).c_str());
 }
 
 bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hedef,
@@ -407,11 +553,37 @@ bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hed
 
 bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
                            std::string_view parola, std::string* hata,
-                           AçmaDurumu* kaynakDurumu) {
+                           AçmaDurumu* kaynakDurumu, KopyaHatası* kopyaHatası) {
+    KopyaHatası tür = KopyaHatası::Diğer;
+    if (kopyaHatası)
+        *kopyaHatası = KopyaHatası::Yok;
     auto hataVer = [&](std::string metin) {
         if (hata)
             *hata = std::move(metin);
+        if (kopyaHatası)
+            *kopyaHatası = tür;
         return false;
+    };
+    // What a failing call of the store says about the copy.
+    auto türü = [](int kod) {
+        switch (kod & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return KopyaHatası::KaynakBozuk;
+        case SQLITE_FULL:
+            return KopyaHatası::YazılamadıDiskDolu;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return KopyaHatası::Yazılamadı;
+        default:
+            return KopyaHatası::Diğer;
+        }
+    };
+    auto sistemTürü = [](int hata) {
+        return hata == ENOSPC || hata == EDQUOT ? KopyaHatası::YazılamadıDiskDolu
+                                                : KopyaHatası::Yazılamadı;
     };
     struct stat bilgi {};
     if (::lstat(hedef.c_str(), &bilgi) == 0)
@@ -424,10 +596,17 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
     if (!db)
         return hataVer(AçmaHatasıMetni(kaynak, sonuç));
 
+    // A source in the write-ahead log (open elsewhere, or left so by a kill) is read through
+    // its log, which holds every committed transaction; what the log can give to the file now
+    // goes there first, and the last connection's close writes in the rest.
+    if (ÖnYazmalıGünlükte(db))
+        sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+
     std::string neden;
     const std::string geçici = GeçiciDosyaAyır(hedef, &neden);
     if (geçici.empty()) {
-        sqlite3_close_v2(db);
+        tür = sistemTürü(errno);
+        OrvendaDosyasınıKapat(db, kaynak);
         return hataVer(neden);
     }
     KesmeNoktası("sikistirma-gecici");
@@ -438,6 +617,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
     if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS kopya KEY ?2", -1, &ekle, nullptr) !=
         SQLITE_OK) {
         tamam = false;
+        tür = türü(sqlite3_errcode(db));
         neden = SqliteNedeni(sqlite3_errcode(db));
     } else {
         sqlite3_bind_text(ekle, 1, geçici.c_str(), -1, SQLITE_TRANSIENT);
@@ -445,6 +625,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
         const int rc = sqlite3_step(ekle);
         if (rc != SQLITE_DONE) {
             tamam = false;
+            tür = türü(rc);
             neden = SqliteNedeni(rc);
         }
     }
@@ -468,6 +649,8 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
                              "PRAGMA kopya.user_version = " +
                              std::to_string(kOrvendaŞemaSürümü) + ";",
                          &neden);
+    if (bağlı && !tamam)
+        tür = türü(sqlite3_extended_errcode(db));
 #ifdef ORVENDA_HATA_ENJEKSIYONU
     sqlite3_progress_handler(db, 0, nullptr, nullptr);
 #endif
@@ -478,18 +661,24 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
                 SQLITE_OK &&
             sqlite3_step(denetim) == SQLITE_ROW &&
             std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(denetim, 0)), "ok") == 0;
-        if (!tamam)
+        if (!tamam) {
+            tür = KopyaHatası::KaynakBozuk;
             neden = "kopya bütünlük denetiminden geçmedi; kaynak veritabanı bozuk olabilir";
+        }
         sqlite3_finalize(denetim);
     }
     if (bağlı && !Çalıştır(db, "DETACH DATABASE kopya", tamam ? &neden : nullptr))
         tamam = false;
-    sqlite3_close_v2(db);
+    OrvendaDosyasınıKapat(db, kaynak);
     if (!tamam) {
         GeçiciDosyayıSil(geçici);
         return hataVer("\"" + hedef + "\" sıkıştırılmış kopyası yazılamadı: " + neden + ".");
     }
-    return GeçiciDosyayıYerineKoy(geçici, hedef, hata);
+    if (GeçiciDosyayıYerineKoy(geçici, hedef, hata))
+        return true;
+    if (kopyaHatası)
+        *kopyaHatası = KopyaHatası::Yazılamadı;
+    return false;
 }
 
 std::string SqliteNedeni(int kod) {

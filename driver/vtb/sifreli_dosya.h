@@ -48,6 +48,40 @@ void AnahtarıBırak(const std::uint8_t (&tuz)[kTuzUzunluğu], std::string_view 
 // (the driver serialises every call on a connection itself).
 sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola, AçmaSonucu* sonuç);
 
+// The write-ahead log, in which readers never block a writer nor a writer its readers. A live
+// database is moved to it (the driver does so before a connection's first statement): a write,
+// made only when the opener may write the file and its folder and no other connection has the
+// file in the rollback journal at that moment; false when the file stays in its journal. The
+// file keeps its modification time (no data changes). `beklemeMs` is the lock wait the
+// connection goes on with.
+enum class GünlükGeçişi {
+    Geçti,      // the file is in the write-ahead log
+    Olmaz,      // this opener may not write the file or its folder: it stays as it is
+    Ertelendi,  // another connection held the file (or this one a statement): try later
+};
+GünlükGeçişi ÖnYazmalıGünlüğeGeç(sqlite3* db, const std::string& dosya, int beklemeMs);
+bool ÖnYazmalıGünlükte(sqlite3* db);
+
+// Which file a name stood for (device and inode), to tell later whether it still does.
+struct DosyaKimliği {
+    bool var = false;
+    unsigned long long aygıt = 0, düğüm = 0;
+    bool operator==(const DosyaKimliği&) const = default;
+};
+DosyaKimliği DosyaKimliğiAl(const std::string& yol);
+
+// Closes a connection of OrvendaDosyasınıAç. The last connection of a file in the write-ahead
+// log writes the log into the file and puts it back into the rollback journal, so that a
+// database no connection has open is one self-contained file (a kill leaves the log, which the
+// next opener recovers). `açılan` is the file as opened and `günlük` its log as this
+// connection has it open: when the name now holds another file (a restore put one in its
+// place), a log beside the name that is not this connection's own belongs to that other file
+// and is left alone; this connection's own is removed with it, so that it is never replayed
+// into the file now under the name.
+void OrvendaDosyasınıKapat(sqlite3* db, const std::string& dosya,
+                           const DosyaKimliği* açılan = nullptr,
+                           const DosyaKimliği* günlük = nullptr);
+
 // The cipher settings for schema `şema` ("main" or an attached name), right after keying and
 // before the first read.
 bool ŞifreAyarlarınıUygula(sqlite3* db, const char* şema, std::string* hata);
@@ -55,11 +89,20 @@ bool ŞifreAyarlarınıUygula(sqlite3* db, const char* şema, std::string* hata)
 // Writes a compacted copy of the Orvenda database `kaynak` to `hedef`, keyed with the same
 // password and the same cipher settings. The copy is built under a temporary name in the
 // destination's folder, flushed to disk and renamed; `hedef` must not exist yet. On failure
-// nothing is left at `hedef` and `kaynak` is untouched; `hata` says why in Turkish, and
-// `kaynakDurumu` (when given) how the opening of `kaynak` went.
+// nothing is left at `hedef` and `kaynak` is untouched; `hata` says why in Turkish,
+// `kaynakDurumu` (when given) how the opening of `kaynak` went, and `kopyaHatası` (when given)
+// what stopped a copy once `kaynak` was open.
+enum class KopyaHatası {
+    Yok,
+    KaynakBozuk, // the store found `kaynak` damaged while reading it, or the copy failed its check
+    YazılamadıDiskDolu, // no room for the copy
+    Yazılamadı,  // the copy could not be written otherwise (permissions, input/output)
+    Diğer,       // anything else (memory, an existing `hedef`)
+};
 bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
                            std::string_view parola, std::string* hata,
-                           AçmaDurumu* kaynakDurumu = nullptr);
+                           AçmaDurumu* kaynakDurumu = nullptr,
+                           KopyaHatası* kopyaHatası = nullptr);
 
 // --- Building a new file safely ----------------------------------------------------------
 // A temporary file reserved beside `hedef` (same folder, hidden name). Empty on failure.

@@ -491,7 +491,7 @@ bool DoğrudanSqlÇalıştır(const std::string& dosya, std::string_view parola,
         tamam = Çalıştır(db, sql.c_str(), hata);
         tamam = Çalıştır(db, tamam ? "COMMIT;" : "ROLLBACK;", tamam ? hata : nullptr) && tamam;
     }
-    sqlite3_close_v2(db);
+    OrvendaDosyasınıKapat(db, dosya);
     return tamam;
 }
 
@@ -511,7 +511,7 @@ bool DoğrudanSqlDeğeri(const std::string& dosya, std::string_view parola, cons
     if (!tamam && hata)
         *hata = sqlite3_errmsg(db);
     sqlite3_finalize(st);
-    sqlite3_close_v2(db);
+    OrvendaDosyasınıKapat(db, dosya);
     return tamam;
 }
 
@@ -532,7 +532,7 @@ bool BütünlükDenetle(const std::string& dosya, std::string_view parola, std::
         rapor = sqlite3_errmsg(db);
     }
     sqlite3_finalize(st);
-    sqlite3_close_v2(db);
+    OrvendaDosyasınıKapat(db, dosya);
     if (sonuç)
         *sonuç = rapor;
     return rapor == "ok";

@@ -4,11 +4,16 @@
 
 #include "program_bilgisi.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QUrl>
 
 namespace {
@@ -58,6 +63,60 @@ qint16 Tuşlar(Qt::KeyboardModifiers tuşlar) {
     return sonuç;
 }
 
+// What a screen reader sees of a link: a control of the link role named by its caption, whose
+// default action (press) opens the address. Its label is part of it, not a child of its own.
+class BağlantıArayüzü final : public QAccessibleWidget {
+public:
+    explicit BağlantıArayüzü(WebEtiketi* bağlantı)
+        : QAccessibleWidget(bağlantı, QAccessible::Link) {}
+
+    QString text(QAccessible::Text tür) const override {
+        const QString metin = QAccessibleWidget::text(tür);
+        if (!metin.isEmpty())
+            return metin;
+        if (tür == QAccessible::Name)
+            return Bağlantı()->Caption();
+        if (tür == QAccessible::Value)
+            return Bağlantı()->Url();
+        return {};
+    }
+    QAccessible::State state() const override {
+        QAccessible::State durum = QAccessibleWidget::state();
+        durum.linked = true;
+        return durum;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& eylem) override {
+        if (eylem == pressAction())
+            Bağlantı()->Aç();
+        else
+            QAccessibleWidget::doAction(eylem);
+    }
+    QStringList keyBindingsForAction(const QString& eylem) const override {
+        if (eylem == pressAction())
+            return {QStringLiteral("Return"), QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(eylem);
+    }
+
+private:
+    WebEtiketi* Bağlantı() const { return static_cast<WebEtiketi*>(widget()); }
+};
+
+// The control has no meta-object of its own: it is known by its C++ type.
+QAccessibleInterface* BağlantıFabrikası(const QString& sınıf, QObject* nesne) {
+    if (sınıf != QLatin1String("QWidget"))
+        return nullptr;
+    auto* bağlantı = dynamic_cast<WebEtiketi*>(nesne);
+    return bağlantı ? new BağlantıArayüzü(bağlantı) : nullptr;
+}
+
 } // namespace
 
 WebEtiketi::WebEtiketi(QWidget* üst)
@@ -67,6 +126,14 @@ WebEtiketi::WebEtiketi(QWidget* üst)
     // The margin around the label is the control's own surface, not its container's: a move
     // over it is nobody's event, as over the label it is only this control's.
     setAttribute(Qt::WA_NoMousePropagation);
+    // Reached by Tab (a click opens the link, it does not take the focus).
+    setFocusPolicy(Qt::TabFocus);
+    // Installed after the application's own, so asked first.
+    static const bool arayüzKuruldu = [] {
+        QAccessible::installFactory(&BağlantıFabrikası);
+        return true;
+    }();
+    Q_UNUSED(arayüzKuruldu);
 
     Etiket = new QLabel(VarsayılanCaption(), this);
     Etiket->setObjectName(QStringLiteral("Etiket"));
@@ -283,6 +350,44 @@ bool WebEtiketi::eventFilter(QObject* nesne, QEvent* olay) {
     default:
         return QWidget::eventFilter(nesne, olay);
     }
+}
+
+void WebEtiketi::keyPressEvent(QKeyEvent* olay) {
+    const bool açar = olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter ||
+                      olay->key() == Qt::Key_Space;
+    if (!açar || (olay->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(olay);
+        return;
+    }
+    // Taken here, so that Enter never reaches the dialog's default button as well.
+    olay->accept();
+    if (!olay->isAutoRepeat())
+        Aç();
+}
+
+// The focus is shown by the style's focus frame in the margin around the text; the text keeps
+// its colours and underline, which the hover feedback owns.
+void WebEtiketi::paintEvent(QPaintEvent* olay) {
+    QWidget::paintEvent(olay);
+    if (!hasFocus())
+        return;
+    QStylePainter boya(this);
+    QStyleOptionFocusRect seçenek;
+    seçenek.initFrom(this);
+    seçenek.rect = Etiket->geometry().adjusted(-KenarPayı, -KenarPayı, KenarPayı, KenarPayı) &
+                   rect();
+    seçenek.backgroundColor = palette().color(QPalette::Window);
+    boya.drawPrimitive(QStyle::PE_FrameFocusRect, seçenek);
+}
+
+void WebEtiketi::focusInEvent(QFocusEvent* olay) {
+    QWidget::focusInEvent(olay);
+    update();
+}
+
+void WebEtiketi::focusOutEvent(QFocusEvent* olay) {
+    QWidget::focusOutEvent(olay);
+    update();
 }
 
 void WebEtiketi::Aç() const {

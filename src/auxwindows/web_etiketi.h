@@ -1,4 +1,5 @@
-// WebEtiketi: one line of text shown as a link. A click opens its address with the desktop's
+// WebEtiketi: one line of text shown as a link. A click (or Enter or Space once Tab has given
+// it the focus, shown by a focus frame around the text) opens its address with the desktop's
 // default handler (a web page in the browser, a "mailto:" address in the mail program); it
 // carries the colours and the flag its container uses for hover feedback, and the container
 // does that feedback itself from the MouseMove event:
@@ -69,14 +70,21 @@ public:
 
     QLabel* Etiket;
 
+    // Opens the address: what a click does, and Enter or Space while the link has the focus
+    // (Tab reaches it), and a screen reader's press (it names the control as a link).
+    void Aç() const;
+
 protected:
     void resizeEvent(QResizeEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
+    void focusInEvent(QFocusEvent* olay) override;
+    void focusOutEvent(QFocusEvent* olay) override;
 
 private:
     void Boyutlandır();
     void Değişti(const QString& ad);
-    void Aç() const;
 
     QColor aktifRenk_;
     QColor pasifRenk_;

@@ -292,6 +292,28 @@ void ArtıklarıSil(const QString& veritabanı) {
     }
 }
 
+// While a connection has the database open in the write-ahead log, the log and its index lie
+// beside it, and committed transactions may still be in the log alone; a kill leaves them so
+// until the next opener writes the log into the file. The file is replaced only without them:
+// what the log holds would otherwise be lost, or replayed into the file put in its place.
+bool GünlükYanında(const QString& veritabanı) {
+    for (const char* ek : {"-wal", "-shm"}) {
+        struct stat bilgi {};
+        if (::lstat(Yerel(veritabanı + QLatin1StringView(ek)).constData(), &bilgi) == 0)
+            return true;
+    }
+    return false;
+}
+
+// When the data last changed: the file's time, or its log's when a kill left a later one.
+QDateTime SonDeğişme(const QString& veritabanı) {
+    const QDateTime dosya = QFileInfo(veritabanı).lastModified();
+    const QFileInfo günlük(veritabanı + QStringLiteral("-wal"));
+    if (günlük.exists() && günlük.size() > 0 && günlük.lastModified() > dosya)
+        return günlük.lastModified();
+    return dosya;
+}
+
 // The day only, the way the daily rule compares days.
 QDate Günü(const QDate& tarih) {
     return TariheÇevir(
@@ -319,11 +341,19 @@ void UyarıyıGöster(const QString& tür, const QString& metin) {
     Ortam::AyarYaz(QStringLiteral("Yedek"), tür, Ortam::Bugün().toString(Qt::ISODate));
 }
 
-// Why the compaction failed, in the driver's own (Turkish) words, and whether the source could
-// not even be opened (wrong password, locked, missing): the connection reports those itself.
+// Why the compaction failed, in the driver's own (Turkish) words, and what failed: the driver
+// could not be reached at all (its library missing or not registered: the driver manager
+// answered instead), the source could not even be opened (wrong password, locked, missing: the
+// connection reports those itself), the source is damaged, or the copy could not be written.
+// The driver tells these apart by the installer error's code; the file is called damaged only
+// when it says so.
 struct SıkıştırmaHatası {
     QString neden;
+    DWORD kod = 0;
+    bool sürücüden = false; // the driver itself reported the failure
     bool kaynakAçılamadı = false;
+    bool kaynakBozuk = false;
+    bool yazılamadı = false;
 };
 
 SıkıştırmaHatası KurulumHatası() {
@@ -331,14 +361,33 @@ SıkıştırmaHatası KurulumHatası() {
     DWORD kod = 0;
     char ileti[SQL_MAX_MESSAGE_LENGTH] = {};
     WORD uzunluk = 0;
-    if (SQLInstallerError(1, &kod, ileti, WORD(sizeof ileti), &uzunluk) == SQL_SUCCESS ||
-        uzunluk > 0) {
+    const RETCODE rc = SQLInstallerError(1, &kod, ileti, WORD(sizeof ileti), &uzunluk);
+    if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || uzunluk > 0) {
         QString metin = QString::fromUtf8(ileti, qsizetype(strnlen(ileti, sizeof ileti)));
+        const QString sürücününki = QStringLiteral("[" ORVENDA_DRIVER_NAME "]");
+        sonuç.kod = kod;
+        sonuç.sürücüden = metin.startsWith(sürücününki);
         const qsizetype kapanış = metin.startsWith(u'[') ? metin.indexOf(u']') : -1;
-        sonuç.neden = metin.mid(kapanış + 1);
-        sonuç.kaynakAçılamadı = kod == ODBC_ERROR_INVALID_PATH;
+        sonuç.neden = sonuç.sürücüden ? metin.mid(kapanış + 1) : metin;
+        sonuç.kaynakAçılamadı = sonuç.sürücüden && kod == ODBC_ERROR_INVALID_PATH;
+        sonuç.kaynakBozuk = sonuç.sürücüden && kod == ODBC_ERROR_REQUEST_FAILED;
+        sonuç.yazılamadı = sonuç.sürücüden && kod == ODBC_ERROR_WRITING_SYSINFO_FAILED;
     }
     return sonuç;
+}
+
+// The library the driver manager loads for the installer call, as the driver's registration
+// names it.
+QString SürücüKitaplığı() {
+    const QByteArray sürücü = SürücüAdı.toUtf8();
+    char yol[4096] = {};
+    for (const char* anahtar : {"Setup", "Driver"}) {
+        if (SQLGetPrivateProfileString(sürücü.constData(), anahtar, "", yol, int(sizeof yol),
+                                       "odbcinst.ini") > 0 &&
+            yol[0] != '\0')
+            return QString::fromLocal8Bit(yol);
+    }
+    return SürücüAdı;
 }
 
 // Where the last good backup is and of when, or that there is none yet.
@@ -349,24 +398,44 @@ QString YedekCümlesi(const QString& yedek) {
                            GünMetni(QFileInfo(yedek).lastModified()));
 }
 
-// Tells the user, once a day, that the daily backup could not be made: for want of room in the
-// backup folder, or because the database may be damaged. The last good backup is kept.
+// Tells the user that the daily backup could not be made, and why: the driver could not be
+// loaded (every start, since the program cannot go on without it), or once a day: no room in
+// the backup folder, the database damaged (only when the driver found it so), the copy not
+// written, or another failure. The last good backup is kept in every case.
 void SıkıştırmaHatasınıBildir(const QString& veritabanı, const QString& yedekKlasörü,
                                const SıkıştırmaHatası& hata) {
     const QString yedek = yedekKlasörü + QStringLiteral("Orvenda.ydk");
+    const QString ayrıntı = hata.neden.isEmpty() ? Dizgi(190) : hata.neden;
+    if (!hata.sürücüden) {
+        MesajKutusunuOrtala();
+        MesajKutusu(Dizgi(3310).arg(QDir::toNativeSeparators(SürücüKitaplığı()), ayrıntı),
+                    MesajSimgesi::Kritik);
+        return;
+    }
+    if (hata.kaynakAçılamadı)
+        return;
     const qint64 gereken = QFileInfo(veritabanı).size();
     const qint64 boş = BoşYer(yedekKlasörü);
-    if (boş >= 0 && boş < gereken) {
+    if (!hata.kaynakBozuk && boş >= 0 && boş < gereken) {
         UyarıyıGöster(QStringLiteral("DiskDoluUyarisi"),
                       Dizgi(2620).arg(QDir::toNativeSeparators(yedekKlasörü), Boyut(gereken),
                                       Boyut(boş), YedekCümlesi(yedek)));
         return;
     }
-    if (hata.kaynakAçılamadı)
+    if (hata.kaynakBozuk) {
+        UyarıyıGöster(QStringLiteral("BozukVeritabaniUyarisi"),
+                      Dizgi(2600).arg(QDir::toNativeSeparators(veritabanı), YedekCümlesi(yedek),
+                                      ayrıntı));
         return;
-    UyarıyıGöster(QStringLiteral("BozukVeritabaniUyarisi"),
-                  Dizgi(2600).arg(QDir::toNativeSeparators(veritabanı), YedekCümlesi(yedek),
-                                  hata.neden.isEmpty() ? Dizgi(190) : hata.neden));
+    }
+    if (hata.yazılamadı) {
+        UyarıyıGöster(QStringLiteral("YedekYazilamadiUyarisi"),
+                      Dizgi(3320).arg(QDir::toNativeSeparators(yedekKlasörü), YedekCümlesi(yedek),
+                                      ayrıntı));
+        return;
+    }
+    UyarıyıGöster(QStringLiteral("YedekAlinamadiUyarisi"),
+                  Dizgi(3330).arg(YedekCümlesi(yedek), ayrıntı));
 }
 
 // No integrity check runs at every start: on 32 767 products and 200 000 movements (37,5 MiB)
@@ -454,13 +523,17 @@ QString DosyalarıHazırla() {
 
     bool sıkıştırılacak = true;
     if (DosyaVarMı(yedek)) {
-        const QDate dosyanınGünü = Günü(QFileInfo(veritabanı).lastModified().date());
+        const QDate dosyanınGünü = Günü(SonDeğişme(veritabanı).date());
         sıkıştırılacak = Günü(Ortam::Bugün()) > dosyanınGünü;
     }
     SonuçKodu = 0;
     if (sıkıştırılacak)
         SonuçKodu = Sıkıştır(veritabanı, yedekKlasörü);
-    if (SonuçKodu == 1) {
+    // The compaction read the database through its log and, as its last connection, wrote the
+    // log into it. A log still beside it belongs to a connection open elsewhere (another
+    // program reading the file): the compacted copy is then not put over the database, which
+    // goes on as it is (the backup is made; the next start compacts again).
+    if (SonuçKodu == 1 && !GünlükYanında(veritabanı)) {
         try {
             GüvenliKopyala(yedek, veritabanı);
         } catch (const YerYok& yer) {

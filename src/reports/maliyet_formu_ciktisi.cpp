@@ -135,8 +135,8 @@ void MaliyetFormunuYazdır(Yazıcı& yazıcı, const MaliyetFormuBilgisi& bilgi,
         const double etiketSonu = t.Konum(2) + yazıcı.MetinGenişliği(fiyatı);
         const double değerSonu = t.Konum(3) + yazıcı.MetinGenişliği(tutarı);
         const double değerBaşı = değerSonu - yazıcı.MetinGenişliği(s.hizalama);
-        gerek = std::max(gerek, etiketSonu + yazıcı.MetinGenişliği(QStringLiteral(" ")) -
-                                    değerBaşı);
+        gerek =
+            std::max(gerek, etiketSonu + yazıcı.MetinGenişliği(QStringLiteral(" ")) - değerBaşı);
         solPay = std::min(solPay, etiketSonu - yazıcı.MetinGenişliği(s.etiket));
         sağPay = std::min(sağPay, W - (değerBaşı + yazıcı.MetinGenişliği(s.değer)));
     }

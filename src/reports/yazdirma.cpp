@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int YazıcıYokDizgisi = 337;
@@ -32,6 +33,10 @@ constexpr double AdPayı = 20;
 // A table too wide for the 11-point font is printed smaller, in these steps down to this.
 constexpr double PuntoAdımı = 0.5;
 constexpr double EnKüçükPunto = 6;
+// The Latin letters, Turkish ones included (Basic Latin to Latin Extended-B), whose widest one
+// bounds the width of a text made of them.
+constexpr char16_t İlkLatinHarf = 0x20;
+constexpr char16_t LatinHarflerSonu = 0x250;
 
 qint16 KısaTamSayı(double değer) {
     // Rounds to nearest, halves to even (the default rounding mode); out of range is an
@@ -89,10 +94,10 @@ void SayfaDüzeni::DevamBaşlığı() {
     yazıcı.YeniSayfa();
     yazıcı.YAyarla(5);
     yazıcı.XAyarla(10);
-    const QString sayfa =
-        Dizgi(SayfaDizgisi) + u' ' + QString::number(yazıcı.SayfaNumarası());
+    const QString sayfa = Dizgi(SayfaDizgisi) + u' ' + QString::number(yazıcı.SayfaNumarası());
     const double sayfaX = SayfaGenişliği - (yazıcı.MetinGenişliği(sayfa) + 10);
-    yazıcı.Yaz(Kısalt(yazıcı, RaporBaşlığı, sayfaX - yazıcı.MetinGenişliği(QStringLiteral(" ")) - 10));
+    yazıcı.Yaz(
+        Kısalt(yazıcı, RaporBaşlığı, sayfaX - yazıcı.MetinGenişliği(QStringLiteral(" ")) - 10));
     yazıcı.XAyarla(sayfaX);
     yazıcı.SatırıBitir(sayfa);
     yazıcı.Çizgi(10, 10, SayfaGenişliği - 10, 10);
@@ -153,11 +158,13 @@ TabloDüzeni::TabloDüzeni(SayfaDüzeni& düzen, QList<TabloSütunu> sütunlar,
     const double punto = y.Punto();
     const bool kalın = y.Kalın(), altıÇizili = y.AltıÇizili();
     // The 11-point font, and a smaller one only where the numbers and headings, with a few
-    // characters of every name, cannot stand side by side in it.
+    // characters of every name and unit, cannot stand side by side in it. Units stay whole
+    // where they can.
+    constexpr double Bütün = std::numeric_limits<double>::infinity();
     bool sığdı = false;
-    for (punto_ = MetinPuntosu; !sığdı && punto_ >= EnKüçükPunto - Pay; punto_ -= PuntoAdımı) {
+    for (punto_ = MetinPuntosu; punto_ >= EnKüçükPunto - Pay; punto_ -= PuntoAdımı) {
         Ölç(satırlar);
-        sığdı = Yerleştir(AdPayı, false);
+        sığdı = Yerleştir(AdPayı, Bütün, false) || Yerleştir(AdPayı, AdPayı, false);
         if (sığdı)
             break;
     }
@@ -165,8 +172,9 @@ TabloDüzeni::TabloDüzeni(SayfaDüzeni& düzen, QList<TabloSütunu> sütunlar,
         punto_ = EnKüçükPunto;
         Ölç(satırlar);
         // Names and units give up their floor, then the headings of names do.
-        if (!Yerleştir(AdPayı, false) && !Yerleştir(üçNokta_ + boşluk_, false))
-            Yerleştir(üçNokta_ + boşluk_, true);
+        const double enAz = üçNokta_ + boşluk_;
+        if (!Yerleştir(AdPayı, AdPayı, false) && !Yerleştir(enAz, enAz, false))
+            Yerleştir(enAz, enAz, true);
     }
     y.YazıTipiAyarla(punto, kalın, altıÇizili);
 }
@@ -184,6 +192,13 @@ void TabloDüzeni::Ölç(const QList<QStringList>& satırlar) {
     üçNokta_ = y.MetinGenişliği(Dizgi(ÜçNoktaDizgisi));
     for (const TabloSütunu& s : sütunlar_)
         düzBaşlık_.append(y.MetinGenişliği(s.başlık));
+    // Measuring the letters pays only for long lists; a short one measures every name.
+    harfSınırı_ = 0; // unknown
+    if (satırlar.size() > LatinHarflerSonu - İlkLatinHarf) {
+        harfSınırı_ = 0;
+        for (char16_t c = İlkLatinHarf; c < LatinHarflerSonu; ++c)
+            harfSınırı_ = std::max(harfSınırı_, y.MetinGenişliği(QString(QChar(c))));
+    }
     enGeniş_.fill(0, n);
     miktarlar_.clear();
     miktarlar_.resize(n);
@@ -212,7 +227,7 @@ void TabloDüzeni::Ölç(const QList<QStringList>& satırlar) {
     }
 }
 
-bool TabloDüzeni::Yerleştir(double taban, bool başlıklarKısalır) {
+bool TabloDüzeni::Yerleştir(double taban, double birimTabanı, bool başlıklarKısalır) {
     const qsizetype n = sütunlar_.size();
     const double W = d_.SayfaGenişliği;
     QList<double> k(n), sol(n), sağ(n);
@@ -238,7 +253,7 @@ bool TabloDüzeni::Yerleştir(double taban, bool başlıklarKısalır) {
             break;
         case Sütunİçeriği::Miktar:
             for (const auto& [sayı, birim] : miktarlar_[i])
-                gerek = std::max(gerek, sayı + std::min(birim, taban));
+                gerek = std::max(gerek, sayı + std::min(birim, birimTabanı));
             break;
         }
         sol[i] = 0;
@@ -306,6 +321,15 @@ QList<SayfaDüzeni::SütunBaşlığı> TabloDüzeni::Başlıklar() const {
 }
 
 QString TabloDüzeni::Sığdır(int sütun, const QString& metin) const {
+    if (sütunlar_[sütun].içerik == Sütunİçeriği::Sayı)
+        return metin;
+    // A short text of Latin letters fits without being measured: none of them is wider than
+    // harfSınırı_.
+    if (harfSınırı_ > 0 && static_cast<double>(metin.size()) * harfSınırı_ <= odalar_[sütun] &&
+        std::all_of(metin.begin(), metin.end(), [](QChar c) {
+            return c.unicode() >= İlkLatinHarf && c.unicode() < LatinHarflerSonu;
+        }))
+        return metin;
     switch (sütunlar_[sütun].içerik) {
     case Sütunİçeriği::Sayı:
         return metin;

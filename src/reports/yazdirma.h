@@ -73,27 +73,28 @@ enum class Sütunİçeriği {
 
 // One column of a printout's table.
 struct TabloSütunu {
-    qint16 konum;        // where its heading starts
+    qint16 konum; // where its heading starts
     QString başlık;
     Sütunİçeriği içerik;
-    bool sağaHizalı;     // its values end where the heading ends (measured in their font)
-    int hücre;           // which cell of a row it prints
+    bool sağaHizalı; // its values end where the heading ends (measured in their font)
+    int hücre;       // which cell of a row it prints
 };
 
 // The columns of a printout's table fitted to the page, from the headings (bold) and every
 // row's cells (regular), all in the 11-point font. Where every text fits, every column stands
 // at its position and nothing is shortened: no two texts come closer than a space and none
 // leaves the printable width. Otherwise a column moves, as little as it can, to make room
-// for the texts that are never cut (numbers, headings, a few characters of each name and
-// unit); a last column of names also moves left into free room so that its names show
-// whole; and each name is then shortened to the room its column has. Where the numbers and
-// headings, with a few characters of every name and unit, cannot stand side by side in 11
-// points, the whole table (headings and rows) is printed in the largest size from 10.5 points
-// down to 6 in which they can; at 6 points the names, the units and then the headings of name
-// columns give up their room down to "…".
+// for the texts that are never cut (numbers, headings, units where they can stay whole, a few
+// characters of every name); a last column of names also moves left into free room so that
+// its names show whole; and each name is then shortened to the room its column has. Where
+// the numbers and headings, with a few characters of every name and unit, cannot stand side
+// by side in 11 points, the whole table (headings and rows) is printed in the largest size
+// from 10.5 points down to 6 in which they can; at 6 points the names, the units and then the
+// headings of name columns give up their room down to "…".
 class TabloDüzeni {
 public:
-    TabloDüzeni(SayfaDüzeni& düzen, QList<TabloSütunu> sütunlar, const QList<QStringList>& satırlar);
+    TabloDüzeni(SayfaDüzeni& düzen, QList<TabloSütunu> sütunlar,
+                const QList<QStringList>& satırlar);
 
     // The headings at their places and the table's font size, for SayfaDüzeni::BaşlıkBloğu.
     QList<SayfaDüzeni::SütunBaşlığı> Başlıklar() const;
@@ -107,7 +108,9 @@ public:
 
 private:
     void Ölç(const QList<QStringList>& satırlar);
-    bool Yerleştir(double taban, bool başlıklarKısalır);
+    // Places the columns with `taban` mm kept for every name and `birimTabanı` for every unit;
+    // false when they do not fit side by side (they are then placed from the left edge).
+    bool Yerleştir(double taban, double birimTabanı, bool başlıklarKısalır);
     QString Sığdır(int sütun, const QString& metin) const;
 
     SayfaDüzeni& d_;
@@ -117,12 +120,13 @@ private:
     QList<QString> başlıklar_; // the headings as printed
     // Measured once: widths of the headings (bold, regular) and what the cells need.
     QList<double> kalınBaşlık_, düzBaşlık_;
-    QList<double> enGeniş_;    // the widest cell, whole
+    QList<double> enGeniş_; // the widest cell, whole
     // A quantity column's cells: the width of the number with its space, and of the unit.
     QList<QList<std::pair<double, double>>> miktarlar_;
-    double punto_ = 11;        // the table's font size
-    double boşluk_ = 0;        // one space of the rows' font
-    double üçNokta_ = 0;       // "…" of the rows' font
+    double punto_ = 11;     // the table's font size
+    double boşluk_ = 0;     // one space of the rows' font
+    double üçNokta_ = 0;    // "…" of the rows' font
+    double harfSınırı_ = 0; // the widest Latin letter of the rows' font
 };
 
 // Runs one printout from a print button: without a printer (YazıcıVar false) only the

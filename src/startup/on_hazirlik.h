@@ -5,7 +5,8 @@
 // waits for it); the driver is loaded after it (two loads would wait for each other).
 //  - The font configuration is read (the first text drawn would otherwise wait for it).
 //  - Our driver and the libraries under it (SQLCipher, OpenSSL, ICU) are loaded and set up
-//    their first-use state; the driver manager later finds them loaded.
+//    their first-use state; the driver manager later finds them loaded. The driver is the file
+//    the driver manager's odbcinst.ini names, so that both load the same one.
 //  - The database's key is derived for the password of kurulum.ini and the file's present
 //    salt, its two blocks on two threads; the first connection waits for it and hands it to
 //    the driver (AnahtarıBekle), so that the driver does not derive it again (it derives it
@@ -22,7 +23,9 @@
 class ÖnHazırlık {
 public:
     // `klasör`: the program's folder with its final slash (kurulum.ini, Orvenda.vtb,
-    // lib/libOrvendaOdbc.so). Nothing about the database is prepared when it holds no driver.
+    // lib/libOrvendaOdbc.so, odbcinst.ini). The driver loaded is the one the odbcinst.ini of
+    // ODBCSYSINI (else of `klasör`) names, else lib/libOrvendaOdbc.so. Nothing about the
+    // database is prepared when the folder is empty or that driver is missing.
     explicit ÖnHazırlık(const std::string& klasör);
     ~ÖnHazırlık(); // waits for all of it and wipes the key
     ÖnHazırlık(const ÖnHazırlık&) = delete;
@@ -55,6 +58,7 @@ private:
 std::string ProgramınKlasörüYolu();
 
 // The launcher: starts ÖnHazırlık, loads the program library `kitaplık` (relative to the
-// executable's folder) and runs its entry. The exit code; 1 with a line on stderr when the
-// library cannot be loaded.
+// executable's folder) and runs its entry. The exit code; 1 when the library cannot be loaded,
+// with a line on stderr and, in a graphical session, the reason shown by the first of the
+// desktop's message tools found on PATH (zenity, kdialog, notify-send, xmessage).
 int BaşlatıcıyıÇalıştır(int argc, char** argv, const char* kitaplık);

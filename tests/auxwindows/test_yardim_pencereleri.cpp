@@ -8,8 +8,10 @@
 #include "ortam.h"
 #include "web_etiketi.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -118,6 +120,10 @@ private Q_SLOTS:
     void etkinlesinceOdakPanele();
     void tamamVeEsc_data();
     void tamamVeEsc();
+    void klavyeyleBaglantilar_data();
+    void klavyeyleBaglantilar();
+    void ekranOkuyucuBaglantiyiTanir_data();
+    void ekranOkuyucuBaglantiyiTanir();
 
 private:
     QTemporaryDir klasör_;
@@ -442,6 +448,104 @@ void YardimPencereleriTesti::tamamVeEsc() {
     QVERIFY(!f->isVisible());
     QVERIFY2((orta - sahip.frameGeometry().center()).manhattanLength() <= 40,
              qPrintable(QStringLiteral("%1,%2").arg(orta.x()).arg(orta.y())));
+}
+
+void YardimPencereleriTesti::klavyeyleBaglantilar_data() {
+    QTest::addColumn<Pencere>("tür");
+    QTest::addColumn<QStringList>("bağlantılar");
+    QTest::addColumn<QStringList>("adresler");
+    QTest::newRow("about") << Pencere::Hakkında << QStringList{"WebEtiketi"} << QStringList{Site};
+    QTest::newRow("feedback") << Pencere::HataBildirme
+                              << QStringList{"WebEtiketi(0)", "WebEtiketi(1)"}
+                              << QStringList{MesajSayfası, Posta};
+}
+
+// Tab reaches every link; Enter, the keypad's Enter and Space open it, and the window stays
+// open (Enter never presses Tamam as well). The focus is seen around the link, whose colours
+// and underline stay those of the hover feedback.
+void YardimPencereleriTesti::klavyeyleBaglantilar() {
+    QFETCH(Pencere, tür);
+    QFETCH(QStringList, bağlantılar);
+    QFETCH(QStringList, adresler);
+    AdresKaydedici kaydedici;
+    auto f = Yap(tür);
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), f->Altlık);
+
+    QStringList ulaşılan;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* odak = QApplication::focusWidget();
+        if (odak == f->Altlık)
+            break;
+        if (auto* bağlantı = dynamic_cast<WebEtiketi*>(odak))
+            ulaşılan << bağlantı->objectName();
+    }
+    QCOMPARE(ulaşılan, bağlantılar);
+
+    for (qsizetype i = 0; i < bağlantılar.size(); ++i) {
+        WebEtiketi* bağlantı = Bağlantı(*f, bağlantılar[i]);
+        QVERIFY(bağlantı);
+        const QString görünüş = Görünüş(*f);
+        const QImage odaksız = bağlantı->grab().toImage();
+        bağlantı->setFocus(Qt::TabFocusReason);
+        QVERIFY(bağlantı->hasFocus());
+        QCOMPARE(Görünüş(*f), görünüş);
+        QVERIFY2(bağlantı->grab().toImage() != odaksız, "the focus is not seen");
+        kaydedici.açılanlar.clear();
+        QTest::keyClick(bağlantı, Qt::Key_Return);
+        QTest::keyClick(bağlantı, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(bağlantı, Qt::Key_Space);
+        QCOMPARE(kaydedici.açılanlar, QStringList(3, adresler[i]));
+        QVERIFY(f->isVisible());
+        // A held key opens it once.
+        QTest::keyPress(bağlantı, Qt::Key_Space);
+        QKeyEvent tekrar(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                         true);
+        QApplication::sendEvent(bağlantı, &tekrar);
+        QTest::keyRelease(bağlantı, Qt::Key_Space);
+        QCOMPARE(kaydedici.açılanlar.size(), 4);
+    }
+    // A click on a link opens it without moving the focus.
+    f->Altlık->setFocus(Qt::OtherFocusReason);
+    Tıkla(*f, bağlantılar.constFirst());
+    QCOMPARE(QApplication::focusWidget(), f->Altlık);
+}
+
+void YardimPencereleriTesti::ekranOkuyucuBaglantiyiTanir_data() {
+    klavyeyleBaglantilar_data();
+}
+
+// A screen reader finds each link as a link named by its caption, focusable, and its press
+// action opens the address.
+void YardimPencereleriTesti::ekranOkuyucuBaglantiyiTanir() {
+    QFETCH(Pencere, tür);
+    QFETCH(QStringList, bağlantılar);
+    QFETCH(QStringList, adresler);
+    AdresKaydedici kaydedici;
+    auto f = Yap(tür);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    for (qsizetype i = 0; i < bağlantılar.size(); ++i) {
+        WebEtiketi* bağlantı = Bağlantı(*f, bağlantılar[i]);
+        QAccessibleInterface* arayüz = QAccessible::queryAccessibleInterface(bağlantı);
+        QVERIFY(arayüz);
+        QCOMPARE(arayüz->role(), QAccessible::Link);
+        QCOMPARE(arayüz->text(QAccessible::Name), bağlantı->Caption());
+        QVERIFY(arayüz->state().focusable);
+        QCOMPARE(arayüz->childCount(), 0);
+        QAccessibleActionInterface* eylemler = arayüz->actionInterface();
+        QVERIFY(eylemler);
+        QVERIFY(eylemler->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        kaydedici.açılanlar.clear();
+        eylemler->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(kaydedici.açılanlar, QStringList{adresler[i]});
+        // Its panel holds it as a child a screen reader can walk to.
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(f->Altlık);
+        QVERIFY(panel->indexOfChild(arayüz) >= 0);
+    }
 }
 
 QTEST_MAIN(YardimPencereleriTesti)

@@ -12,7 +12,9 @@
 #include "test_mesajlar.h"
 #include "test_veritabani.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -138,6 +140,7 @@ private Q_SLOTS:
     void malzemeCikar();
     void bosKatalog_data();
     void bosKatalog();
+    void miktarYapistirmaVeEkranOkuyucu();
 
 private:
     void Aç();
@@ -816,6 +819,35 @@ void MalzemeListesiOlusturFormuTesti::bosKatalog() {
         QCOMPARE(int(SeçiliDüğümSırası), -1);
     }
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A paste or a screen reader writing into the quantity box meets the rule the keys meet: a
+// point is never taken for grouping (2.5 is no 25), and a minus, letters or an exponent never
+// stay, so that no negative or unreadable quantity can reach the list.
+void MalzemeListesiOlusturFormuTesti::miktarYapistirmaVeEkranOkuyucu() {
+    DepoyuKur({"Adet"});
+    QVERIFY(OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
+        QLineEdit* kutu = f->MalzemeMiktarıKutusu;
+        const std::pair<const char*, const char*> yapıştırmalar[] = {
+            {"2.5", "2"}, {"1.5", "1"}, {"12,5abc", "12,5"}, {"1,2,3", "1,2"}};
+        for (const auto& [yapıştırılan, kalan] : yapıştırmalar) {
+            Tıkla(kutu);
+            QCoreApplication::processEvents(); // the box selects its text once the click is done
+            kutu->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(yapıştırılan));
+            QTest::keyClick(kutu, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(kutu->text(), QString::fromUtf8(kalan));
+        }
+        Tıkla(f->MalzemeBulKutusu);
+        QAccessibleInterface* arayüz = QAccessible::queryAccessibleInterface(kutu);
+        QVERIFY(arayüz);
+        const std::pair<const char*, const char*> yazılanlar[] = {
+            {"-5", ""}, {"12abc", "12"}, {"1e5", "1"}, {"3,25", "3,25"}};
+        for (const auto& [yazılan, kalan] : yazılanlar) {
+            arayüz->setText(QAccessible::Value, QString::fromUtf8(yazılan));
+            QCOMPARE(kutu->text(), QString::fromUtf8(kalan));
+        }
+    }));
 }
 
 int main(int argc, char** argv) {

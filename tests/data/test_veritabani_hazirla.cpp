@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void bozukVeritabani();
     void yedekKlasoruOlusturulamaz();
     void surucuKaydi();
+    void surucuYuklenemez();
+    void surucuYokkenBaslar();
 
 private:
     // Runs start-up as the program does; a connection it made is closed again.
@@ -308,6 +311,61 @@ void TestVeritabaniHazirla::surucuKaydi() {
     qputenv("ODBCSYSINI", önceki);
     QVERIFY(hazır);
     QCOMPARE(bulunan, QFile::encodeName(QDir(program).absolutePath()));
+}
+
+// The driver's library is missing on a day the backup is due: the first message says that the
+// driver could not be loaded and names its library, never that the database may be damaged
+// (which could have the user copy an older backup over good data); the connection then reports
+// the driver manager's refusal and the program ends. Neither file is touched. The driver
+// manager reads its registration once per process, so the start runs in a process of its own.
+void TestVeritabaniHazirla::surucuYuklenemez() {
+    QProcess süreç;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("ORVENDA_SURUCU_YOK"), QStringLiteral("1"));
+    süreç.setProcessEnvironment(ortam);
+    süreç.setProcessChannelMode(QProcess::MergedChannels);
+    süreç.start(QCoreApplication::applicationFilePath(), {QStringLiteral("surucuYokkenBaslar")});
+    QVERIFY(süreç.waitForFinished(120000));
+    const QByteArray çıktı = süreç.readAll();
+    QVERIFY2(süreç.exitStatus() == QProcess::NormalExit && süreç.exitCode() == 0,
+             çıktı.constData());
+    QVERIFY2(çıktı.contains("PASS   : TestVeritabaniHazirla::surucuYokkenBaslar()"),
+             çıktı.constData());
+}
+
+void TestVeritabaniHazirla::surucuYokkenBaslar() {
+    if (!qEnvironmentVariableIsSet("ORVENDA_SURUCU_YOK"))
+        QSKIP("started by surucuYuklenemez in a process of its own");
+    const QString kayıt = kök_->filePath("sürücü kaydı");
+    QVERIFY(QDir().mkpath(kayıt));
+    const QString kitaplık = kök_->filePath("Program Dosyası/lib/libOrvendaOdbc.so");
+    {
+        QFile ini(kayıt + "/odbcinst.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[" ORVENDA_DRIVER_NAME "]\nDriver=" + QFile::encodeName(kitaplık) +
+                  "\nSetup=" + QFile::encodeName(kitaplık) + "\n");
+    }
+    qputenv("ODBCSYSINI", QFile::encodeName(kayıt));
+    İşaretliOluştur(Veritabanı(), "Sağlam");
+    DeğişmeAyarla(Veritabanı(), GünÖnce(1));
+    İşaretliOluştur(Yedek(), "Dünkü yedek");
+    DeğişmeAyarla(Yedek(), GünÖnce(2));
+    const QByteArray veritabanı = İçerik(Veritabanı());
+    const QByteArray yedek = İçerik(Yedek());
+
+    TestMesajları mesajlar;
+    QVERIFY_THROWS_EXCEPTION(Ortam::ProgramSonlandı, VeritabanınıHazırla());
+    QVERIFY(mesajlar.sayı() >= 1);
+    const Mesaj ilk = mesajlar.mesajlar().front();
+    QVERIFY2(ilk.metin.startsWith(Dizgi(3310).section(u'"', 0, 0)), qPrintable(ilk.metin));
+    QVERIFY2(ilk.metin.contains(kitaplık), qPrintable(ilk.metin));
+    QCOMPARE(ilk.simge, MesajSimgesi::Kritik);
+    const QString bozuk = Dizgi(2600).section(u'(', 0, 0);
+    for (const Mesaj& m : mesajlar.mesajlar())
+        QVERIFY2(!m.metin.contains(bozuk) && !m.metin.contains("bozulmuş"), qPrintable(m.metin));
+    QCOMPARE(İçerik(Veritabanı()), veritabanı);
+    QCOMPARE(İçerik(Yedek()), yedek);
+    QCOMPARE(DeğişkenModülü::BağlantıTutamacı, SQLHDBC(SQL_NULL_HDBC));
 }
 
 QTEST_MAIN(TestVeritabaniHazirla)

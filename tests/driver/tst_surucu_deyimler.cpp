@@ -84,6 +84,7 @@ private Q_SLOTS:
     void bosDeger();
     void uzunDegerKesilir();
     void sayimTakmaAdi();
+    void bilinmeyenDeyimOzniteligi();
     void satirSayisi();
     void sutunTurleri();
 };
@@ -750,6 +751,23 @@ void SurucuDeyimTesti::sayimTakmaAdi() {
     QCOMPARE(Birleştir(oturum_->Sorgu(
                  QStringLiteral("SELECT Count(UrunAdi) AS KayitSayisi FROM UrunTablosu"))),
              QStringLiteral("0"));
+}
+
+// An attribute the driver does not keep (as the driver manager asks for the descriptors of
+// every statement it allocates): HY092, and the statement stays usable.
+void SurucuDeyimTesti::bilinmeyenDeyimOzniteligi() {
+    Tohumla(QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('a', 1), ('b', 2);"));
+    QVERIFY(Başarılı(QStringLiteral("SELECT MalzemeAdi FROM MalzemeTablosu")));
+    QVERIFY(oturum3_->Çalıştır(QStringLiteral("SELECT MalzemeAdi FROM MalzemeTablosu")) ==
+            SQL_SUCCESS);
+    SQLULEN değer = 0;
+    SQLINTEGER uzunluk = 0;
+    QCOMPARE(SQLGetStmtAttr(oturum3_->deyim, 4321, &değer, sizeof değer, &uzunluk), SQL_ERROR);
+    const QList<OdbcKaydı> kayıtlar = oturum3_->DeyimKayıtları();
+    QCOMPARE(kayıtlar.size(), 1);
+    QCOMPARE(kayıtlar.front().durum, QStringLiteral("HY092"));
+    QCOMPARE(Birleştir(oturum3_->Satırlar()), QStringLiteral("a\nb"));
+    QCOMPARE(Birleştir(oturum_->Satırlar()), QStringLiteral("a\nb"));
 }
 
 void SurucuDeyimTesti::satirSayisi() {

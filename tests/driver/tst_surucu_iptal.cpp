@@ -24,13 +24,16 @@ constexpr int kSatır = 300000;
 // compared with 400 names under the Turkish collation, none of which it holds. With `ilkVar`
 // the first row of the table matches, so that the execution ends at once and the long work
 // comes in the next fetch.
-QByteArray UzunSorgu(bool ilkVar) {
-    QByteArray s = "SELECT UrunAdi FROM UrunMalzemeTablosu WHERE ";
-    s += ilkVar ? "UrunAdi = 'Ürün 1'" : "UrunAdi = 'yok'";
+QByteArray UzunKoşul(bool ilkVar) {
+    QByteArray s = ilkVar ? "UrunAdi = 'Ürün 1'" : "UrunAdi = 'yok'";
     for (int i = 1; i < 400; ++i)
         s += (i % 2 ? " OR KullanilanMalzemeAdi = 'yok " : " OR UrunAdi = 'yok ") +
              QByteArray::number(i) + "'";
     return s;
+}
+
+QByteArray UzunSorgu(bool ilkVar) {
+    return "SELECT UrunAdi FROM UrunMalzemeTablosu WHERE " + UzunKoşul(ilkVar);
 }
 
 SQLRETURN Çalıştır(SQLHSTMT st, const QByteArray& sql) {
@@ -89,6 +92,8 @@ private Q_SLOTS:
     void iptalCalistirmayiDurdurur();
     void bostaIptalSonrakiniDurdurmaz();
     void durdurulanDeyimIslemiBozmaz();
+    void durdurulanYazmaIslemiSoyler();
+    void iptalSonradanGelenleriUnutur();
 };
 
 void SurucuIptalTesti::initTestCase() {
@@ -224,6 +229,69 @@ void SurucuIptalTesti::durdurulanDeyimIslemiBozmaz() {
     TestVeritabanı::DoğrudanÇalıştır(dosya_, kParola,
                                      QStringLiteral("DELETE FROM MalzemeTablosu WHERE MalzemeAdi = "
                                                     "'Somun'"));
+}
+
+// A stopped change inside a manual-commit transaction: the store takes back the whole
+// transaction, and the message says so; nothing of it is committed afterwards.
+void SurucuIptalTesti::durdurulanYazmaIslemiSoyler() {
+    o_->Bırak();
+    SQLSetConnectAttr(o_->bağlantı, SQL_ATTR_AUTOCOMMIT,
+                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+    SQLHSTMT st = YeniDeyim();
+    QCOMPARE(Çalıştır(st, "INSERT INTO MalzemeTablosu VALUES ('Pul', 4)"), SQL_SUCCESS);
+    SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(1), 0);
+    QCOMPARE(Çalıştır(st, "UPDATE UrunMalzemeTablosu SET KullanilanMalzemeFiyati = '1' WHERE " +
+                              UzunKoşul(false)),
+             SQL_ERROR);
+    const QString k = İlkDurum(st);
+    QVERIFY2(k.startsWith(QStringLiteral("HYT00")) && k.contains(QStringLiteral("geri alındı")),
+             qPrintable(k));
+    QCOMPARE(SQLEndTran(SQL_HANDLE_DBC, o_->bağlantı, SQL_COMMIT), SQL_SUCCESS);
+    SQLSetConnectAttr(o_->bağlantı, SQL_ATTR_AUTOCOMMIT,
+                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    o_->Bırak();
+    QCOMPARE(TestVeritabanı::DoğrudanDeğer(
+                 dosya_, kParola,
+                 QStringLiteral("SELECT count(*) FROM MalzemeTablosu WHERE MalzemeAdi = 'Pul'")),
+             QStringLiteral("0"));
+    // With autocommit on only the stopped statement is undone, and nothing is said of a
+    // transaction.
+    st = YeniDeyim();
+    SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(1), 0);
+    QCOMPARE(Çalıştır(st, "UPDATE UrunMalzemeTablosu SET KullanilanMalzemeFiyati = '1' WHERE " +
+                              UzunKoşul(false)),
+             SQL_ERROR);
+    QVERIFY2(!İlkDurum(st).contains(QStringLiteral("geri alındı")), qPrintable(İlkDurum(st)));
+}
+
+// A cancel while values are being given at execution time ends that sequence: the next
+// execution asks for every value again and stores only what it was given then.
+void SurucuIptalTesti::iptalSonradanGelenleriUnutur() {
+    SQLHSTMT st = YeniDeyim();
+    char sql[] = "INSERT INTO MalzemeTablosu VALUES (?, 9)";
+    QCOMPARE(SQLPrepare(st, reinterpret_cast<SQLCHAR*>(sql), SQL_NTS), SQL_SUCCESS);
+    SQLLEN sonra = SQL_DATA_AT_EXEC;
+    int işaret = 1;
+    SQLBindParameter(st, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 255, 0, &işaret, 0, &sonra);
+    SQLPOINTER hangisi = nullptr;
+    QCOMPARE(SQLExecute(st), SQL_NEED_DATA);
+    QCOMPARE(SQLParamData(st, &hangisi), SQL_NEED_DATA);
+    char eski[] = "Yarım";
+    QCOMPARE(SQLPutData(st, eski, SQL_NTS), SQL_SUCCESS);
+    QCOMPARE(SQLCancel(st), SQL_SUCCESS);
+    QCOMPARE(SQLExecute(st), SQL_NEED_DATA);
+    QCOMPARE(SQLParamData(st, &hangisi), SQL_NEED_DATA);
+    char yeni[] = "Rondela";
+    QCOMPARE(SQLPutData(st, yeni, SQL_NTS), SQL_SUCCESS);
+    QCOMPARE(SQLParamData(st, &hangisi), SQL_SUCCESS);
+    o_->Bırak();
+    QCOMPARE(TestVeritabanı::DoğrudanDeğer(
+                 dosya_, kParola,
+                 QStringLiteral("SELECT group_concat(MalzemeAdi) FROM MalzemeTablosu WHERE "
+                                "MalzemeFiyati = 9")),
+             QStringLiteral("Rondela"));
+    TestVeritabanı::DoğrudanÇalıştır(
+        dosya_, kParola, QStringLiteral("DELETE FROM MalzemeTablosu WHERE MalzemeFiyati = 9"));
 }
 
 QTEST_GUILESS_MAIN(SurucuIptalTesti)

@@ -142,6 +142,10 @@ void SurucuIslemTesti::geriAlmaDosyayiAynenBirakir() {
     QFETCH(bool, imleçAçık);
     OdbcOturumu o(odbc2);
     QCOMPARE(o.Bağlan(TestVeritabanı::BağlantıDizesi(dosya_, kParola)), SQL_SUCCESS);
+    // The file as the connection works on it: its first statement has moved it to the
+    // write-ahead log.
+    QCOMPARE(o.Sorgu(QStringLiteral("SELECT count(*) FROM MalzemeTablosu")),
+             (QList<QStringList>{{QStringLiteral("1")}}));
     const QByteArray önce = Özet(dosya_);
     QVERIFY(!önce.isEmpty());
     QCOMPARE(OtomatikOnayKoy(o, false), SQL_SUCCESS);

@@ -38,12 +38,14 @@ bool Yapılandır(WORD istek, const QStringList& öğeler) {
     return SQLConfigDataSource(nullptr, istek, ORVENDA_DRIVER_NAME, l.constData());
 }
 
-QString KurulumHatası() {
+QString KurulumHatası(DWORD* kodu = nullptr) {
     DWORD kod = 0;
     char ileti[512] = {};
     WORD uzunluk = 0;
     if (SQLInstallerError(1, &kod, ileti, sizeof ileti, &uzunluk) != SQL_SUCCESS)
         return {};
+    if (kodu)
+        *kodu = kod;
     return QString::fromUtf8(ileti);
 }
 
@@ -195,28 +197,33 @@ void SurucuKurulumTesti::sikistirmaHatalari_data() {
     QTest::addColumn<QString>("kaynak"); // relative to the case folder
     QTest::addColumn<QString>("hedef");
     QTest::addColumn<QString>("parça"); // expected in the installer error
+    // The installer error's code says what failed: the source could not be opened, the copy
+    // could not be written, or something else (a damaged source has a code of its own).
+    QTest::addColumn<int>("kod");
     QTest::newRow("yanlış parola") << "Yanlis-Parola"
                                    << "Orvenda.vtb"
                                    << "yedek/Orvenda.ydk"
-                                   << "parolası yanlış";
+                                   << "parolası yanlış" << int(ODBC_ERROR_INVALID_PATH);
     QTest::newRow("kaynak yok") << kParola << "Yok.vtb"
                                 << "yedek/Orvenda.ydk"
-                                << "bulunamadı";
+                                << "bulunamadı" << int(ODBC_ERROR_INVALID_PATH);
     QTest::newRow("hedef klasör yok") << kParola << "Orvenda.vtb"
                                       << "yok/Orvenda.ydk"
-                                      << "yazılamıyor";
+                                      << "yazılamıyor" << int(ODBC_ERROR_WRITING_SYSINFO_FAILED);
     QTest::newRow("hedefin üstü bir dosya") << kParola << "Orvenda.vtb"
                                             << "Orvenda.vtb/x.ydk"
-                                            << "yazılamıyor";
+                                            << "yazılamıyor"
+                                            << int(ODBC_ERROR_WRITING_SYSINFO_FAILED);
     QTest::newRow("hedef zaten var") << kParola << "Orvenda.vtb"
                                      << "yedek/eski.ydk"
-                                     << "zaten var";
+                                     << "zaten var" << int(ODBC_ERROR_GENERAL_ERR);
     QTest::newRow("tek yol") << kParola << "Orvenda.vtb"
                              << ""
-                             << "iki dosya yolu";
+                             << "iki dosya yolu" << int(ODBC_ERROR_INVALID_KEYWORD_VALUE);
     QTest::newRow("Orvenda dosyası değil") << kParola << "yedek/eski.ydk"
                                            << "yedek/yeni.ydk"
-                                           << "Orvenda veritabanı değil";
+                                           << "Orvenda veritabanı değil"
+                                           << int(ODBC_ERROR_INVALID_PATH);
 }
 
 void SurucuKurulumTesti::sikistirmaHatalari() {
@@ -245,8 +252,10 @@ void SurucuKurulumTesti::sikistirmaHatalari() {
                         {QStringLiteral("UID=Admin"), QStringLiteral("PWD=") + parola,
                          QStringLiteral("COMPACT_DB=") + kaynakYolu +
                              (hedefYolu.isEmpty() ? QString() : QLatin1Char(' ') + hedefYolu)}));
-    const QString hata = KurulumHatası();
+    DWORD kodu = 0;
+    const QString hata = KurulumHatası(&kodu);
     QVERIFY2(hata.contains(parça), qPrintable(hata));
+    QTEST(int(kodu), "kod");
     QVERIFY(!hata.contains(parola) || parola.isEmpty());
     QCOMPARE(Oku(kaynakYolu), kaynakÖnce);
     if (!hedefYolu.isEmpty()) {

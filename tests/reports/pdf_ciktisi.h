@@ -16,12 +16,12 @@
 
 struct PdfSayfaDüzeni {
     QPageLayout düzen;
-    double sol, üst;           // the printable area's corner on the page, mm
+    double sol, üst;            // the printable area's corner on the page, mm
     double genişlik, yükseklik; // the printable area, mm
 };
 
 inline PdfSayfaDüzeni SayfaDüzeniKur(QPageSize::PageSizeId boyut, QPageLayout::Orientation yön,
-                                 double yatayKenar, double dikeyKenar) {
+                                     double yatayKenar, double dikeyKenar) {
     const QPageLayout düzen(QPageSize(boyut), yön,
                             QMarginsF(yatayKenar, dikeyKenar, yatayKenar, dikeyKenar),
                             QPageLayout::Millimeter);
@@ -52,8 +52,8 @@ PdfeYazdır(const QString& dosya, const PdfSayfaDüzeni& sayfa,
            const std::function<void(Yazıcı&)>& çıktı) {
     std::shared_ptr<const KayıtYazıcısı::Kayıtlar> kayıt;
     YazıcıÜreticisiAyarla([&] {
-        auto y = std::make_unique<KayıtYazıcısı>(
-            std::make_unique<QPrinterYazıcısı>(dosya, sayfa.düzen));
+        auto y =
+            std::make_unique<KayıtYazıcısı>(std::make_unique<QPrinterYazıcısı>(dosya, sayfa.düzen));
         kayıt = y->KayıtlarıPaylaş();
         return y;
     });

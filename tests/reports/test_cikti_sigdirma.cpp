@@ -36,16 +36,16 @@ QString UzunAd(const QString& baş, int uzunluk = 254) {
     return ad.left(uzunluk);
 }
 
-const QString UzunBirim =
-    QStringLiteral("Kilogramlık Paket (Yirmi Dört Adetlik Büyük Boy Karton Kutu İçinde, Depo Teslim)");
+const QString UzunBirim = QStringLiteral(
+    "Kilogramlık Paket (Yirmi Dört Adetlik Büyük Boy Karton Kutu İçinde, Depo Teslim)");
 
 // What one printout prints: its rows, the names in them and the numbers in them.
 struct Girdi {
     QString başlık;
     QList<QStringList> satırlar;
     MaliyetFormuBilgisi form;
-    QStringList adlar;    // every name printed, as given
-    QStringList sayılar;  // every number printed, as given
+    QStringList adlar;     // every name printed, as given
+    QStringList sayılar;   // every number printed, as given
     QStringList miktarlar; // every quantity with its unit, as given
 };
 
@@ -71,16 +71,17 @@ Girdi Hazırla(Çıktı çıktı, const Ayar& a, int satırSayısı) {
         const double fiyat = 1234567.12345678 / (i + 1);
         switch (çıktı) {
         case Hareketler:
-            g.satırlar << QStringList{ad(QStringLiteral("Şeker %1").arg(i), i), miktar(i), sayı(fiyat),
-                                      sayı(fiyat * 61.2), ad(QStringLiteral("Çok Malzemeli Ürün"), i + 1)};
+            g.satırlar << QStringList{ad(QStringLiteral("Şeker %1").arg(i), i), miktar(i),
+                                      sayı(fiyat), sayı(fiyat * 61.2),
+                                      ad(QStringLiteral("Çok Malzemeli Ürün"), i + 1)};
             break;
         case Malzemeler:
             g.satırlar << QStringList{ad(QStringLiteral("İğne Ölçüsü %1").arg(i), i), sayı(fiyat)};
             break;
         case Ürünler:
-            g.satırlar << QStringList{i % 20 == 0 ? ad(QStringLiteral("Grup %1").arg(i / 20), i / 20)
-                                                  : QString(),
-                                      ad(QStringLiteral("Ürün Çeşidi %1").arg(i), i)};
+            g.satırlar << QStringList{
+                i % 20 == 0 ? ad(QStringLiteral("Grup %1").arg(i / 20), i / 20) : QString(),
+                ad(QStringLiteral("Ürün Çeşidi %1").arg(i), i)};
             break;
         case MaliyetFormu:
             g.form.Malzemeler << QStringList{miktar(i), ad(QStringLiteral("Vida %1").arg(i), i),
@@ -100,7 +101,8 @@ Girdi Hazırla(Çıktı çıktı, const Ayar& a, int satırSayısı) {
         break;
     case MaliyetFormu: {
         MaliyetFormuBilgisi& f = g.form;
-        f.ÜrünAdı = a.uzunAd ? UzunAd(QStringLiteral("Çalışma Masası")) : QStringLiteral("Çalışma Masası");
+        f.ÜrünAdı =
+            a.uzunAd ? UzunAd(QStringLiteral("Çalışma Masası")) : QStringLiteral("Çalışma Masası");
         g.adlar << f.ÜrünAdı;
         const double maliyet = 987654321.12345678;
         f.MalzemeMaliyeti = sayı(maliyet);
@@ -129,21 +131,6 @@ QString Ad(Çıktı ç) {
     return QString::fromLatin1(adlar[ç]);
 }
 
-// The first two words on a page whose boxes overlap, or an empty text.
-QString Örtüşen(const PdfSayfası& s) {
-    constexpr double Yatayda = 0.05, Dikeyde = 1.0; // what two neighbouring lines may share
-    for (qsizetype i = 0; i < s.size(); ++i)
-        for (qsizetype j = i + 1; j < s.size(); ++j) {
-            const PdfSözcüğü &a = s[i], &b = s[j];
-            const double en = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-            const double boy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-            if (en > Yatayda && boy > Dikeyde)
-                return QStringLiteral("\"%1\" (%2-%3) and \"%4\" (%5-%6) at %7 mm")
-                    .arg(a.metin).arg(a.x0).arg(a.x1).arg(b.metin).arg(b.x0).arg(b.x1).arg(a.y0);
-        }
-    return {};
-}
-
 } // namespace
 
 class CiktiSigdirmaTesti final : public QObject {
@@ -158,7 +145,6 @@ private Q_SLOTS:
 private:
     QTemporaryDir klasör_;
 };
-
 
 void CiktiSigdirmaTesti::initTestCase() {
     if (!PdfToTextVar())
@@ -242,21 +228,18 @@ void CiktiSigdirmaTesti::okunurKalir() {
 
     QSet<QString> sözcükler;
     for (qsizetype n = 0; n < pdf.size(); ++n) {
-        const QString örtüşen = Örtüşen(pdf[n]);
+        const QString örtüşen = ÖrtüşenSözcükler(pdf[n]);
         QVERIFY2(örtüşen.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(n + 1) + örtüşen));
-        constexpr double Pay = 0.2;
-        for (const PdfSözcüğü& w : pdf[n]) {
-            QVERIFY2(w.x0 >= sayfa.sol - Pay && w.x1 <= sayfa.sol + sayfa.genişlik + Pay &&
-                         w.y0 >= sayfa.üst - Pay && w.y1 <= sayfa.üst + sayfa.yükseklik + Pay,
-                     qPrintable(QStringLiteral("page %1: \"%2\" at %3-%4 x %5-%6 leaves the "
-                                               "printable area")
-                                    .arg(n + 1).arg(w.metin).arg(w.x0).arg(w.x1).arg(w.y0).arg(w.y1)));
+        const QString dışarıda = DışarıdakiSözcük(
+            pdf[n], QRectF(sayfa.sol, sayfa.üst, sayfa.genişlik, sayfa.yükseklik));
+        QVERIFY2(dışarıda.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(n + 1) + dışarıda));
+        for (const PdfSözcüğü& w : pdf[n])
             sözcükler.insert(w.metin);
-        }
     }
     // Numbers whole, each one a word of its own.
     for (const QString& sayı : g.sayılar)
-        QVERIFY2(sözcükler.contains(sayı), qPrintable(sayı + QStringLiteral(" is not printed whole")));
+        QVERIFY2(sözcükler.contains(sayı),
+                 qPrintable(sayı + QStringLiteral(" is not printed whole")));
 
     // Names and quantities: printed whole, or their beginning and "…" (a quantity's number
     // and its space always whole); 254 characters never fit.
@@ -281,7 +264,8 @@ void CiktiSigdirmaTesti::okunurKalir() {
             QVERIFY2(nasıl == 2, qPrintable(ad + QStringLiteral(" is not shortened")));
     }
     for (const QString& m : g.miktarlar)
-        QVERIFY2(basıldı(m, m.indexOf(u' ') + 1) != 0, qPrintable(m + QStringLiteral(" is not printed")));
+        QVERIFY2(basıldı(m, m.indexOf(u' ') + 1) != 0,
+                 qPrintable(m + QStringLiteral(" is not printed")));
     // With two decimals and ordinary names on A4 everything fits: nothing is shortened.
     if (ondalik == 2 && !uzunAd && !uzunBirim && !a5)
         for (const QString& b : basılan)

@@ -9,6 +9,7 @@
 #include "maliyet_formu_ciktisi.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QTest>
 
 namespace {
@@ -75,6 +76,14 @@ private Q_SLOTS:
     void maliyetFormuMiktarVeFire();
     void maliyetFormuToplamlarYeniSayfada_data();
     void maliyetFormuToplamlarYeniSayfada();
+    void maliyetFormuMiktarAdaYerAcar();
+    void hareketlerUrunSutunuSayfadaKalir();
+    void hareketlerUrunAdiBosYeriKullanir();
+    void uzunBaslikKisalir();
+    void toplamEtiketleriDegereYerAcar();
+    void sigmayanTabloKucukYaziyla();
+    void okunurKalir_data();
+    void okunurKalir();
 };
 
 // --- Daily movements --------------------------------------------------------------------------
@@ -514,6 +523,240 @@ void CiktiTesti::maliyetFormuToplamlarYeniSayfada() {
     } else {
         QCOMPARE(malzemeMaliyeti.y, İlkSatır + Satır + 5);
     }
+}
+
+// --- Texts that do not fit -------------------------------------------------------------------
+
+namespace {
+// On every page and line, the texts in order of x: a space (one character) at least between
+// two of them and all of them inside the page's width; an empty text when they are.
+QString SığmayanMetin(const KayıtYazıcısı::Kayıtlar& k, double genişlik) {
+    QMap<std::pair<int, double>, QList<YazıcıİşlemKaydı>> satırlar;
+    for (const auto& m : Metinler(k))
+        satırlar[{m.sayfa, m.y}].append(m);
+    for (auto& satır : satırlar) {
+        std::sort(satır.begin(), satır.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        for (qsizetype i = 0; i < satır.size(); ++i) {
+            const auto& m = satır[i];
+            const double boşluk = 0.25 * m.punto;
+            if (m.x < -1e-9 || m.x + m.genişlik > genişlik + 1e-9)
+                return QStringLiteral("\"%1\" at %2 to %3 leaves the page").arg(m.metin).arg(m.x).arg(m.x + m.genişlik);
+            if (i > 0 && satır[i - 1].x + satır[i - 1].genişlik + boşluk > m.x + 1e-9)
+                return QStringLiteral("\"%1\" and \"%2\" meet at %3").arg(satır[i - 1].metin, m.metin).arg(m.x);
+        }
+    }
+    return {};
+}
+
+QString Uzun(const QString& baş, int uzunluk = 254) {
+    QString ad = baş;
+    while (ad.size() < uzunluk)
+        ad += QStringLiteral(" Uzun Ad");
+    return ad.left(uzunluk);
+}
+} // namespace
+
+// A quantity wider than its column moves the name column right, whole with its unit.
+void CiktiTesti::maliyetFormuMiktarAdaYerAcar() {
+    auto p = Yeni(203, 271);
+    MaliyetFormuBilgisi f = Form(1);
+    f.Malzemeler[0][0] = QStringLiteral("2,5 Kilogram"); // 33 mm from 15: into the names at 45
+    MaliyetFormunuYazdır(*p.yazıcı, f, 2);
+    p.yazıcı->BelgeyiBitir();
+    const double ad = 15 + G("2,5 Kilogram") + Harf;
+    QCOMPARE(MetinBul(p.k(), QStringLiteral("2,5 Kilogram")).x, 15.0);
+    QCOMPARE(MetinBul(p.k(), Dizgi(414)).x, ad);
+    QCOMPARE(MetinBul(p.k(), QStringLiteral("Vida 0")).x, ad);
+    // The numbers' columns stay where they are.
+    QCOMPARE(MetinBul(p.k(), Dizgi(416)).x, 127.0);
+    QCOMPARE(MetinBul(p.k(), Dizgi(418)).x, 169.0);
+    QCOMPARE(SığmayanMetin(p.k(), 203), QString());
+}
+
+// "Kullanıldığı Ürün" (46.75 mm here) cannot start at 169 on a 203 mm page: it ends at the
+// edge and the amounts move left to stay a space before it; a product name wider than the
+// heading is shortened to it.
+void CiktiTesti::hareketlerUrunSutunuSayfadaKalir() {
+    auto p = Yeni(203, 271);
+    QList<QStringList> satırlar = Hareketler(2);
+    satırlar[1][4] = QStringLiteral("Çok Malzemeli Ürün"); // 18 characters, 49.5 mm
+    MalzemeHareketleriniYazdır(*p.yazıcı, QStringLiteral("Hareketler"), satırlar);
+    p.yazıcı->BelgeyiBitir();
+    const double ürün = 203 - G(Dizgi(890));
+    QCOMPARE(MetinBul(p.k(), Dizgi(890)).x, ürün);
+    const auto tutarı = MetinBul(p.k(), Dizgi(418));
+    QCOMPARE(tutarı.x + tutarı.genişlik + Harf, ürün);
+    QCOMPARE(MetinBul(p.k(), QStringLiteral("Ürün 0")).x, ürün);
+    QCOMPARE(MetinBul(p.k(), QStringLiteral("Çok Malzemeli Ür…")).x, ürün);
+    // The columns before the amounts stay where they are.
+    QCOMPARE(MetinBul(p.k(), Dizgi(412)).x, 15.0);
+    QCOMPARE(MetinBul(p.k(), Dizgi(414)).x, 41.0);
+    QCOMPARE(MetinBul(p.k(), Dizgi(416)).x, 107.0);
+    QCOMPARE(SığmayanMetin(p.k(), 203), QString());
+}
+
+// On a 280 mm page the heading fits at 233, and a product name wider than the 47 mm to the
+// edge takes the free room after the amounts: the column moves left just enough.
+void CiktiTesti::hareketlerUrunAdiBosYeriKullanir() {
+    auto p = Yeni(280, 271);
+    QList<QStringList> satırlar = Hareketler(2);
+    satırlar[1][4] = QStringLiteral("Çok Malzemeli Ürün");
+    MalzemeHareketleriniYazdır(*p.yazıcı, QStringLiteral("Hareketler"), satırlar);
+    p.yazıcı->BelgeyiBitir();
+    const double ürün = 280 - G(QStringLiteral("Çok Malzemeli Ürün"));
+    QCOMPARE(MetinBul(p.k(), Dizgi(890)).x, ürün);
+    QCOMPARE(MetinBul(p.k(), QStringLiteral("Çok Malzemeli Ürün")).x, ürün);
+    QCOMPARE(MetinBul(p.k(), Dizgi(418)).x, 200.0);
+    QCOMPARE(SığmayanMetin(p.k(), 280), QString());
+}
+
+// A 254-character product name: the title is shortened to the page's width and centred, the
+// continuation header's title stops a space before the page text.
+void CiktiTesti::uzunBaslikKisalir() {
+    auto p = Yeni(203, 100);
+    MaliyetFormuBilgisi f = Form(20);
+    f.ÜrünAdı = Uzun(QStringLiteral("Çalışma Masası"));
+    MaliyetFormunuYazdır(*p.yazıcı, f, 2);
+    p.yazıcı->BelgeyiBitir();
+    const auto başlık = Metinler(p.k(), 1).at(0);
+    QVERIFY(başlık.metin.endsWith(QStringLiteral("…")));
+    QVERIFY(f.ÜrünAdı.startsWith(başlık.metin.chopped(1)));
+    QVERIFY(başlık.genişlik <= 203 && başlık.genişlik > 203 - 2 * 3.5);
+    QCOMPARE(başlık.x, (203 - başlık.genişlik) / 2);
+    QVERIFY(Say(p.k(), Tür::YeniSayfa) >= 1);
+    const auto devam = Metinler(p.k(), 2);
+    QVERIFY(devam.at(0).metin.endsWith(QStringLiteral("…")));
+    QCOMPARE(devam.at(0).x, 10.0);
+    QVERIFY(devam.at(0).x + devam.at(0).genişlik + Harf <= devam.at(1).x);
+    QCOMPARE(devam.at(1).metin, Dizgi(884) + QStringLiteral(" 2"));
+    QCOMPARE(SığmayanMetin(p.k(), 203), QString());
+}
+
+// A total as wide as its label's room: every label of the block moves left together, ending
+// a space before the widest value.
+void CiktiTesti::toplamEtiketleriDegereYerAcar() {
+    auto p = Yeni(203, 271);
+    MaliyetFormuBilgisi f = Form(1);
+    f.ToplamMaliyet = QStringLiteral("1.234.567.890,12345678"); // 60.5 mm, from 125 to 185.5
+    f.İşçilikYüzdesi = QStringLiteral("25,00");
+    MaliyetFormunuYazdır(*p.yazıcı, f, 2);
+    p.yazıcı->BelgeyiBitir();
+    const double etiketSonu = 185.5 - G(f.ToplamMaliyet) - Harf;
+    QStringList etiketler{Dizgi(872), QStringLiteral("İşçilik (%25,00):"), Dizgi(882)};
+    for (const QString& etiket : etiketler) {
+        const auto m = MetinBul(p.k(), etiket);
+        QCOMPARE(m.x + m.genişlik, etiketSonu);
+    }
+    // The values stay where "Tutarı" ends.
+    QCOMPARE(MetinBul(p.k(), f.ToplamMaliyet).x + G(f.ToplamMaliyet), 185.5);
+    QCOMPARE(MetinBul(p.k(), QStringLiteral("250,00")).x + G("250,00"), 185.5);
+    QCOMPARE(SığmayanMetin(p.k(), 203), QString());
+}
+
+// Numbers that cannot stand side by side in 11 points: the table (headings and rows) is
+// printed smaller, the title and the continuation header are not.
+void CiktiTesti::sigmayanTabloKucukYaziyla() {
+    auto p = Yeni(120, 271);
+    QList<QStringList> satırlar = Hareketler(2);
+    for (auto& satır : satırlar) {
+        satır[1] = QStringLiteral("1.061,20000000 Kilogram");
+        satır[2] = QStringLiteral("1.234.567,12345678");
+        satır[3] = QStringLiteral("75.555.555,55555555");
+    }
+    MalzemeHareketleriniYazdır(*p.yazıcı, QStringLiteral("Hareketler"), satırlar);
+    p.yazıcı->BelgeyiBitir();
+    const auto metinler = Metinler(p.k());
+    QCOMPARE(metinler.at(0).punto, 14.0);
+    const double punto = metinler.at(1).punto;
+    QVERIFY(punto < 11 && punto >= 6);
+    for (qsizetype i = 1; i < metinler.size(); ++i)
+        QCOMPARE(metinler.at(i).punto, punto);
+    for (const QString& sayı : {satırlar[0][2], satırlar[0][3]})
+        QVERIFY2(!MetinBul(p.k(), sayı).metin.isEmpty(), qPrintable(sayı));
+    // The quantity's number whole, its unit whole or shortened.
+    const auto miktar = metinler.at(6);
+    QCOMPARE(miktar.x, metinler.at(1).x);
+    QVERIFY2(miktar.metin == satırlar[0][1] ||
+                 (miktar.metin.startsWith(QStringLiteral("1.061,20000000 ")) &&
+                  miktar.metin.endsWith(QStringLiteral("…"))),
+             qPrintable(miktar.metin));
+    QCOMPARE(SığmayanMetin(p.k(), 120), QString());
+}
+
+void CiktiTesti::okunurKalir_data() {
+    QTest::addColumn<int>("cikti");
+    QTest::addColumn<double>("genislik");
+    QTest::addColumn<QString>("sayi");
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("birim");
+    const QString uzun = Uzun(QStringLiteral("Şeker"));
+    const QString uzunBirim = QStringLiteral("Paket (Yirmi Dört Adetlik Karton Kutu İçinde)");
+    const struct {
+        const char* ad;
+        double genişlik;
+        QString sayı, ad_, birim;
+    } ayarlar[] = {
+        {"8 decimals, 203 mm", 203, QStringLiteral("1.234.567,12345678"), QStringLiteral("Şeker"), QStringLiteral("Kilogram")},
+        {"254 characters, 203 mm", 203, QStringLiteral("12,50"), uzun, QStringLiteral("Adet")},
+        {"long unit, 203 mm", 203, QStringLiteral("12,50"), QStringLiteral("Şeker"), uzunBirim},
+        {"all of them, 203 mm", 203, QStringLiteral("1.234.567,12345678"), uzun, uzunBirim},
+        {"all of them, 141 mm", 141, QStringLiteral("1.234.567,12345678"), uzun, uzunBirim},
+    };
+    const char* çıktılar[] = {"movements", "material list", "product list", "cost sheet"};
+    for (int ç = 0; ç < 4; ++ç)
+        for (const auto& a : ayarlar)
+            QTest::addRow("%s, %s", çıktılar[ç], a.ad) << ç << a.genişlik << a.sayı << a.ad_ << a.birim;
+}
+
+// Every printout: on every line a space between texts, all inside the page; numbers whole;
+// names and units whole or shortened with "…".
+void CiktiTesti::okunurKalir() {
+    QFETCH(int, cikti);
+    QFETCH(double, genislik);
+    QFETCH(QString, sayi);
+    QFETCH(QString, ad);
+    QFETCH(QString, birim);
+    auto p = Yeni(genislik, 100);
+    const QString miktar = sayi + u' ' + birim;
+    QList<QStringList> satırlar;
+    for (int i = 0; i < 20; ++i) {
+        if (cikti == 0)
+            satırlar << QStringList{ad, miktar, sayi, sayi, ad};
+        else if (cikti == 1)
+            satırlar << QStringList{ad, sayi};
+        else if (cikti == 2)
+            satırlar << QStringList{i % 5 == 0 ? ad : QString(), ad};
+        else
+            satırlar << QStringList{miktar, ad, sayi, sayi};
+    }
+    if (cikti == 0) {
+        MalzemeHareketleriniYazdır(*p.yazıcı, ad, satırlar);
+    } else if (cikti == 1) {
+        MalzemeListesiniYazdır(*p.yazıcı, ad, satırlar);
+    } else if (cikti == 2) {
+        ÜrünListesiniYazdır(*p.yazıcı, ad, satırlar);
+    } else {
+        MaliyetFormuBilgisi f = Form(0);
+        f.ÜrünAdı = ad;
+        f.Malzemeler = satırlar;
+        f.MalzemeMaliyeti = f.ToplamMaliyet = f.ToplamMalzemeMiktarı = f.ÜrünBirimMaliyeti = sayi;
+        f.İşçilikYüzdesi = sayi;
+        MaliyetFormunuYazdır(*p.yazıcı, f, 8);
+    }
+    p.yazıcı->BelgeyiBitir();
+    QVERIFY(Say(p.k(), Tür::YeniSayfa) >= 1);
+    QCOMPARE(SığmayanMetin(p.k(), genislik), QString());
+    const QString üçNokta = QStringLiteral("…");
+    int sayılar = 0;
+    for (const auto& m : Metinler(p.k())) {
+        sayılar += m.metin == sayi ? 1 : 0;
+        if (m.metin.endsWith(üçNokta)) {
+            const QString baş = m.metin.chopped(1);
+            QVERIFY2(ad.startsWith(baş) || (miktar.startsWith(baş) && baş.startsWith(sayi + u' ')),
+                     qPrintable(m.metin));
+        }
+    }
+    QVERIFY(sayılar >= (cikti == 2 ? 0 : 20));
 }
 
 QTEST_MAIN(CiktiTesti)

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void devamBasligi();
     void sagaHizali_data();
     void sagaHizali();
+    void kisalt_data();
+    void kisalt();
     void yaziciYokkenYalnizMesaj();
     void dugmeVeImlecYazdirirkenVeSonra();
     void basarisizAdimKapanisiDurdurmaz_data();
@@ -275,6 +277,36 @@ void YaziciTesti::sagaHizali() {
     d.SağaHizalıYaz(107, baslik, deger);
     QCOMPARE(y.Kayıt().last().x, x);
     QCOMPARE(y.X(), 107 + baslik.size() * Harf11); // the value ends where the heading ends
+}
+
+void YaziciTesti::kisalt_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<double>("genislik");
+    QTest::addColumn<int>("korunan");
+    QTest::addColumn<QString>("sonuc");
+    // 2.2 mm a character: 15 mm hold six of them.
+    QTest::newRow("fits") << "Şeker" << 15.0 << 0 << "Şeker";
+    QTest::newRow("exactly as wide") << "Şekerl" << 13.2 << 0 << "Şekerl";
+    QTest::newRow("five letters and the mark") << "Şekerleme" << 13.2 << 0 << "Şeker…";
+    QTest::newRow("no blank before the mark") << "Ali Veli" << 11.0 << 0 << "Ali…";
+    QTest::newRow("nothing but the mark") << "Şeker" << 1.0 << 0 << "…";
+    QTest::newRow("a pair of surrogates stays whole")
+        << QStringLiteral("ab\U0001F600cd") << 8.8 << 0 << "ab…";
+    QTest::newRow("the unit shortened, the number whole")
+        << "61,20000000 Kilogram" << 33.0 << 12 << "61,20000000 Ki…";
+    QTest::newRow("the number whole even when it alone is too wide")
+        << "61,20000000 Kilogram" << 10.0 << 12 << "61,20000000 …";
+    QTest::newRow("a number alone is never cut") << "1.234.567,12345678" << 10.0 << 18
+                                                 << "1.234.567,12345678";
+}
+
+void YaziciTesti::kisalt() {
+    QFETCH(QString, metin);
+    QFETCH(double, genislik);
+    QFETCH(int, korunan);
+    QFETCH(QString, sonuc);
+    KayıtYazıcısı y(203, 271);
+    QCOMPARE(Kısalt(y, metin, genislik, korunan), sonuc);
 }
 
 void YaziciTesti::yaziciYokkenYalnizMesaj() {
