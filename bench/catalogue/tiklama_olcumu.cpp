@@ -7,7 +7,9 @@
 //  3. deleting that group in the product window (the delete button, Yes to both questions:
 //     the two deletions in one transaction, this window's tree and the main window's brought
 //     up to date, the first product shown). The group is put back between runs, untimed.
-// Target: each under 50 ms (median of the runs). Build in Release (no sanitizers).
+// Beside each click, its statements alone through the driver manager and our driver, in one
+// transaction as the program sends them (what the store itself costs). Target: each click
+// under 50 ms (median of the runs). Build in Release (no sanitizers).
 //
 // Usage: bench_tiklamalar [runs]   (default 9)
 
@@ -19,6 +21,7 @@
 #include "mesaj.h"
 #include "odbc_modulu.h"
 #include "ortam.h"
+#include "sorgular.h"
 #include "test_veritabani.h"
 #include "urun_agaci_modeli.h"
 #include "urun_ekle_sil_formu.h"
@@ -39,6 +42,9 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include <sql.h>
+#include <sqlext.h>
 
 using namespace DeğişkenModülü;
 using Ölçüm::Ortanca;
@@ -121,6 +127,33 @@ QString Veritabanı() {
 
 QString Değer(const QString& sql) {
     return TestVeritabanı::DoğrudanDeğer(Veritabanı(), Parola, sql);
+}
+
+// The statements alone through the driver, in one transaction: milliseconds.
+double HamÇalıştır(const std::vector<QString>& deyimler) {
+    std::vector<QByteArray> metinler;
+    for (const QString& d : deyimler)
+        metinler.push_back(d.toUtf8());
+    QElapsedTimer saat;
+    saat.start();
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(BağlantıTutamacı, SQL_ATTR_AUTOCOMMIT,
+                                         reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0)))
+        Dur(QStringLiteral("the driver refuses manual commit"));
+    for (QByteArray& metin : metinler) {
+        SQLHSTMT deyim = SQL_NULL_HSTMT;
+        if (SQLAllocHandle(SQL_HANDLE_STMT, BağlantıTutamacı, &deyim) != SQL_SUCCESS)
+            Dur(QStringLiteral("SQLAllocHandle failed"));
+        const SQLRETURN kod = SQLExecDirect(deyim, reinterpret_cast<SQLCHAR*>(metin.data()),
+                                            SQLINTEGER(metin.size()));
+        SQLFreeHandle(SQL_HANDLE_STMT, deyim);
+        if (kod != SQL_SUCCESS && kod != SQL_NO_DATA)
+            Dur(QStringLiteral("raw statement failed: %1").arg(QString::fromUtf8(metin)));
+    }
+    if (SQLEndTran(SQL_HANDLE_DBC, BağlantıTutamacı, SQL_COMMIT) != SQL_SUCCESS)
+        Dur(QStringLiteral("SQLEndTran failed"));
+    SQLSetConnectAttr(BağlantıTutamacı, SQL_ATTR_AUTOCOMMIT,
+                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    return static_cast<double>(saat.nsecsElapsed()) / 1e6;
 }
 
 template <typename T> T* Bul(const QWidget* üst, const char* ad) {
@@ -217,7 +250,7 @@ int main(int argc, char** argv) {
                 ÜrünSayısı, HareketSayısı, static_cast<double>(kurulum.elapsed()));
 
     // 1. Re-pricing the material of every product.
-    std::vector<double> fiyatMs;
+    std::vector<double> fiyatMs, hamFiyatMs;
     {
         auto pencere = std::make_unique<MalzemeEkleSilFormu>(&ana);
         pencere->Form_Load();
@@ -229,6 +262,10 @@ int main(int argc, char** argv) {
         if (liste->currentIndex().data().toString() != Vida)
             Dur(QStringLiteral("the first material is not %1").arg(Vida));
         for (int i = 0; i < tekrar + 1; ++i) {
+            const QString hamFiyat = QString::number(10 + i) + QStringLiteral(",25");
+            const double h =
+                HamÇalıştır({Sorgular::MalzemeFiyatıDeğiştir(Vida, hamFiyat),
+                             Sorgular::KullanılanMalzemeFiyatıDeğiştir(Vida, hamFiyat)});
             değiştir->click(); // first press
             fiyat->setText(QStringLiteral("%1,50").arg(20 + i));
             const double p = Ölç([&] { değiştir->click(); });
@@ -238,29 +275,46 @@ int main(int argc, char** argv) {
                       QString::number(20 + i) + QStringLiteral(".5")) !=
                 QString::number(ÜrünSayısı))
                 Dur(QStringLiteral("re-pricing did not reach every product row"));
-            if (i > 0) // the first run warms the caches
+            if (i > 0) { // the first run warms the caches
                 fiyatMs.push_back(p);
+                hamFiyatMs.push_back(h);
+            }
         }
     }
 
     // 2. Renaming the group of 1 500 products, back and forth (an even number of times, so that
     // it ends with its own name).
-    std::vector<double> adMs;
+    std::vector<double> adMs, hamAdMs;
     for (int i = 0; i < 2 * ((tekrar + 2) / 2); ++i) {
         const bool ileri = i % 2 == 0;
+        const QString eski = ileri ? BüyükGrup : YeniAd, ara = QStringLiteral("Grup 001 Ara");
+        // The raw updates there and back again, the time of the first half.
+        const double h = HamÇalıştır({Sorgular::GrupAdıDeğiştir(eski, ara),
+                                      Sorgular::KullanılanGrupAdıDeğiştir(eski, ara)});
+        HamÇalıştır({Sorgular::GrupAdıDeğiştir(ara, eski),
+                     Sorgular::KullanılanGrupAdıDeğiştir(ara, eski)});
         const double r =
             YenidenAdlandır(ana, ileri ? BüyükGrup : YeniAd, ileri ? YeniAd : BüyükGrup);
-        if (i > 0)
+        if (i > 0) {
             adMs.push_back(r);
+            hamAdMs.push_back(h);
+        }
     }
     if (Değer(QStringLiteral("SELECT count(*) FROM UrunMalzemeTablosu WHERE UrunGrubu = "
                              "'Grup 001'")) == QStringLiteral("0"))
         Dur(QStringLiteral("the movements of the renamed group are lost"));
 
     // 3. Deleting the group in the product window, and putting it back.
-    std::vector<double> silMs;
+    std::vector<double> silMs, hamSilMs;
     const QString büyükGrupKoşulu = QStringLiteral("p <= ") + QString::number(BüyükGrupÜrünleri);
+    auto grubuGeriKoy = [&] {
+        TestVeritabanı::DoğrudanÇalıştır(
+            Veritabanı(), Parola, ÜrünlerSql(büyükGrupKoşulu) + HareketlerSql(büyükGrupKoşulu));
+    };
     for (int i = 0; i < tekrar + 1; ++i) {
+        const double h = HamÇalıştır(
+            {Sorgular::GrupSil(BüyükGrup), Sorgular::KullanılanGrupSil(BüyükGrup)});
+        grubuGeriKoy();
         auto pencere = std::make_unique<ÜrünEkleSilFormu>(&ana);
         pencere->Form_Load();
         pencere->show();
@@ -281,23 +335,24 @@ int main(int argc, char** argv) {
             QString::number(ÜrünSayısı - BüyükGrupÜrünleri))
             Dur(QStringLiteral("the group is not deleted"));
         pencere.reset();
-        TestVeritabanı::DoğrudanÇalıştır(
-            Veritabanı(), Parola, ÜrünlerSql(büyükGrupKoşulu) + HareketlerSql(büyükGrupKoşulu));
+        grubuGeriKoy();
         ana.ÜrünAğacınıYenile();
-        if (i > 0)
+        if (i > 0) {
             silMs.push_back(s);
+            hamSilMs.push_back(h);
+        }
     }
 
     const double fiyat = Ortanca(fiyatMs), ad = Ortanca(adMs), silme = Ortanca(silMs);
     std::printf("\nslowest clicks at %d products and %d movements, medians of %d runs\n",
                 ÜrünSayısı, HareketSayısı, tekrar);
-    auto satır = [](const char* ne, double ms) {
-        std::printf("  %-46s %8.2f ms  (target < %.0f ms: %s)\n", ne, ms, HedefMs,
-                    ms < HedefMs ? "met" : "NOT MET");
+    auto satır = [](const char* ne, double ms, const std::vector<double>& ham) {
+        std::printf("  %-46s %8.2f ms  (target < %.0f ms: %s); its statements alone %.2f ms\n",
+                    ne, ms, HedefMs, ms < HedefMs ? "met" : "NOT MET", Ortanca(ham));
     };
-    satır("re-pricing a material on 32 767 rows", fiyat);
-    satır("renaming a group of 1 500 products", ad);
-    satır("deleting that group", silme);
+    satır("re-pricing a material on 32 767 rows", fiyat, hamFiyatMs);
+    satır("renaming a group of 1 500 products", ad, hamAdMs);
+    satır("deleting that group", silme, hamSilMs);
     Ölçüm::TabloSatırı("tiklama-fiyat", fiyat, HedefMs);
     Ölçüm::TabloSatırı("tiklama-ad", ad, HedefMs);
     Ölçüm::TabloSatırı("tiklama-sil", silme, HedefMs);

@@ -446,21 +446,36 @@ SQLRETURN SQL_API SQLRowCount(SQLHSTMT deyim, SQLLEN* sayı) {
 // Called from another thread while the statement runs, it asks the running call to stop (the
 // call then fails with HY008) and returns at once, without the handle's lock that the running
 // call holds. With nothing running it stops nothing, and closes the cursor as
-// SQLFreeStmt(SQL_CLOSE) does: the driver manager takes the statement as closed after it.
+// SQLFreeStmt(SQL_CLOSE) does: the driver manager takes the statement as closed after it. A
+// statement waiting for values given at execution time forgets those given so far: the next
+// execution asks for them all again.
 SQLRETURN SQL_API SQLCancel(SQLHSTMT deyim) {
     Deyim* d = Çöz<Deyim>(deyim);
     if (!d)
         return SQL_INVALID_HANDLE;
-    if (d->çalışıyor.load(std::memory_order_acquire)) {
-        d->iptalİstendi.store(true, std::memory_order_release);
-        return SQL_SUCCESS;
-    }
     try {
-        Kilit kilit(d->bağlantı->kilit, std::try_to_lock);
-        if (!kilit.owns_lock())
-            return SQL_SUCCESS; // another call of the connection is between two steps
+        // A call that holds the lock but has not reached the store yet (translating its
+        // statement, say) is waited for a little, so that its cancel is not lost; a call of
+        // another statement of the connection holds the lock too, and is not waited for long.
+        Kilit kilit(d->bağlantı->kilit, std::defer_lock);
+        for (int tur = 0;; ++tur) {
+            if (d->çalışıyor.load(std::memory_order_acquire)) {
+                d->iptalİstendi.store(true, std::memory_order_release);
+                return SQL_SUCCESS;
+            }
+            if (kilit.try_lock())
+                break;
+            if (tur == 50)
+                return SQL_SUCCESS;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         d->tanılar.Temizle();
         d->İmleciKapat();
+        if (d->veriBekleniyor) {
+            d->veriBekleniyor = false;
+            d->sonradanGelenler.clear();
+            d->sıradakiSonradan = 0;
+        }
         d->tanılar.sonDönüş = SQL_SUCCESS;
         return SQL_SUCCESS;
     } catch (...) {

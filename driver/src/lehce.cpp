@@ -786,7 +786,19 @@ private:
         ç_.tür = DeyimTürü::Seç;
         ç_.sql = std::string("SELECT ") + (ayrık ? "DISTINCT " : "") + liste + " FROM " +
                  Tırnakla(t_->ad);
+        const size_t koşulsuzUzunluk = ç_.sql.size();
         Koşul();
+        // Count(column) over a whole table: the rows less those where the column is NULL. SQLite
+        // counts rows from its b-tree's pages and finds the NULLs through an index on the column
+        // where there is one, where count(column) reads the column of every row.
+        if (!ayrık && öğeler.size() == 1 && ç_.sql.size() == koşulsuzUzunluk &&
+            öğeler[0].tür == SeçilenÖğe::Tür::İşlev && öğeler[0].işlev == "COUNT" &&
+            !öğeler[0].yıldızlı && Şu().tür == JT::Son) {
+            const std::string tablo = Tırnakla(t_->ad);
+            ç_.sql = "SELECT (SELECT count(*) FROM " + tablo + ") - (SELECT count(*) FROM " +
+                     tablo + " WHERE " + Tırnakla(Çöz(öğeler[0].ad).ad) + " IS NULL) AS " +
+                     Tırnakla(ç_.sütunlar[0].ad);
+        }
         if (Anahtar("ORDER")) {
             AnahtarBekle("BY");
             std::string sıra;

@@ -364,6 +364,20 @@ void SurucuBlokImlecTesti::odbc2GenisletilmisGetirme() {
     }
     QCOMPARE(okunan.size(), kSatır);
     QCOMPARE(okunan.last(), QString::fromUtf8(kMalzemeler[kSatır - 1].ad));
+    // A cut value: ODBC 2 has no state for a row with a warning, the row is a success and the
+    // call tells of the cut.
+    QCOMPARE(SQLFreeStmt(st, SQL_CLOSE), SQL_SUCCESS);
+    QCOMPARE(Çalıştır(st, kSorgu), SQL_SUCCESS);
+    char kısa[n][8];
+    SQLBindCol(st, 1, SQL_C_CHAR, kısa, 8, uzunluklar);
+    QCOMPARE(SQLExtendedFetch(st, SQL_FETCH_NEXT, 0, &getirilen, durumlar), SQL_SUCCESS);
+    QCOMPARE(SQLExtendedFetch(st, SQL_FETCH_NEXT, 0, &getirilen, durumlar),
+             SQL_SUCCESS_WITH_INFO); // rows 5 to 8: "Kontrplak ..." and "Menteşe" are cut
+    for (int i = 0; i < n; ++i)
+        QCOMPARE(durumlar[i], SQLUSMALLINT(SQL_ROW_SUCCESS));
+    QCOMPARE(uzunluklar[1], SQLLEN(std::strlen(kMalzemeler[5].ad)));
+    QCOMPARE(o.HataKayıtları(o.bağlantı, st).value(0).durum, QStringLiteral("01004"));
+    SQLBindCol(st, 1, SQL_C_CHAR, adlar, 32, uzunluklar);
     // The rowset size of SQLExtendedFetch is not SQLFetch's: one row, read with SQLGetData.
     QCOMPARE(SQLFreeStmt(st, SQL_CLOSE), SQL_SUCCESS);
     QCOMPARE(Çalıştır(st, kSorgu), SQL_SUCCESS);

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void uzunDegerKesilir();
     void sayimTakmaAdi();
     void bilinmeyenDeyimOzniteligi();
+    void sayimBosDegerler_data();
+    void sayimBosDegerler();
     void satirSayisi();
     void sutunTurleri();
 };
@@ -751,6 +753,62 @@ void SurucuDeyimTesti::sayimTakmaAdi() {
     QCOMPARE(Birleştir(oturum_->Sorgu(
                  QStringLiteral("SELECT Count(UrunAdi) AS KayitSayisi FROM UrunTablosu"))),
              QStringLiteral("0"));
+}
+
+// Count(column) counts the rows whose column is not NULL, over the whole table or under a
+// condition, with or without an alias, and on an empty table.
+void SurucuDeyimTesti::sayimBosDegerler_data() {
+    QTest::addColumn<QString>("tohum");
+    QTest::addColumn<QString>("deyim");
+    QTest::addColumn<QString>("beklenen");
+    const QString malzemeler = QStringLiteral(
+        "INSERT INTO MalzemeTablosu VALUES ('a', 1), (NULL, 2), ('c', NULL), (NULL, NULL), "
+        "('', 5);");
+    const QString ürünler = QStringLiteral(
+        "INSERT INTO UrunTablosu (UrunGrubu, UrunAdi) VALUES ('G', 'x'), ('G', NULL), "
+        "(NULL, 'y'), (NULL, NULL), ('H', 'z');");
+    QTest::newRow("names, some NULL")
+        << malzemeler << QStringLiteral("SELECT Count(MalzemeAdi) AS KayitSayisi FROM MalzemeTablosu")
+        << QStringLiteral("3");
+    QTest::newRow("prices, no alias")
+        << malzemeler << QStringLiteral("SELECT Count(MalzemeFiyati) FROM MalzemeTablosu")
+        << QStringLiteral("3");
+    QTest::newRow("qualified, table alias")
+        << malzemeler << QStringLiteral("SELECT Count(m.MalzemeAdi) AS n FROM MalzemeTablosu m")
+        << QStringLiteral("3");
+    QTest::newRow("with a condition")
+        << malzemeler
+        << QStringLiteral("SELECT Count(MalzemeAdi) AS n FROM MalzemeTablosu WHERE MalzemeFiyati > 1")
+        << QStringLiteral("1");
+    QTest::newRow("product names")
+        << ürünler << QStringLiteral("SELECT Count(UrunAdi) AS KayitSayisi FROM UrunTablosu")
+        << QStringLiteral("3");
+    QTest::newRow("groups")
+        << ürünler << QStringLiteral("SELECT Count(UrunGrubu) AS KayitSayisi FROM UrunTablosu")
+        << QStringLiteral("3");
+    QTest::newRow("no NULLs")
+        << QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('a', 1), ('b', 2);")
+        << QStringLiteral("SELECT Count(MalzemeAdi) AS KayitSayisi FROM MalzemeTablosu")
+        << QStringLiteral("2");
+    QTest::newRow("only NULLs")
+        << QStringLiteral("INSERT INTO MalzemeTablosu VALUES (NULL, 1), (NULL, 2);")
+        << QStringLiteral("SELECT Count(MalzemeAdi) AS KayitSayisi FROM MalzemeTablosu")
+        << QStringLiteral("0");
+    QTest::newRow("empty table")
+        << QString() << QStringLiteral("SELECT Count(MalzemeAdi) AS KayitSayisi FROM MalzemeTablosu")
+        << QStringLiteral("0");
+}
+
+void SurucuDeyimTesti::sayimBosDegerler() {
+    QFETCH(QString, tohum);
+    QFETCH(QString, deyim);
+    QFETCH(QString, beklenen);
+    Tohumla(tohum);
+    QVERIFY(Başarılı(deyim));
+    SQLSMALLINT sütunlar = 0;
+    QCOMPARE(SQLNumResultCols(oturum_->deyim, &sütunlar), SQL_SUCCESS);
+    QCOMPARE(sütunlar, SQLSMALLINT(1));
+    QCOMPARE(Birleştir(oturum_->Satırlar()), beklenen);
 }
 
 // An attribute the driver does not keep (as the driver manager asks for the descriptors of

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void bostaIptalSonrakiniDurdurmaz();
     void durdurulanDeyimIslemiBozmaz();
     void durdurulanYazmaIslemiSoyler();
+    void iptalSonradanGelenleriUnutur();
 };
 
 void SurucuIptalTesti::initTestCase() {
@@ -261,6 +262,36 @@ void SurucuIptalTesti::durdurulanYazmaIslemiSoyler() {
                               UzunKoşul(false)),
              SQL_ERROR);
     QVERIFY2(!İlkDurum(st).contains(QStringLiteral("geri alındı")), qPrintable(İlkDurum(st)));
+}
+
+// A cancel while values are being given at execution time ends that sequence: the next
+// execution asks for every value again and stores only what it was given then.
+void SurucuIptalTesti::iptalSonradanGelenleriUnutur() {
+    SQLHSTMT st = YeniDeyim();
+    char sql[] = "INSERT INTO MalzemeTablosu VALUES (?, 9)";
+    QCOMPARE(SQLPrepare(st, reinterpret_cast<SQLCHAR*>(sql), SQL_NTS), SQL_SUCCESS);
+    SQLLEN sonra = SQL_DATA_AT_EXEC;
+    int işaret = 1;
+    SQLBindParameter(st, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 255, 0, &işaret, 0, &sonra);
+    SQLPOINTER hangisi = nullptr;
+    QCOMPARE(SQLExecute(st), SQL_NEED_DATA);
+    QCOMPARE(SQLParamData(st, &hangisi), SQL_NEED_DATA);
+    char eski[] = "Yarım";
+    QCOMPARE(SQLPutData(st, eski, SQL_NTS), SQL_SUCCESS);
+    QCOMPARE(SQLCancel(st), SQL_SUCCESS);
+    QCOMPARE(SQLExecute(st), SQL_NEED_DATA);
+    QCOMPARE(SQLParamData(st, &hangisi), SQL_NEED_DATA);
+    char yeni[] = "Rondela";
+    QCOMPARE(SQLPutData(st, yeni, SQL_NTS), SQL_SUCCESS);
+    QCOMPARE(SQLParamData(st, &hangisi), SQL_SUCCESS);
+    o_->Bırak();
+    QCOMPARE(TestVeritabanı::DoğrudanDeğer(
+                 dosya_, kParola,
+                 QStringLiteral("SELECT group_concat(MalzemeAdi) FROM MalzemeTablosu WHERE "
+                                "MalzemeFiyati = 9")),
+             QStringLiteral("Rondela"));
+    TestVeritabanı::DoğrudanÇalıştır(
+        dosya_, kParola, QStringLiteral("DELETE FROM MalzemeTablosu WHERE MalzemeFiyati = 9"));
 }
 
 QTEST_GUILESS_MAIN(SurucuIptalTesti)

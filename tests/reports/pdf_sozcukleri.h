@@ -5,10 +5,12 @@
 
 #include <QList>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 struct PdfSözcüğü {
@@ -94,3 +96,40 @@ inline QString KonumlarıDenetle(const KayıtYazıcısı::Kayıtlar& kayıt, con
     return {};
 }
 
+
+// The first two words on a page whose boxes overlap, or an empty text. Two neighbouring lines
+// may share a sliver of their boxes.
+inline QString ÖrtüşenSözcükler(const PdfSayfası& s) {
+    constexpr double Yatayda = 0.05, Dikeyde = 1.0;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        for (qsizetype j = i + 1; j < s.size(); ++j) {
+            const PdfSözcüğü &a = s[i], &b = s[j];
+            const double en = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const double boy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (en > Yatayda && boy > Dikeyde)
+                return QStringLiteral("\"%1\" (%2-%3) and \"%4\" (%5-%6) at %7 mm")
+                    .arg(a.metin)
+                    .arg(a.x0)
+                    .arg(a.x1)
+                    .arg(b.metin)
+                    .arg(b.x0)
+                    .arg(b.x1)
+                    .arg(a.y0);
+        }
+    return {};
+}
+
+// The first word of a page outside the rectangle (millimetres on the page), or an empty text.
+inline QString DışarıdakiSözcük(const PdfSayfası& s, const QRectF& alan) {
+    constexpr double Pay = 0.2;
+    for (const PdfSözcüğü& w : s)
+        if (w.x0 < alan.left() - Pay || w.x1 > alan.right() + Pay || w.y0 < alan.top() - Pay ||
+            w.y1 > alan.bottom() + Pay)
+            return QStringLiteral("\"%1\" at %2-%3 x %4-%5 leaves the printable area")
+                .arg(w.metin)
+                .arg(w.x0)
+                .arg(w.x1)
+                .arg(w.y0)
+                .arg(w.y1);
+    return {};
+}

@@ -131,27 +131,6 @@ QString Ad(Çıktı ç) {
     return QString::fromLatin1(adlar[ç]);
 }
 
-// The first two words on a page whose boxes overlap, or an empty text.
-QString Örtüşen(const PdfSayfası& s) {
-    constexpr double Yatayda = 0.05, Dikeyde = 1.0; // what two neighbouring lines may share
-    for (qsizetype i = 0; i < s.size(); ++i)
-        for (qsizetype j = i + 1; j < s.size(); ++j) {
-            const PdfSözcüğü &a = s[i], &b = s[j];
-            const double en = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-            const double boy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-            if (en > Yatayda && boy > Dikeyde)
-                return QStringLiteral("\"%1\" (%2-%3) and \"%4\" (%5-%6) at %7 mm")
-                    .arg(a.metin)
-                    .arg(a.x0)
-                    .arg(a.x1)
-                    .arg(b.metin)
-                    .arg(b.x0)
-                    .arg(b.x1)
-                    .arg(a.y0);
-        }
-    return {};
-}
-
 } // namespace
 
 class CiktiSigdirmaTesti final : public QObject {
@@ -249,22 +228,13 @@ void CiktiSigdirmaTesti::okunurKalir() {
 
     QSet<QString> sözcükler;
     for (qsizetype n = 0; n < pdf.size(); ++n) {
-        const QString örtüşen = Örtüşen(pdf[n]);
+        const QString örtüşen = ÖrtüşenSözcükler(pdf[n]);
         QVERIFY2(örtüşen.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(n + 1) + örtüşen));
-        constexpr double Pay = 0.2;
-        for (const PdfSözcüğü& w : pdf[n]) {
-            QVERIFY2(w.x0 >= sayfa.sol - Pay && w.x1 <= sayfa.sol + sayfa.genişlik + Pay &&
-                         w.y0 >= sayfa.üst - Pay && w.y1 <= sayfa.üst + sayfa.yükseklik + Pay,
-                     qPrintable(QStringLiteral("page %1: \"%2\" at %3-%4 x %5-%6 leaves the "
-                                               "printable area")
-                                    .arg(n + 1)
-                                    .arg(w.metin)
-                                    .arg(w.x0)
-                                    .arg(w.x1)
-                                    .arg(w.y0)
-                                    .arg(w.y1)));
+        const QString dışarıda = DışarıdakiSözcük(
+            pdf[n], QRectF(sayfa.sol, sayfa.üst, sayfa.genişlik, sayfa.yükseklik));
+        QVERIFY2(dışarıda.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(n + 1) + dışarıda));
+        for (const PdfSözcüğü& w : pdf[n])
             sözcükler.insert(w.metin);
-        }
     }
     // Numbers whole, each one a word of its own.
     for (const QString& sayı : g.sayılar)
