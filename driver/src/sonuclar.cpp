@@ -150,13 +150,32 @@ bool Deyim::SıradakiSatır() {
     throw h;
 }
 
-SQLRETURN Deyim::SatırıYerleştir(size_t sıra) {
+void Deyim::YerleriHesapla() {
     const SQLULEN kaydırma = satırKaydırma ? *satırKaydırma : 0;
     const size_t n = std::min(bağlar.size(), Sütunlar().size());
+    yerler.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const SütunBağı& b = bağlar[i];
+        if (!b.hedef && !b.gösterge)
+            continue;
+        // Column-wise, each column's values one after another; row-wise, one structure of
+        // satırBağTürü bytes per row.
+        const bool sütunSıralı = satırBağTürü == SQL_BIND_BY_COLUMN;
+        yerler.push_back({static_cast<SQLUSMALLINT>(i + 1), b.tür, b.uzunluk,
+                          b.hedef ? static_cast<char*>(b.hedef) + kaydırma : nullptr,
+                          b.gösterge ? reinterpret_cast<char*>(b.gösterge) + kaydırma : nullptr,
+                          sütunSıralı ? ÖğeBoyu(b.tür, b.uzunluk, Sütunlar()[i].tür)
+                                      : static_cast<size_t>(satırBağTürü),
+                          sütunSıralı ? sizeof(SQLLEN) : static_cast<size_t>(satırBağTürü)});
+    }
+}
+
+SQLRETURN Deyim::SatırıYerleştir(size_t sıra) {
     SQLRETURN sonuç = SQL_SUCCESS;
-    if (sıra == 0 && kaydırma == 0) {
+    if (sıra == 0 && (!satırKaydırma || *satırKaydırma == 0)) {
         // The first row without an offset (every row of the program's reading): the
         // addresses as bound.
+        const size_t n = std::min(bağlar.size(), Sütunlar().size());
         for (size_t i = 0; i < n; ++i) {
             const SütunBağı& b = bağlar[i];
             if (!b.hedef && !b.gösterge)
@@ -168,28 +187,13 @@ SQLRETURN Deyim::SatırıYerleştir(size_t sıra) {
         }
         return sonuç;
     }
-    for (size_t i = 0; i < n; ++i) {
-        const SütunBağı& b = bağlar[i];
-        if (!b.hedef && !b.gösterge)
-            continue;
-        // Row `sıra` of the array: column-wise, each column's values one after another;
-        // row-wise, one structure of satırBağTürü bytes per row.
-        const size_t hedefAdımı = satırBağTürü == SQL_BIND_BY_COLUMN
-                                      ? ÖğeBoyu(b.tür, b.uzunluk, Sütunlar()[i].tür)
-                                      : satırBağTürü;
-        const size_t göstergeAdımı =
-            satırBağTürü == SQL_BIND_BY_COLUMN ? sizeof(SQLLEN) : satırBağTürü;
-        SQLPOINTER hedef =
-            b.hedef ? static_cast<char*>(b.hedef) + kaydırma + sıra * hedefAdımı : nullptr;
-        auto* gösterge = b.gösterge
-                             ? reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(b.gösterge) +
-                                                         kaydırma + sıra * göstergeAdımı)
-                             : nullptr;
-        const SQLRETURN r =
-            VeriAl(static_cast<SQLUSMALLINT>(i + 1), b.tür, hedef, b.uzunluk, gösterge);
-        if (r == SQL_SUCCESS_WITH_INFO)
-            sonuç = r;
-        okunanSütun = 0; // SQLGetData may still read a bound column from its start
+    for (const SütunYeri& y : yerler) {
+        char* hedef = y.hedef ? y.hedef + sıra * y.hedefAdımı : nullptr;
+        auto* gösterge =
+            y.gösterge ? reinterpret_cast<SQLLEN*>(y.gösterge + sıra * y.göstergeAdımı) : nullptr;
+        if (VeriAl(y.no, y.tür, hedef, y.uzunluk, gösterge) == SQL_SUCCESS_WITH_INFO)
+            sonuç = SQL_SUCCESS_WITH_INFO;
+        okunanSütun = 0;
     }
     return sonuç;
 }
@@ -204,6 +208,8 @@ SQLRETURN Deyim::KümeGetir(size_t boyut, SQLULEN* getirilen, SQLUSMALLINT* duru
     if (getirilen)
         *getirilen = 0;
     Çalışma çalışma(*this);
+    if (boyut > 1 || (satırKaydırma && *satırKaydırma != 0))
+        YerleriHesapla();
     if (boyut == 1) {
         // One row (the program's reading): a value that cannot be put fails the call.
         bool var = false;

@@ -251,8 +251,21 @@ struct Deyim : Tutamaç {
     // (false at its end; a failure of the store is thrown). Everything above it (rowsets,
     // binding, statuses, cancel) knows nothing of SQLite.
     bool SıradakiSatır();
-    // Puts the current row's bound columns into row `sıra` of the rowset.
+    // Puts the current row's bound columns into row `sıra` of the rowset (past the first row,
+    // or with a bind offset, at the places YerleriHesapla worked out for this fetch).
     SQLRETURN SatırıYerleştir(size_t sıra);
+    // Where each bound column's values of the rowset lie: worked out once per fetch.
+    struct SütunYeri {
+        SQLUSMALLINT no;
+        SQLSMALLINT tür;
+        SQLLEN uzunluk;
+        char* hedef; // row 0, the bind offset added; null when not bound
+        char* gösterge;
+        size_t hedefAdımı; // from one row to the next
+        size_t göstergeAdımı;
+    };
+    std::vector<SütunYeri> yerler;
+    void YerleriHesapla();
     SQLRETURN VeriAl(SQLUSMALLINT sütun, SQLSMALLINT tür, SQLPOINTER hedef, SQLLEN uzunluk,
                      SQLLEN* gösterge);
     // Hands `veri` over piece by piece: as many bytes as fit (a character may be split between

@@ -13,6 +13,7 @@
 #include "odbc_modulu.h"
 #include "sayi_bicimi.h"
 #include "sorgular.h"
+#include "tutar_denetimi.h"
 #include "yukleme_goster_formu.h"
 
 #include <QGridLayout>
@@ -146,8 +147,8 @@ void MalzemeEkleSilFormu::DenetimleriOluştur() {
     setTabOrder(MalzemeEkleKaydetButonu, MalzemeSilButonu);
     setTabOrder(MalzemeSilButonu, MalzemeFiyatıDeğiştirButonu);
     setTabOrder(MalzemeFiyatıDeğiştirButonu, KapatİptalButonu);
-    for (QPushButton* d : {MalzemeEkleKaydetButonu, MalzemeSilButonu,
-                           MalzemeFiyatıDeğiştirButonu, KapatİptalButonu})
+    for (QPushButton* d :
+         {MalzemeEkleKaydetButonu, MalzemeSilButonu, MalzemeFiyatıDeğiştirButonu, KapatİptalButonu})
         d->setAutoDefault(true); // Enter presses the button that has the focus
 
     // Entry fields.
@@ -237,7 +238,6 @@ bool MalzemeEkleSilFormu::FiyatDeğiştiriliyor() const {
     return !MalzemeEkleKaydetButonu->isEnabled();
 }
 
-
 // --- Showing and finding ----------------------------------------------------------------------
 
 void MalzemeEkleSilFormu::MalzemeyiGöster() {
@@ -318,6 +318,12 @@ bool MalzemeEkleSilFormu::MalzemeyiKaydet(QString& ad) {
     }
     if (fiyat.isEmpty()) {
         Bilgi(690);
+        MalzemeFiyatıKutusu->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    // A price money cannot hold could never be used in a product.
+    if (!TutarDenetimi::FiyatSığar(fiyat)) {
+        Bilgi(3100);
         MalzemeFiyatıKutusu->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -444,17 +450,28 @@ bool MalzemeEkleSilFormu::FiyatıKaydet() {
         MalzemeFiyatıKutusu->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    // Every row's amount at the new price, and every product's material total, must stay
+    // within the range of money; otherwise nothing is written and the window stays re-pricing.
+    const QString ad = malzemeler_->Ad(MalzemeListesi->currentIndex());
+    const TutarDenetimi::Denetim denetim = TutarDenetimi::YeniFiyat(ad, fiyat);
+    if (denetim.sonuç != TutarDenetimi::Sonuç::Sığar) {
+        if (denetim.sonuç == TutarDenetimi::Sonuç::Sığmaz) {
+            MesajKutusunuOrtala();
+            MesajKutusu(denetim.neden, MesajSimgesi::Bilgi);
+        }
+        MalzemeFiyatıKutusu->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     // The catalogue and every product's copy of the price change together or not at all; a
     // failure has been reported and the window stays re-pricing with the price as typed.
-    const QString ad = malzemeler_->Ad(MalzemeListesi->currentIndex());
     return BirlikteÇalıştır(Sorgular::MalzemeFiyatıDeğiştir(ad, fiyat),
                             Sorgular::KullanılanMalzemeFiyatıDeğiştir(ad, fiyat));
 }
 
 void MalzemeEkleSilFormu::FiyatDeğiştirmeDurumu(bool açık) {
-    for (QWidget* d : std::initializer_list<QWidget*>{MalzemeListesi, MalzemeBulKutusu,
-                                                      MalzemeAdıKutusu, MalzemeEkleKaydetButonu,
-                                                      MalzemeSilButonu})
+    for (QWidget* d :
+         std::initializer_list<QWidget*>{MalzemeListesi, MalzemeBulKutusu, MalzemeAdıKutusu,
+                                         MalzemeEkleKaydetButonu, MalzemeSilButonu})
         d->setEnabled(!açık);
     Çerçeve->setEnabled(açık);
     MalzemeFiyatıDeğiştirButonu->setText(Dizgi(açık ? 520 : 670));

@@ -11,6 +11,7 @@
 #include "islem.h"
 #include "katalog_ortak.h"
 #include "katalog_yukleyicileri.h"
+#include "maliyet_kurallari.h"
 #include "mesaj.h"
 #include "metin_yordamlari.h"
 #include "odbc_modulu.h"
@@ -41,6 +42,12 @@ using namespace DeğişkenModülü;
 namespace {
 
 const QString Bölüm = QStringLiteral("Miktarlar");
+// The longest quantity money can hold as the box writes it: 15 whole digits with their
+// grouping points, the comma and 8 decimals ("922.337.203.685.477,58070000").
+constexpr int EnUzunMiktar = 28;
+// A type leaves room for such a quantity and the space before it: the stored quantity text is
+// read back whole.
+constexpr int EnUzunTür = EnUzunOkunanDeğer - 1 - EnUzunMiktar;
 constexpr int EnÇokTür = 10;       // types the program keeps
 constexpr int EnBüyükAnahtar = 10; // Miktar-0 .. Miktar-10 are read
 
@@ -127,6 +134,7 @@ void MalzemeListesiOluşturFormu::DenetimleriOluştur() {
     MiktarTürüListesi->setCompleter(nullptr);
     MiktarTürüListesi->setInsertPolicy(QComboBox::NoInsert);
     MiktarTürüListesi->setMaxVisibleItems(11);
+    MiktarTürüListesi->lineEdit()->setMaxLength(EnUzunTür);
 
     etiket(2, {8, 58, 220, 18});
     MalzemeListesi = new QListView(this);
@@ -185,6 +193,7 @@ void MalzemeListesiOluşturFormu::OlaylarıBağla() {
     // text takes the display format.
     GirişAlanıAyarları miktar;
     miktar.boşsaSıfır = false;
+    miktar.enÇokUzunluk = EnUzunMiktar;
     new GirişAlanı(MalzemeMiktarıKutusu, Etiket[0], std::move(miktar));
 
     // The find box: every key passes, every change searches.
@@ -283,6 +292,7 @@ void MalzemeListesiOluşturFormu::Form_Load() {
         ListeyiTemizleButonu->setText(Dizgi(800));
         ListeyiAktarButonu->setText(Dizgi(810));
         İptalButonu->setText(Dizgi(530));
+        AltDüğmeleriYerleştir();
     });
     YokSay([this] {
         QTreeWidget* liste = EklenecekMalzemeListesi;
@@ -366,6 +376,55 @@ void MalzemeListesiOluşturFormu::DüğmeleriAyarla() {
     ListeyiAktarButonu->setEnabled(dolu);
 }
 
+void MalzemeListesiOluşturFormu::AltDüğmeleriYerleştir() {
+    QPushButton* const düğmeler[] = {ListedenÇıkarButonu, ListeyiTemizleButonu, ListeyiAktarButonu,
+                                     İptalButonu};
+    constexpr int Aralık = 4;
+    const QRect liste = EklenecekMalzemeListesi->geometry();
+    int gereken = -Aralık;
+    for (const QPushButton* d : düğmeler)
+        gereken += d->sizeHint().width() + Aralık;
+    // A caption wider than the list makes the window (and the list) wider.
+    if (gereken > liste.width()) {
+        EklenecekMalzemeListesi->resize(gereken, liste.height());
+        setFixedSize(width() + gereken - liste.width(), height());
+    }
+    const int genişlik = EklenecekMalzemeListesi->width();
+    // The room left over is shared out, so that the row ends where the list ends.
+    const int artan = genişlik - gereken;
+    int x = liste.left();
+    for (std::size_t i = 0; i < std::size(düğmeler); ++i) {
+        QPushButton* d = düğmeler[i];
+        const int pay = artan / 4 + (int(i) < artan % 4 ? 1 : 0);
+        const int w = d->sizeHint().width() + pay;
+        d->setGeometry(x, d->y(), w, d->height());
+        x += w + Aralık;
+    }
+}
+
+bool MalzemeListesiOluşturFormu::AktarımSığar(const QTreeWidgetItem* ek) {
+    AnaFormArayüzü* ana = AnaFormArayüzü::Örnek();
+    const std::optional<SeçiliÜrün> ürün = ana ? ana->GösterilenÜrün() : std::nullopt;
+    if (!ürün)
+        return true;
+    if (!saklıSatırlar_)
+        saklıSatırlar_ = TutarDenetimi::ÜrününSatırları(ürün->Grup, ürün->Ad);
+    if (!saklıSatırlar_)
+        return true; // reported; the transfer itself will meet the same fault
+    QVector<QString> kullanılan;
+    for (const KullanılanMalzemeSatırı& s : ana->KullanılanMalzemeler())
+        kullanılan.append(s.Ad);
+    QVector<TutarDenetimi::Giriş> girişler;
+    const auto girişEkle = [&girişler](const QTreeWidgetItem* s) {
+        girişler.append({s->text(AdSütunu), s->text(MiktarSütunu), s->text(FiyatSütunu)});
+    };
+    for (int i = 0; i < EklenecekMalzemeListesi->topLevelItemCount(); ++i)
+        girişEkle(EklenecekMalzemeListesi->topLevelItem(i));
+    if (ek)
+        girişEkle(ek);
+    return TutarDenetimi::AktarımSığar(*saklıSatırlar_, kullanılan, girişler);
+}
+
 void MalzemeListesiOluşturFormu::MalzemeBulKutusu_Change() {
     const QString aranan = Küçült(MalzemeBulKutusu->text());
     if (!aranan.isEmpty()) {
@@ -402,6 +461,13 @@ void MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click() {
             MiktarTürüListesi->setFocus();
             return;
         }
+        // The stored quantity text must come back whole when the product is loaded.
+        if (miktar.size() + 1 + tür.size() > EnUzunOkunanDeğer) {
+            MesajKutusunuOrtala();
+            MesajKutusu(Dizgi(3160).arg(EnUzunOkunanDeğer), MesajSimgesi::Bilgi);
+            MiktarTürüListesi->setFocus();
+            return;
+        }
         MiktarTürünüHatırla();
 
         const std::optional<double> sayı = SayıOku(miktar);
@@ -420,27 +486,50 @@ void MalzemeListesiOluşturFormu::ListeyeEkleButonu_Click() {
         }
 
         const int n = OndalıkBasamakSayısı;
-        const Para fiyat = MalzemeFiyatıGetir();
-        // An amount beyond what money can hold is refused like any other bad quantity.
+        // A stored price money cannot hold can be used in no product.
+        std::optional<Para> fiyatDeğeri;
+        try {
+            fiyatDeğeri = MalzemeFiyatıGetir();
+        } catch (const ÇalışmaHatası& hata) {
+            if (hata.numara() != ÇalışmaHatası::Taşma().numara())
+                throw;
+        }
+        if (!fiyatDeğeri) {
+            Bilgi(3150);
+            MalzemeListesi->setFocus();
+            return;
+        }
+        const Para fiyat = *fiyatDeğeri;
+        // An amount beyond what money can hold is refused like any other bad quantity: the
+        // entry's own, and the one the main window works out from the texts written.
         std::optional<Para> tutar;
         try {
             if (const std::optional<Para> miktarDeğeri = Para::Metinden(miktar))
                 tutar = *miktarDeğeri * fiyat;
         } catch (const ÇalışmaHatası&) {
         }
-        if (!tutar) {
+        auto satır = std::make_unique<QTreeWidgetItem>();
+        satır->setText(MiktarSütunu, miktar + u' ' + tür);
+        satır->setText(AdSütunu, malzeme);
+        satır->setText(FiyatSütunu, SayıBiçimle(fiyat, n));
+        const std::optional<QString> saklananFiyat =
+            MaliyetKuralları::SaklananFiyatMetni(satır->text(FiyatSütunu));
+        if (!tutar || !saklananFiyat ||
+            !MaliyetKuralları::SatırTutarı(satır->text(MiktarSütunu), *saklananFiyat)) {
             Bilgi(845);
             MalzemeMiktarıKutusu->setFocus();
             return;
         }
-        auto* satır = new QTreeWidgetItem;
-        satır->setText(MiktarSütunu, miktar + u' ' + tür);
-        satır->setText(AdSütunu, malzeme);
-        satır->setText(FiyatSütunu, SayıBiçimle(fiyat, n));
+        // Nor may the product's material total once the list is transferred.
+        if (!AktarımSığar(satır.get())) {
+            Bilgi(3130);
+            MalzemeMiktarıKutusu->setFocus();
+            return;
+        }
         satır->setText(TutarSütunu, SayıBiçimle(*tutar, n));
         for (int s = 0; s < 4; ++s)
             satır->setTextAlignment(s, (s < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        EklenecekMalzemeListesi->addTopLevelItem(satır);
+        EklenecekMalzemeListesi->addTopLevelItem(satır.release());
         // The list always has a selected entry while it holds entries.
         if (!EklenecekMalzemeListesi->currentItem())
             EklenecekMalzemeListesi->setCurrentItem(EklenecekMalzemeListesi->topLevelItem(0));
@@ -479,6 +568,13 @@ void MalzemeListesiOluşturFormu::ListeyiAktarButonu_Click() {
         QTreeWidget* liste = EklenecekMalzemeListesi;
         if (liste->topLevelItemCount() == 0)
             return;
+        // The product's material total after the transfer must stay within the range of money
+        // (an entry removed may have left an earlier, larger one to overwrite a row): nothing
+        // is written and the window stays open with its entries.
+        if (!AktarımSığar()) {
+            Bilgi(3140);
+            return;
+        }
         const QDate gün = Ortam::Bugün();
         MesajKutusunuOrtala();
         if (MesajKutusu(Dizgi(860), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır,

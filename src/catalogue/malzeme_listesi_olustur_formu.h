@@ -4,6 +4,7 @@
 #pragma once
 
 #include "para.h"
+#include "tutar_denetimi.h"
 
 #include <QDialog>
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class AdListesiModeli;
 class QComboBox;
@@ -19,6 +21,7 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class MalzemeListesiOluşturFormu final : public QDialog {
 public:
@@ -69,6 +72,12 @@ private:
     void MiktarTürünüHatırla();
     // The remove, clear and transfer buttons follow whether the list holds entries.
     void DüğmeleriAyarla();
+    // The buttons under the list, each as wide as its caption needs, side by side.
+    void AltDüğmeleriYerleştir();
+    // The product's material total once the entries (and `ek`, when given) are transferred
+    // stays within the range of money. True also when it cannot be told (no product shown,
+    // its rows could not be read: reported).
+    bool AktarımSığar(const QTreeWidgetItem* ek = nullptr);
 
     void MalzemeBulKutusu_Change();
     void ListeyeEkleButonu_Click();
@@ -78,4 +87,6 @@ private:
     void İptalButonu_Click();
 
     AdListesiModeli* malzemeler_ = nullptr;
+    // The shown product's stored rows, read once: nothing changes them while the window is up.
+    std::optional<QVector<TutarDenetimi::SaklıSatır>> saklıSatırlar_;
 };

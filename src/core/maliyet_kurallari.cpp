@@ -5,6 +5,7 @@
 #include "calisma_hatasi.h"
 #include "sayi_bicimi.h"
 
+#include <QLocale>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -254,8 +255,49 @@ Para YüzdeTutarı(Para yüzde, Para malzemeToplamı) {
     return Para::Çiftten(çarpım.Çift() / 100);
 }
 
+std::optional<Para> SatırTutarı(QStringView miktarMetni, QStringView fiyatMetni, bool* taştı) {
+    if (taştı)
+        *taştı = false;
+    const qsizetype ilkBoşluk = Bul(miktarMetni, u' ');
+    try {
+        return SayılarıHesapla(ilkBoşluk < 0 ? miktarMetni : miktarMetni.first(ilkBoşluk),
+                               fiyatMetni)
+            .tutar;
+    } catch (const ÇalışmaHatası& hata) {
+        if (taştı)
+            *taştı = hata.numara() == ÇalışmaHatası::Taşma().numara();
+        return std::nullopt;
+    }
+}
+
+std::optional<Para> SatırTutarı(QByteArrayView miktarMetni, QByteArrayView fiyatMetni,
+                                bool* taştı) {
+    if (taştı)
+        *taştı = false;
+    try {
+        if (const std::optional<SatırSayıları> s = SatırSayılarıOku(miktarMetni, fiyatMetni))
+            return s->tutar;
+    } catch (const ÇalışmaHatası& hata) {
+        if (taştı)
+            *taştı = hata.numara() == ÇalışmaHatası::Taşma().numara();
+        return std::nullopt;
+    }
+    return SatırTutarı(QString::fromUtf8(miktarMetni), QString::fromUtf8(fiyatMetni), taştı);
+}
+
+std::optional<QString> SaklananFiyatMetni(const QString& fiyat) {
+    const std::optional<double> değer = SayıOku(fiyat);
+    if (!değer || !std::isfinite(*değer))
+        return std::nullopt;
+    // The driver writes a stored number in its shortest digits that read back as the same
+    // double, never in exponent form.
+    return QString::number(*değer == 0 ? 0.0 : *değer, 'f', QLocale::FloatingPointShortest);
+}
+
 std::optional<Para> ToplamMaliyet(const QString& malzemeToplamı,
-                                  const std::array<QString, 4>& yüzdeler) {
+                                  const std::array<QString, 4>& yüzdeler, bool* taştı) {
+    if (taştı)
+        *taştı = false;
     try {
         const std::optional<Para> m = Para::Metinden(malzemeToplamı);
         if (!m)
@@ -267,6 +309,8 @@ std::optional<Para> ToplamMaliyet(const QString& malzemeToplamı,
             toplam += YüzdeTutarı(YüzdeOku(yüzde), *m);
         return toplam;
     } catch (const ÇalışmaHatası&) { // only Taşma can arise here
+        if (taştı)
+            *taştı = true;
         return std::nullopt;
     }
 }

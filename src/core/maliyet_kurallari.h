@@ -43,11 +43,25 @@ struct SatırSayıları {
 std::optional<SatırSayıları> SatırSayılarıOku(QByteArrayView miktarMetni,
                                               QByteArrayView fiyatMetni);
 
+// The amount of a row from its stored quantity and price texts, worked out as SatırHesapla
+// does; nullopt when a figure is beyond the range of money (`taştı`, when given, is then set)
+// or a text does not read as a number.
+std::optional<Para> SatırTutarı(QStringView miktarMetni, QStringView fiyatMetni,
+                                bool* taştı = nullptr);
+// The same on the UTF-8 bytes of the two texts as the driver delivers them.
+std::optional<Para> SatırTutarı(QByteArrayView miktarMetni, QByteArrayView fiyatMetni,
+                                bool* taştı = nullptr);
+// The price text the database gives back once the regional number text `fiyat` has been
+// stored: the stored number's shortest plain digits, "." before the decimals ("1234567.89").
+// nullopt when `fiyat` is not a number.
+std::optional<QString> SaklananFiyatMetni(const QString& fiyat);
+
 // ToplamMaliyetHesapla: the total from the material total text M and the four percentage
 // texts (labour, profit, other, deferred). Empty, "," or unreadable percentages count 0.
-// nullopt when M cannot be read or the total is out of range (the box keeps its text).
+// nullopt when M cannot be read or the total is out of range; `taştı`, when given, tells the
+// second case from the first.
 std::optional<Para> ToplamMaliyet(const QString& malzemeToplamı,
-                                  const std::array<QString, 4>& yüzdeler);
+                                  const std::array<QString, 4>& yüzdeler, bool* taştı = nullptr);
 // The amount of one percentage P on M: (P × M as Para) → double / 100 → Para.
 Para YüzdeTutarı(Para yüzde, Para malzemeToplamı);
 

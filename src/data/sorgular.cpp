@@ -224,4 +224,10 @@ QString KullanılanMalzemeAdınıSil(QStringView ad) {
            Eşit(QLatin1StringView("KullanilanMalzemeAdi"), ad);
 }
 
+QString KullanılanMalzemeTutarları() {
+    return QStringLiteral("SELECT UrunGrubu, UrunAdi, KullanilanMalzemeAdi, "
+                          "KullanilanMalzemeMiktari, KullanilanMalzemeFiyati FROM "
+                          "UrunMalzemeTablosu");
+}
+
 } // namespace Sorgular

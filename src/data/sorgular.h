@@ -49,5 +49,8 @@ QString KullanılanÜrünSil(QStringView grup, QStringView ürün);             
 QString KullanılanMalzemeSil(QStringView grup, QStringView ürün, QStringView malzeme);   // 31
 QString MalzemeSil(QStringView ad);                                                      // 32
 QString KullanılanMalzemeAdınıSil(QStringView ad);                                       // 33
+// Every product's material rows with their figures' texts: group, product, material, quantity,
+// price (the amounts a new price would give are checked on them).
+QString KullanılanMalzemeTutarları();
 
 } // namespace Sorgular

@@ -51,8 +51,8 @@ public:
     std::optional<SeçiliÜrün> GösterilenÜrün() const override;
     QVector<KullanılanMalzemeSatırı> KullanılanMalzemeler() const override;
 
-    // The total cost from the material total and the four percentage boxes; an unreadable
-    // material total leaves the total cost box as it is.
+    // The total cost from the material total and the four percentage boxes; a total that
+    // cannot be worked out (no material total, or beyond the range of money) empties the box.
     void ToplamMaliyetHesapla();
     // What the cost sheet prints: the selected node's text, the used-materials rows and the
     // texts of the totals boxes, as they stand.
@@ -71,6 +71,9 @@ public:
     QModelIndex SıradakiDüğüm(int sıra) const;
     // The product of the selected node (group and name); none for a group or no node.
     std::optional<SeçiliÜrün> SeçiliDüğümÜrünü() const;
+    // The position of the shown product's node; the selected node's when no product is shown
+    // or its node is not in the tree.
+    int GösterilenDüğümSırası() const;
 
     // One tick of Sınırla: pulls the window back onto its screen (normal state only).
     void Sınırla_Timer();
@@ -182,10 +185,11 @@ private:
     // Prints the cost sheet of the shown product on the default printer.
     void YazdırButonu_Click();
 
-    bool kapanıyor_ = false; // the close was confirmed: no second question
-    int uzatma_ = 0;         // the height ZemineYay has added so far
+    bool kapanıyor_ = false;               // the close was confirmed: no second question
+    int uzatma_ = 0;                       // the height ZemineYay has added so far
     std::optional<SeçiliÜrün> gösterilen_; // the product MalzemeTablosuYükle last loaded
     // Re-entrancy guards of the change behaviours that write boxes.
     bool mBiçimleniyor_ = false;
     bool tYenileniyor_ = false;
+    bool toplamTaştı_ = false; // the last ToplamMaliyetHesapla met a total beyond money's range
 };

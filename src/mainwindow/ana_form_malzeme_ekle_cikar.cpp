@@ -16,8 +16,10 @@
 
 void AnaForm::ListeyeMalzemeEkleButonu_Click() {
     HataTuzağıyla([this] {
-        if (!SeçiliDüğümÜrünü())
-            return; // only a product takes materials
+        // The product the right-hand side shows (the selection may have moved to a group when
+        // the tree was reloaded after a rename); only a product takes materials.
+        if (!gösterilen_)
+            return;
         // The builder is shown only when its material list holds at least one name.
         if (PencereAçıcı::YüklemeyleAç(3))
             return;
@@ -25,7 +27,7 @@ void AnaForm::ListeyeMalzemeEkleButonu_Click() {
         if (MesajKutusu(Dizgi(430), MesajSimgesi::Soru, MesajDüğmeleri::EvetHayır,
                         MesajYanıtı::Evet) != MesajYanıtı::Evet)
             return;
-        DeğişkenModülü::SeçiliDüğümSırası = static_cast<qint16>(SeçiliDüğümSırası());
+        DeğişkenModülü::SeçiliDüğümSırası = static_cast<qint16>(GösterilenDüğümSırası());
         // The material window opens in its adding state; the builder is not opened after it.
         PencereAçıcı::HazırlayıpAç(2, [](QDialog& pencere) {
             if (auto* ekle =
@@ -39,7 +41,8 @@ void AnaForm::ListedenMalzemeSilButonu_Click() {
     HataTuzağıyla([this] {
         KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi;
         const int satır = liste->SeçiliSatır();
-        const std::optional<SeçiliÜrün> ürün = SeçiliDüğümÜrünü();
+        // The rows are those of the product the right-hand side shows.
+        const std::optional<SeçiliÜrün> ürün = gösterilen_;
         if (liste->SatırSayısı() == 0 || satır < 0 || !ürün)
             return;
         const QString miktar = liste->Metin(satır, 0);

@@ -6,6 +6,8 @@
 #include "apiler_modulu.h"
 #include "calisma_hatasi.h"
 #include "degisken_modulu.h"
+#include "dizgi_tablosu.h"
+#include "mesaj.h"
 #include "kullanilan_malzeme_listesi.h"
 #include "maliyet_kurallari.h"
 #include "metin_yordamlari.h"
@@ -21,6 +23,7 @@
 #include <QScopedValueRollback>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -39,7 +42,11 @@ bool Düz(const std::optional<QByteArrayView>& değer) {
 
 void AnaForm::MalzemeTablosuYükle() {
     HataTuzağıyla([this] {
-        const std::optional<SeçiliÜrün> seçili = SeçiliDüğümÜrünü();
+        // The selected product; with a group selected (the tree reloaded after a rename) the
+        // product the right-hand side shows, which the list's buttons act on.
+        std::optional<SeçiliÜrün> seçili = SeçiliDüğümÜrünü();
+        if (!seçili)
+            seçili = gösterilen_;
         if (!seçili)
             return; // only a product has materials
         const QString ürün = seçili->Ad;
@@ -54,10 +61,22 @@ void AnaForm::MalzemeTablosuYükle() {
         ToplamMiktar = 0;
         QByteArray referansBirim; // UTF-8
         Para toplam;
+        // A figure beyond the range of money never stops the load: its row shows the stored
+        // texts, what depends on it stays empty and one message names the first such value.
+        bool toplamVar = true;
+        bool miktarlarVar = true;
+        std::optional<QString> aşım;
+        int aşımSayısı = 0;
+        const auto aşımıKaydet = [&](const QString& metin) {
+            if (!aşım)
+                aşım = metin;
+            ++aşımSayısı;
+        };
 
         // The first row with another unit sets the flag; from that row on nothing is added to
         // the total quantity.
-        const auto satırıSay = [&](QByteArrayView birim, const MaliyetKuralları::SatırSayıları& s) {
+        const auto satırıSay = [&](QByteArrayView birim, std::optional<double> miktar,
+                                   std::optional<Para> tutar) {
             if (!BirimlerFarklı) {
                 if (referansBirim.isEmpty())
                     referansBirim = birim.toByteArray();
@@ -66,9 +85,72 @@ void AnaForm::MalzemeTablosuYükle() {
                                                      static_cast<std::size_t>(birim.size())) != 0))
                     BirimlerFarklı = true;
             }
-            toplam += s.tutar;
-            if (!BirimlerFarklı)
-                ToplamMiktar += s.miktar;
+            if (!tutar) {
+                toplamVar = false;
+            } else if (toplamVar) {
+                try {
+                    toplam += *tutar;
+                } catch (const ÇalışmaHatası&) {
+                    toplamVar = false;
+                    aşımıKaydet(Dizgi(3030));
+                }
+            }
+            if (!BirimlerFarklı) {
+                if (miktar)
+                    ToplamMiktar += *miktar;
+                else
+                    miktarlarVar = false;
+            }
+        };
+
+        // A row whose figures do not all fit: the quantity (when it is a finite number), the
+        // price (when money holds it) and the amount (when both are known and it fits) are
+        // shown, the others as stored. A quantity or price that is no number at all still
+        // ends here (error 13).
+        const auto sığmayanıEkle = [&](Deyim& deyim) {
+            const QString miktarMetni = deyim.Sütun(1);
+            const QString adMetni = deyim.Sütun(2);
+            const QString fiyatMetni = OndalıkAyracıDüzelt(deyim.Sütun(3));
+            const qsizetype ilkBoşluk = miktarMetni.indexOf(u' ');
+            const qsizetype sonBoşluk = miktarMetni.lastIndexOf(u' ');
+            std::optional<double> miktar =
+                SayıOku(ilkBoşluk < 0 ? QStringView(miktarMetni)
+                                      : QStringView(miktarMetni).first(ilkBoşluk));
+            if (!miktar)
+                throw ÇalışmaHatası::TürUyuşmazlığı();
+            if (!std::isfinite(*miktar))
+                miktar.reset();
+            std::optional<Para> fiyat;
+            try {
+                fiyat = Para::Metinden(fiyatMetni);
+                if (!fiyat)
+                    throw ÇalışmaHatası::TürUyuşmazlığı();
+            } catch (const ÇalışmaHatası& hata) {
+                if (hata.numara() != ÇalışmaHatası::Taşma().numara())
+                    throw;
+            }
+            std::optional<Para> tutar;
+            if (miktar && fiyat) {
+                try {
+                    tutar = Para::Çiftten(fiyat->Çift() * *miktar);
+                } catch (const ÇalışmaHatası&) {
+                }
+            }
+            if (!miktar)
+                aşımıKaydet(Dizgi(3020).arg(adMetni, miktarMetni));
+            else if (!fiyat)
+                aşımıKaydet(Dizgi(3000).arg(adMetni, fiyatMetni));
+            else if (!tutar)
+                aşımıKaydet(
+                    Dizgi(3010).arg(adMetni, SayıBiçimle(*miktar, n), SayıBiçimle(*fiyat, n)));
+            const QByteArray birim =
+                sonBoşluk < 0 ? QByteArray() : miktarMetni.sliced(sonBoşluk + 1).toUtf8();
+            satırıSay(QByteArrayView(birim), miktar, tutar);
+            const QByteArray ek = !miktar         ? miktarMetni.toUtf8()
+                                  : ilkBoşluk < 0 ? QByteArray()
+                                                  : miktarMetni.sliced(ilkBoşluk).toUtf8();
+            satırlar.Ekle(miktar, QByteArrayView(ek), QByteArrayView(adMetni.toUtf8()), fiyat,
+                          QByteArrayView(fiyatMetni.toUtf8()), tutar);
         };
 
         // Each row is worked out as it is fetched, from the bytes the driver left in the bound
@@ -86,7 +168,8 @@ void AnaForm::MalzemeTablosuYükle() {
                 sayılar = MaliyetKuralları::SatırSayılarıOku(*miktar, *fiyat);
             if (sayılar) {
                 const MaliyetKuralları::SatırSayıları& s = *sayılar;
-                satırıSay(s.sonBoşluk < 0 ? QByteArrayView() : miktar->sliced(s.sonBoşluk + 1), s);
+                satırıSay(s.sonBoşluk < 0 ? QByteArrayView() : miktar->sliced(s.sonBoşluk + 1),
+                          s.miktar, s.tutar);
                 const QByteArrayView ek =
                     s.ilkBoşluk < 0 ? QByteArrayView() : miktar->sliced(s.ilkBoşluk);
                 if (Düz(ad))
@@ -101,8 +184,7 @@ void AnaForm::MalzemeTablosuYükle() {
             // A quantity without a number before its first space ends here (error 13).
             const MaliyetKuralları::SatırSonucu satır =
                 MaliyetKuralları::SatırHesapla(miktarMetni, deyim.Sütun(3), n);
-            satırıSay(QByteArrayView(satır.birim.toUtf8()),
-                      {satır.miktar, satır.fiyat, satır.tutar});
+            satırıSay(QByteArrayView(satır.birim.toUtf8()), satır.miktar, satır.tutar);
             const qsizetype ilkBoşluk = miktarMetni.indexOf(u' ');
             satırlar.Ekle(satır.miktar,
                           QByteArrayView(ilkBoşluk < 0 ? QByteArray()
@@ -110,9 +192,9 @@ void AnaForm::MalzemeTablosuYükle() {
                           QByteArrayView(adMetni.toUtf8()), satır.fiyat, satır.tutar);
         };
 
-        // A row that fails (error 13 or 6) is raised once every row has been fetched, so that
-        // a fetch failing further on is still reported first; the rows after it are not
-        // worked out.
+        // A row that fails (error 13) is raised once every row has been fetched, so that a
+        // fetch failing further on is still reported first; the rows after it are not worked
+        // out. A row beyond the range of money (error 6) is shown as stored.
         std::optional<ÇalışmaHatası> satırHatası;
         bool okundu = false;
         {
@@ -122,7 +204,13 @@ void AnaForm::MalzemeTablosuYükle() {
                 if (satırHatası)
                     continue;
                 try {
-                    satırıEkle(deyim);
+                    try {
+                        satırıEkle(deyim);
+                    } catch (const ÇalışmaHatası& hata) {
+                        if (hata.numara() != ÇalışmaHatası::Taşma().numara())
+                            throw;
+                        sığmayanıEkle(deyim);
+                    }
                 } catch (const ÇalışmaHatası& hata) {
                     satırHatası = hata;
                 }
@@ -130,10 +218,16 @@ void AnaForm::MalzemeTablosuYükle() {
         }
         if (satırHatası)
             throw *satırHatası;
+        if (!miktarlarVar)
+            ToplamMiktar = 0; // a quantity that is no finite number: the sum is not known
         if (okundu) {
             liste->SatırlarıKoy(std::move(satırlar));
-            // The exact sum; the box puts it into the display format itself.
-            MalzemeMaliyetiToplamıKutusu->setText(toplam.DüzMetin());
+            // The exact sum; the box puts it into the display format itself. A sum that
+            // cannot be worked out is shown as none.
+            if (toplamVar)
+                MalzemeMaliyetiToplamıKutusu->setText(toplam.DüzMetin());
+            else
+                MalzemeMaliyetiToplamıKutusu->clear();
         }
 
         const bool satırVar = liste->SatırSayısı() > 0;
@@ -157,20 +251,38 @@ void AnaForm::MalzemeTablosuYükle() {
                                             : MetniBiçimle(düzeltilmiş, n).value_or(düzeltilmiş));
             }
         }
-        if (yüzdelerOkundu)
+        if (yüzdelerOkundu) {
             ToplamMaliyetHesapla();
+            if (toplamTaştı_)
+                aşımıKaydet(Dizgi(3040));
+        } else {
+            ToplamMaliyetKutusu->clear(); // not computed: never the previous product's figure
+        }
+
+        if (aşım) {
+            QString metin = *aşım;
+            if (aşımSayısı > 1)
+                metin += u'\n' + Dizgi(3050).arg(aşımSayısı - 1);
+            MesajKutusunuOrtala();
+            MesajKutusu(metin + u'\n' + Dizgi(3060), MesajSimgesi::Ünlem);
+        }
     });
 }
 
 void AnaForm::ToplamMaliyetHesapla() {
+    toplamTaştı_ = false;
     HatayıYokSay([this] {
         const std::optional<Para> toplam = MaliyetKuralları::ToplamMaliyet(
             MalzemeMaliyetiToplamıKutusu->text(),
             {İşçilikYüzdesiKutusu->text(), KarYüzdesiKutusu->text(),
-             DiğerMaliyetYüzdesiKutusu->text(), VadeFarkıYüzdesiKutusu->text()});
-        // An unreadable material total (or a total out of range) leaves the box as it is.
+             DiğerMaliyetYüzdesiKutusu->text(), VadeFarkıYüzdesiKutusu->text()},
+            &toplamTaştı_);
+        // A total that cannot be worked out (no material total, or beyond the range of money)
+        // is shown as none, never as the figure of another product or of other percentages.
         if (toplam)
             ToplamMaliyetKutusu->setText(SayıBiçimle(*toplam, OndalıkBasamakSayısı));
+        else
+            ToplamMaliyetKutusu->clear();
     });
 }
 
@@ -196,9 +308,12 @@ void AnaForm::ToplamMaliyetKutusu_Change() {
             return;
         const int n = OndalıkBasamakSayısı;
         ToplamMalzemeMiktarıKutusu->setText(SayıBiçimle(ToplamMiktar, n));
+        // No total cost, no unit cost: an earlier figure would belong to another total.
         if (const std::optional<double> birim =
                 MaliyetKuralları::BirimMaliyet(ToplamMaliyetKutusu->text(), ToplamMiktar))
             ÜrünBirimMaliyetiKutusu->setText(SayıBiçimle(*birim, n));
+        else
+            ÜrünBirimMaliyetiKutusu->clear();
     });
 }
 

@@ -215,6 +215,18 @@ QModelIndex AnaForm::SıradakiDüğüm(int sıra) const {
     return Ağaç(ÜrünListesi)->Model()->SıradakiDüğüm(sıra);
 }
 
+int AnaForm::GösterilenDüğümSırası() const {
+    const ÜrünAğacıModeli* model = Ağaç(ÜrünListesi)->Model();
+    if (gösterilen_) {
+        const QModelIndex grup = model->GrupDüğümü(gösterilen_->Grup);
+        for (int i = 0; grup.isValid() && i < model->rowCount(grup); ++i)
+            if (const QModelIndex düğüm = model->index(i, 0, grup);
+                model->Metin(düğüm) == gösterilen_->Ad)
+                return model->DüğümSırası(düğüm);
+    }
+    return SeçiliDüğümSırası();
+}
+
 std::optional<SeçiliÜrün> AnaForm::SeçiliDüğümÜrünü() const {
     const QModelIndex düğüm = Ağaç(ÜrünListesi)->Seçili();
     const ÜrünAğacıModeli* model = Ağaç(ÜrünListesi)->Model();

@@ -10,7 +10,10 @@
 
 MaliyetFormuBilgisi AnaForm::MaliyetFormu() const {
     MaliyetFormuBilgisi f;
-    if (const QModelIndex düğüm = ÜrünListesi->currentIndex(); düğüm.isValid())
+    // The product the right-hand side shows, whatever node the tree has selected since.
+    if (gösterilen_)
+        f.ÜrünAdı = gösterilen_->Ad;
+    else if (const QModelIndex düğüm = ÜrünListesi->currentIndex(); düğüm.isValid())
         f.ÜrünAdı = düğüm.data().toString();
     for (const KullanılanMalzemeSatırı& satır : KullanılanMalzemeler())
         f.Malzemeler.append({satır.Miktar, satır.Ad, satır.Fiyat, satır.Tutar});

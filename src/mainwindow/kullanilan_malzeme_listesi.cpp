@@ -16,14 +16,18 @@ QString MalzemeListesiSatırları::Metin(int satır, int sütun) const {
         return {};
     const Satır& s = satırlar_[static_cast<std::size_t>(satır)];
     switch (sütun) {
-    case 0:
-        return SayıBiçimle(s.miktar, basamak_, QString::fromUtf8(metin_.data() + s.baş, s.ekBoyu));
+    case 0: {
+        const QString ek = QString::fromUtf8(metin_.data() + s.baş, s.ekBoyu);
+        return s.miktarVar ? SayıBiçimle(s.miktar, basamak_, ek) : ek;
+    }
     case 1:
         return QString::fromUtf8(metin_.data() + s.baş + s.ekBoyu, s.adBoyu);
     case 2:
+        if (!s.fiyatVar)
+            return QString::fromUtf8(metin_.data() + s.baş + s.ekBoyu + s.adBoyu, s.fiyatBoyu);
         return SayıBiçimle(s.fiyat, basamak_);
     case 3:
-        return SayıBiçimle(s.tutar, basamak_);
+        return s.tutarVar ? SayıBiçimle(s.tutar, basamak_) : QString();
     default:
         return {};
     }
@@ -31,10 +35,29 @@ QString MalzemeListesiSatırları::Metin(int satır, int sütun) const {
 
 void MalzemeListesiSatırları::Ekle(double miktar, QByteArrayView ek, QByteArrayView ad, Para fiyat,
                                    Para tutar) {
-    satırlar_.push_back(
-        {miktar, fiyat, tutar, static_cast<qsizetype>(metin_.size()), ek.size(), ad.size()});
+    Satır& s = satırlar_.emplace_back();
+    s.miktar = miktar;
+    s.fiyat = fiyat;
+    s.tutar = tutar;
+    s.baş = static_cast<qsizetype>(metin_.size());
+    s.ekBoyu = ek.size();
+    s.adBoyu = ad.size();
     metin_.append(ek.data(), static_cast<std::size_t>(ek.size()));
     metin_.append(ad.data(), static_cast<std::size_t>(ad.size()));
+}
+
+void MalzemeListesiSatırları::Ekle(std::optional<double> miktar, QByteArrayView ek,
+                                   QByteArrayView ad, std::optional<Para> fiyat,
+                                   QByteArrayView fiyatMetni, std::optional<Para> tutar) {
+    Ekle(miktar.value_or(0), ek, ad, fiyat.value_or(Para()), tutar.value_or(Para()));
+    Satır& s = satırlar_.back();
+    s.miktarVar = miktar.has_value();
+    s.fiyatVar = fiyat.has_value();
+    s.tutarVar = tutar.has_value();
+    if (!s.fiyatVar) {
+        s.fiyatBoyu = fiyatMetni.size();
+        metin_.append(fiyatMetni.data(), static_cast<std::size_t>(fiyatMetni.size()));
+    }
 }
 
 void MalzemeListesiSatırları::SatırıSil(int satır) {

@@ -12,6 +12,7 @@
 #include <QTreeView>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@
 // buffer, so that thousands of rows go in without an allocation per row. A cell becomes its
 // text only when it is asked for, written with the number of decimals the rows were read
 // with: column 1 the quantity with n decimals followed by the unit part, column 2 the name,
-// columns 3 and 4 the price and the amount with n decimals.
+// columns 3 and 4 the price and the amount with n decimals. A figure that could not be worked
+// out (beyond the range of money) shows the stored text instead, or nothing for the amount.
 class MalzemeListesiSatırları {
 public:
     static constexpr int SütunSayısı = 4;
@@ -33,6 +35,11 @@ public:
 
     // A row after the others; `ek` is the quantity text from its first space on.
     void Ekle(double miktar, QByteArrayView ek, QByteArrayView ad, Para fiyat, Para tutar);
+    // A row whose figures are not all known: without a quantity `ek` is the whole stored
+    // quantity text, without a price column 3 shows `fiyatMetni`, without an amount column 4
+    // is empty.
+    void Ekle(std::optional<double> miktar, QByteArrayView ek, QByteArrayView ad,
+              std::optional<Para> fiyat, QByteArrayView fiyatMetni, std::optional<Para> tutar);
     void SatırıSil(int satır);
     // No rows; the buffers keep their room for the next fill.
     void Temizle();
@@ -41,12 +48,16 @@ public:
 
 private:
     struct Satır {
-        double miktar;
+        double miktar = 0;
         Para fiyat;
         Para tutar;
-        qsizetype baş; // of `ek` in metin_, the name right after it
-        qsizetype ekBoyu;
-        qsizetype adBoyu;
+        qsizetype baş = 0; // of `ek` in metin_, the name right after it
+        qsizetype ekBoyu = 0;
+        qsizetype adBoyu = 0;
+        qsizetype fiyatBoyu = 0; // the stored price text after the name, for a row without price
+        bool miktarVar = true;
+        bool fiyatVar = true;
+        bool tutarVar = true;
     };
     std::string metin_;
     std::vector<Satır> satırlar_;

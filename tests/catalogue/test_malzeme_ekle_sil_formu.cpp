@@ -96,6 +96,9 @@ private Q_SLOTS:
     void fiyatBasarisizsaDosyaAyni_data();
     void fiyatBasarisizsaDosyaAyni();
     void seciliDugumYoksaAnaFormaDokunulmaz();
+    void sigmayanFiyat_data();
+    void sigmayanFiyat();
+    void sigmayanFiyatlaEklenmez();
 
     void menudenAcilis();
     void bosKatalogdaEklemeyle();
@@ -685,6 +688,80 @@ void MalzemeEkleSilFormuTesti::seciliDugumYoksaAnaFormaDokunulmaz() {
     // The main window still shows Masa as it was, its group node still selected.
     QCOMPARE(ana_->SeçiliDüğümSırası(), 0);
     QCOMPARE(AnaKutu(ana_.get(), "MalzemeMaliyetiToplamıKutusu"), QStringLiteral("32,50"));
+}
+
+void MalzemeEkleSilFormuTesti::sigmayanFiyat_data() {
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<QString>("mesaj"); // empty: the price is taken
+    QTest::addColumn<QString>("saklanan");
+    // Bank uses Vida on two rows, 8 and 2 pieces; Masa uses 4 pieces.
+    QTest::newRow("a price money cannot hold")
+        << "99999999999999999999" << Dizgi(3100) << "";
+    QTest::newRow("an amount, 8 × 2 × 10^14, money cannot hold")
+        << "200000000000000" << Dizgi(3110).arg("Bank", "BAHÇE") << "";
+    QTest::newRow("a material total, 10 × 10^14, money cannot hold")
+        << "100000000000000" << Dizgi(3120).arg("Bank", "BAHÇE") << "";
+    QTest::newRow("the largest totals that fit")
+        << "90000000000000" << ""
+        << "90000000000000.0|90000000000000.0,90000000000000.0,90000000000000.0";
+}
+
+// A new price whose amounts money cannot hold, in any product, is refused where it is typed:
+// one message, the focus back on the price, nothing written, the window still re-pricing.
+void MalzemeEkleSilFormuTesti::sigmayanFiyat() {
+    QFETCH(QString, fiyat);
+    QFETCH(QString, mesaj);
+    QFETCH(QString, saklanan);
+    Aç();
+    Seç(QStringLiteral("Vida"));
+    const QString önce = Tablolar();
+    QTest::mouseClick(fiyatDeğiştir_, Qt::LeftButton);
+    Yaz(fiyat_, fiyat);
+    QTest::mouseClick(fiyatDeğiştir_, Qt::LeftButton);
+    if (mesaj.isEmpty()) {
+        QCOMPARE(Fiyatlar(QStringLiteral("Vida")), saklanan);
+        QCOMPARE(Durum(), QStringLiteral("0111|Malzeme &Ekle1 1 Fiyat &Değiştir1|Kapat (Esc)"));
+        // Masa is shown again: 4 × 9 × 10^13 + 12,50; its labour and profit amounts (10 and
+        // 20 % of that, each first a product of money) are beyond the range of money, so its
+        // total cost is shown empty and the main window says so once.
+        QCOMPARE(AnaKutu(ana_.get(), "MalzemeMaliyetiToplamıKutusu"),
+                 QStringLiteral("360.000.000.000.012,50"));
+        QCOMPARE(AnaKutu(ana_.get(), "ToplamMaliyetKutusu"), QString());
+        QCOMPARE(mesajlar_->sayı(), 1);
+        QCOMPARE(mesajlar_->son().metin, Dizgi(3040) + u'\n' + Dizgi(3060));
+        return;
+    }
+    QCOMPARE(mesajlar_->sayı(), 1);
+    QVERIFY(MesajDoğru(mesajlar_->son(), mesaj, MesajSimgesi::Bilgi, MesajDüğmeleri::Tamam,
+                       MesajYanıtı::Tamam, form_.get()));
+    QCOMPARE(QApplication::focusWidget(), fiyat_);
+    QCOMPARE(Tablolar(), önce);
+    QCOMPARE(Durum(), QStringLiteral("1000|Malzeme &Ekle0 0 Kaydet1|İptal"));
+    // The main window was not reloaded and still shows Masa as it was.
+    QCOMPARE(AnaKutu(ana_.get(), "MalzemeMaliyetiToplamıKutusu"), QStringLiteral("32,50"));
+    // A price that fits is taken on the next press.
+    fiyat_->selectAll();
+    Yaz(fiyat_, QStringLiteral("6"));
+    QTest::mouseClick(fiyatDeğiştir_, Qt::LeftButton);
+    QCOMPARE(Fiyatlar(QStringLiteral("Vida")), QStringLiteral("6.0|6.0,6.0,6.0"));
+    QCOMPARE(mesajlar_->sayı(), 1);
+}
+
+// A new material's price that money cannot hold is refused before anything is written.
+void MalzemeEkleSilFormuTesti::sigmayanFiyatlaEklenmez() {
+    Aç();
+    const QString önce = Tablolar();
+    QTest::mouseClick(ekle_, Qt::LeftButton);
+    Yaz(ad_, QStringLiteral("Dev"));
+    QTest::keyClick(ad_, Qt::Key_Tab);
+    Yaz(fiyat_, QStringLiteral("99999999999999999999"));
+    QTest::mouseClick(ekle_, Qt::LeftButton);
+    QCOMPARE(mesajlar_->sayı(), 1);
+    QVERIFY(MesajDoğru(mesajlar_->son(), Dizgi(3100), MesajSimgesi::Bilgi, MesajDüğmeleri::Tamam,
+                       MesajYanıtı::Tamam, form_.get()));
+    QCOMPARE(QApplication::focusWidget(), fiyat_);
+    QCOMPARE(Tablolar(), önce);
+    QCOMPARE(ekle_->text(), Dizgi(520)); // still adding
 }
 
 // --- Opening from the main window -------------------------------------------------------------

@@ -135,6 +135,11 @@ private Q_SLOTS:
     void girisCikarTemizle();
     void aktarma();
     void aktarmaReddi();
+    void sigmayanToplamEklenmez();
+    void sigmayanToplamAktarilmaz();
+    void sigmayanFiyatliMalzeme();
+    void miktarTuruUzunlugu();
+    void altDugmeBasliklari();
     void yariYoldaHata();
     void malzemeCikar_data();
     void malzemeCikar();
@@ -689,6 +694,125 @@ void MalzemeListesiOlusturFormuTesti::aktarmaReddi() {
         QVERIFY(!f->isVisible()); // No closes the window and discards the list
     }));
     QCOMPARE(Satırlar("Masa"), önce);
+}
+
+// Twice 700 000 000 pieces at 1.234.567,89 (each amount fits, their sum does not): the second
+// entry is refused where it is typed, and what is transferred loads.
+void MalzemeListesiOlusturFormuTesti::sigmayanToplamEklenmez() {
+    Sql(QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('Pahalı', 1234567.891);"));
+    ÜrünüSeç(QStringLiteral("Sandalye"));
+    QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
+        Ekle(f, "Pahalı", "700000000", "Adet");
+        QCOMPARE(mesajlar_->sayı(), 0);
+        QCOMPARE(Girişler(f), QStringList{"700.000.000,00 Adet | Pahalı | 1.234.567,89 | "
+                                          "864.197.523.000.000,00"});
+        Tıkla(f->ListeyeEkleButonu); // the same again: Yes to the question
+        QCOMPARE(mesajlar_->sayı(), 2);
+        QCOMPARE(mesajlar_->mesajlar().at(0).metin, Dizgi(850));
+        QCOMPARE(mesajlar_->son().metin, Dizgi(3130));
+        QCOMPARE(mesajlar_->son().simge, MesajSimgesi::Bilgi);
+        QCOMPARE(QApplication::focusWidget(), f->MalzemeMiktarıKutusu);
+        QCOMPARE(Girişler(f).size(), 1);
+        mesajlar_->temizle();
+        Tıkla(f->ListeyiAktarButonu);
+        QVERIFY(!f->isVisible());
+    }));
+    QCOMPARE(Satırlar("Sandalye"), QStringLiteral("2026-03-05|Pahalı|700.000.000,00 Adet|"
+                                                  "1234567.89"));
+    QCOMPARE(MalzemeMaliyetiToplamıKutusu()->text(), QStringLiteral("864.197.522.999.999,88"));
+    QCOMPARE(mesajlar_->sayı(), 1); // the transfer's question only
+}
+
+// An entry taken out can leave an earlier, larger one to overwrite a used material's rows:
+// the transfer then writes nothing and the window stays open with its entries.
+void MalzemeListesiOlusturFormuTesti::sigmayanToplamAktarilmaz() {
+    const QString önce = Satırlar("Masa");
+    QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
+        // Masa's two Kontrplak rows at 3 × 10^12 × 130 each, and its Tutkal: it fits.
+        Ekle(f, "Kontrplak", "3000000000000", "Kilogram");
+        Ekle(f, "Kontrplak", "1", "Kilogram");
+        Ekle(f, "Vida", "200000000000000", "Adet"); // 5 × 10^14 beside 2 × 130 + 120
+        QCOMPARE(Girişler(f).size(), 3);
+        QCOMPARE(mesajlar_->sayı(), 1); // the repeated material's question
+        QTreeWidget* liste = f->EklenecekMalzemeListesi;
+        liste->setCurrentItem(liste->topLevelItem(1));
+        Tıkla(f->ListedenÇıkarButonu);
+        QCOMPARE(Girişler(f).size(), 2);
+        mesajlar_->temizle();
+        Tıkla(f->ListeyiAktarButonu);
+        QCOMPARE(mesajlar_->sayı(), 1);
+        QCOMPARE(mesajlar_->son().metin, Dizgi(3140));
+        QVERIFY(f->isVisible());
+        QCOMPARE(Girişler(f).size(), 2);
+    }));
+    QCOMPARE(Satırlar("Masa"), önce);
+}
+
+// A catalogue price that money cannot hold (written by another program) refuses the entry
+// with a message; the program goes on.
+void MalzemeListesiOlusturFormuTesti::sigmayanFiyatliMalzeme() {
+    Sql(QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('Dev', 100000000000000000000);"));
+    QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
+        Ekle(f, "Dev", "1", "Adet");
+        QCOMPARE(mesajlar_->sayı(), 1);
+        QCOMPARE(mesajlar_->son().metin, Dizgi(3150));
+        QCOMPARE(QApplication::focusWidget(), f->MalzemeListesi);
+        QVERIFY(Girişler(f).isEmpty());
+        QVERIFY(f->isVisible());
+    }));
+}
+
+// The quantity text (number, space, type) always fits what the program reads back: a type
+// stops at 254 - 1 - 28 characters, the longest quantity money holds taking the rest.
+void MalzemeListesiOlusturFormuTesti::miktarTuruUzunlugu() {
+    Sql(QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('Pul', 0.5);"));
+    QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
+        const QString tür(263, u'k');
+        Ekle(f, "Pul", "922337203685477", tür);
+        QCOMPARE(mesajlar_->sayı(), 0);
+        QCOMPARE(f->MiktarTürüListesi->currentText().size(), 225);
+        QCOMPARE(f->MalzemeMiktarıKutusu->text(), QStringLiteral("922.337.203.685.477,00"));
+        const QString girilen = f->EklenecekMalzemeListesi->topLevelItem(0)->text(0);
+        QVERIFY(girilen.size() <= 254);
+        Tıkla(f->ListeyiAktarButonu);
+    }));
+    // The row is read back whole: the main window shows the type as stored.
+    const QString beklenen = QStringLiteral("922.337.203.685.477,00 ") + QString(225, u'k');
+    QCOMPARE(Değer(QStringLiteral("SELECT KullanilanMalzemeMiktari FROM UrunMalzemeTablosu "
+                                  "WHERE KullanilanMalzemeAdi = 'Pul'")),
+             beklenen);
+    KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi();
+    bool bulundu = false;
+    for (int i = 0; i < liste->SatırSayısı(); ++i)
+        bulundu |= liste->Metin(i, 1) == u"Pul" && liste->Metin(i, 0) == beklenen;
+    QVERIFY(bulundu);
+    // Typing more than a quantity money can hold stops at its longest form.
+    QVERIFY(OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
+        Tıkla(f->MalzemeMiktarıKutusu);
+        QTest::keyClicks(f->MalzemeMiktarıKutusu, QString(40, u'1'));
+        QCOMPARE(f->MalzemeMiktarıKutusu->text().size(), 28);
+    }));
+}
+
+// Every button under the list shows its whole caption, access key included, inside the
+// window and beside the others.
+void MalzemeListesiOlusturFormuTesti::altDugmeBasliklari() {
+    QVERIFY(OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
+        QPushButton* const düğmeler[] = {f->ListedenÇıkarButonu, f->ListeyiTemizleButonu,
+                                         f->ListeyiAktarButonu, f->İptalButonu, f->ListeyeEkleButonu};
+        QRect önceki;
+        for (QPushButton* d : düğmeler) {
+            QVERIFY2(d->width() >= d->sizeHint().width(), qPrintable(d->text()));
+            QVERIFY2(f->rect().contains(d->geometry()), qPrintable(d->text()));
+            QVERIFY2(!önceki.intersects(d->geometry()), qPrintable(d->text()));
+            if (d != f->İptalButonu)
+                önceki = d->geometry();
+            else
+                önceki = QRect();
+        }
+        QCOMPARE(f->ListedenÇıkarButonu->text(), Dizgi(790));
+        QCOMPARE(f->İptalButonu->geometry().right(), f->EklenecekMalzemeListesi->geometry().right());
+    }));
 }
 
 void MalzemeListesiOlusturFormuTesti::yariYoldaHata() {

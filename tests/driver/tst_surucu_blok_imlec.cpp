@@ -73,6 +73,7 @@ private Q_SLOTS:
     void sutunSiraliDiziler_data();
     void sutunSiraliDiziler();
     void satirSiraliVeKaydirma();
+    void tekSatirKaydirmali();
     void kesilenDegerSatirinda();
     void donusmeyenDegerSatirinda();
     void genisMetinDizide();
@@ -213,6 +214,29 @@ void SurucuBlokImlecTesti::satirSiraliVeKaydirma() {
     QCOMPARE(durumlar[2], SQLUSMALLINT(SQL_ROW_NOROW));
     QCOMPARE(QString::fromUtf8(ikinci[1].ad), QString::fromUtf8(kMalzemeler[2 * n + 1].ad));
     QCOMPARE(SQLFetchScroll(st, SQL_FETCH_NEXT, 0), SQL_NO_DATA);
+}
+
+// One row per fetch with a bind offset: each value and its length go to the bound addresses
+// moved by the offset of that fetch.
+void SurucuBlokImlecTesti::tekSatirKaydirmali() {
+    struct Satır {
+        char ad[32];
+        SQLLEN uzunluk;
+    };
+    Satır satırlar[3] = {};
+    SQLULEN kaydırma = 0;
+    SQLHSTMT st = YeniDeyim(*o_);
+    SQLSetStmtAttr(st, SQL_ATTR_ROW_BIND_OFFSET_PTR, &kaydırma, 0);
+    QCOMPARE(Çalıştır(st, kSorgu), SQL_SUCCESS);
+    SQLBindCol(st, 1, SQL_C_CHAR, satırlar[0].ad, sizeof satırlar[0].ad, &satırlar[0].uzunluk);
+    for (int i = 0; i < 3; ++i) {
+        kaydırma = SQLULEN(i) * sizeof(Satır);
+        QCOMPARE(SQLFetch(st), SQL_SUCCESS);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(QByteArray(satırlar[i].ad), QByteArray(kMalzemeler[i].ad));
+        QCOMPARE(satırlar[i].uzunluk, SQLLEN(std::strlen(kMalzemeler[i].ad)));
+    }
 }
 
 // A name longer than its buffer is cut on its own row: the call succeeds with information,

@@ -244,11 +244,16 @@ private Q_SLOTS:
     void malzemeListesi();
     void hataliMiktar();
     void satirlarMetinGibiOkunur();
+    void sigmayanDegerler_data();
+    void sigmayanDegerler();
+    void sigmayanSatirCikarilir();
+    void tasanToplamBosGosterilir();
 
     void yuzdeDuzenlemeVeKaydetme();
     void uzunDegerlerTamGosterilir();
     void yenidenAdlandirmaSonrasiKaydetme_data();
     void yenidenAdlandirmaSonrasiKaydetme();
+    void yenidenAdlandirmaSonrasiDugmeler();
     void uzunAdKesilmeden();
     void miktarlarDugmesi();
     void eksiIsaretiSifirSayilir();
@@ -1343,6 +1348,154 @@ void AnaFormTesti::satirlarMetinGibiOkunur() {
     QCOMPARE(mesajlar_->sayı(), 0);
 }
 
+// --- Values beyond the range of money ---------------------------------------------------------
+
+void AnaFormTesti::sigmayanDegerler_data() {
+    QTest::addColumn<QStringList>("satırlar"); // "quantity|name|price" as stored
+    QTest::addColumn<QString>("yüzdeler");
+    QTest::addColumn<QStringList>("liste"); // the rows as shown, columns joined by " | "
+    QTest::addColumn<QString>("toplamlar"); // M;T
+    QTest::addColumn<QString>("mesaj");     // the one message
+    const QString sonu = u'\n' + Dizgi(3060);
+
+    QTest::newRow("a price of 10^20")
+        << QStringList{"4 Adet|Vida|100000000000000000000", "2 Adet|Pul|5"} << "10, 0, 0, 0"
+        << QStringList{"2,00 Adet | Pul | 5,00 | 10,00",
+                       "4,00 Adet | Vida | 100000000000000000000 | "}
+        << ";" << Dizgi(3000).arg("Vida", "100000000000000000000") + sonu;
+    QTest::newRow("two rows whose sum does not fit")
+        << QStringList{"700000000 Adet|A|1234567.89", "700000000 Adet|B|1234567.89"}
+        << "0, 0, 0, 0"
+        << QStringList{"700.000.000,00 Adet | A | 1.234.567,89 | 864.197.522.999.999,88",
+                       "700.000.000,00 Adet | B | 1.234.567,89 | 864.197.522.999.999,88"}
+        << ";" << Dizgi(3030) + sonu;
+    QTest::newRow("an amount that does not fit")
+        << QStringList{"1000000000 Adet|A|1000000", "1 Adet|B|2"} << "0, 0, 0, 0"
+        << QStringList{"1.000.000.000,00 Adet | A | 1.000.000,00 | ", "1,00 Adet | B | 2,00 | 2,00"}
+        << ";" << Dizgi(3010).arg("A", "1.000.000.000,00", "1.000.000,00") + sonu;
+    QTest::newRow("a total cost that does not fit")
+        << QStringList{"1 Adet|A|600000000000000"} << "100, 0, 0, 0"
+        << QStringList{"1,00 Adet | A | 600.000.000.000.000,00 | 600.000.000.000.000,00"}
+        << "600.000.000.000.000,00;" << Dizgi(3040) + sonu;
+    QTest::newRow("two prices: the first is named, the other counted")
+        << QStringList{"1 Adet|A|100000000000000000000", "1 Adet|B|200000000000000000000"}
+        << "0, 0, 0, 0"
+        << QStringList{"1,00 Adet | A | 100000000000000000000 | ",
+                       "1,00 Adet | B | 200000000000000000000 | "}
+        << ";"
+        << Dizgi(3000).arg("A", "100000000000000000000") + u'\n' + Dizgi(3050).arg(1) + sonu;
+}
+
+// A stored value or sum beyond the range of money never ends the program: the product loads,
+// its rows show their stored texts, what cannot be worked out is empty (never the figure of
+// the product shown before) and one message names the value, on every load.
+void AnaFormTesti::sigmayanDegerler() {
+    QFETCH(QStringList, satırlar);
+    QFETCH(QString, yüzdeler);
+    QFETCH(QStringList, liste);
+    QFETCH(QString, toplamlar);
+    QFETCH(QString, mesaj);
+    KatalogKur();
+    Tohum tohum;
+    tohum.Ürün(QStringLiteral("Bahçe"), QStringLiteral("Bank"), QStringLiteral("0, 0, 0, 0"))
+        .Ürün(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
+              QStringLiteral("12.5, 20, 3, 2.25"))
+        .Malzeme(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
+                 QStringLiteral("4 Kilogram|Kontrplak|125"))
+        .Malzeme(QStringLiteral("Mobilya"), QStringLiteral("Masa"),
+                 QStringLiteral("6 Kilogram|Tutkal|125"))
+        .Ürün(QStringLiteral("Deneme"), QStringLiteral("Ürün"), yüzdeler);
+    for (const QString& satır : satırlar)
+        tohum.Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"), satır);
+    tohum.Yaz();
+    Aç();
+    const AnaFormDenetimleri fd = d();
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
+    QTest::mouseClick(fd.MalzemeMiktarıveBirimMaliyetGösterSeçeneği, Qt::LeftButton);
+    QVERIFY(!fd.ÜrünBirimMaliyetiKutusu->text().isEmpty());
+    QCOMPARE(mesajlar_->sayı(), 0);
+
+    for (int yükleme = 1; yükleme <= 2; ++yükleme) {
+        Tıkla(QStringLiteral("Deneme/Ürün"));
+        QCOMPARE(form_->GösterilenÜrün()->Ad, QStringLiteral("Ürün"));
+        QStringList gösterilen;
+        const KullanılanMalzemeGörünümü* l = fd.KullanılanMalzemeListesi;
+        for (int i = 0; i < l->SatırSayısı(); ++i)
+            gösterilen << QStringList{l->Metin(i, 0), l->Metin(i, 1), l->Metin(i, 2),
+                                      l->Metin(i, 3)}
+                              .join(QStringLiteral(" | "));
+        QCOMPARE(gösterilen, liste);
+        QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text() + u';' + fd.ToplamMaliyetKutusu->text(),
+                 toplamlar);
+        // No total cost, no unit cost.
+        QCOMPARE(fd.ÜrünBirimMaliyetiKutusu->text(), QString());
+        QCOMPARE(mesajlar_->sayı(), yükleme);
+        QCOMPARE(mesajlar_->son().metin, mesaj);
+        QCOMPARE(mesajlar_->son().simge, MesajSimgesi::Ünlem);
+        QCOMPARE(mesajlar_->son().düğmeler, MesajDüğmeleri::Tamam);
+        // The rows can still be removed.
+        QVERIFY(fd.ListedenMalzemeSilButonu->isEnabled());
+    }
+    // Another product is shown as ever.
+    Tıkla(QStringLiteral("Mobilya/Masa"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("1.721,88"));
+    QCOMPARE(mesajlar_->sayı(), 2);
+}
+
+// The row that cannot be worked out is removed as any other: its stored quantity text names
+// it in the question, and the product is then worked out whole.
+void AnaFormTesti::sigmayanSatirCikarilir() {
+    Tohum()
+        .Ürün(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("10, 0, 0, 0"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
+                 QStringLiteral("2 Adet|Pul|5"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
+                 QStringLiteral("4 Adet|Vida|100000000000000000000"))
+        .Yaz();
+    Aç();
+    const AnaFormDenetimleri fd = d();
+    Tıkla(QStringLiteral("Deneme/Ürün"));
+    QCOMPARE(mesajlar_->sayı(), 1);
+    KullanılanMalzemeGörünümü* liste = fd.KullanılanMalzemeListesi;
+    QCOMPARE(liste->Metin(1, 1), QStringLiteral("Vida"));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualRect(liste->model()->index(1, 0)).center());
+    QCOMPARE(liste->SeçiliSatır(), 1);
+    QTest::mouseClick(fd.ListedenMalzemeSilButonu, Qt::LeftButton);
+    QCOMPARE(mesajlar_->sayı(), 2);
+    QCOMPARE(mesajlar_->son().metin, Dizgi(440) + QStringLiteral(" 4,00 Adet Vida"));
+    QCOMPARE(Değer(QStringLiteral("SELECT group_concat(KullanilanMalzemeAdi) FROM "
+                                  "UrunMalzemeTablosu")),
+             QStringLiteral("Pul"));
+    QCOMPARE(liste->SatırSayısı(), 1);
+    QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("10,00"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("11,00"));
+    QCOMPARE(mesajlar_->sayı(), 2);
+}
+
+// A total cost that percentages typed in make too large is shown empty, not as the figure
+// before; the next figure that fits is shown again.
+void AnaFormTesti::tasanToplamBosGosterilir() {
+    Tohum()
+        .Ürün(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("0, 0, 0, 0"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
+                 QStringLiteral("1 Adet|A|60000000000000"))
+        .Yaz();
+    Aç();
+    const AnaFormDenetimleri fd = d();
+    Tıkla(QStringLiteral("Deneme/Ürün"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("60.000.000.000.000,00"));
+    KutuyaYaz(fd.İşçilikYüzdesiKutusu, QStringLiteral("5"));
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("63.000.000.000.000,00"));
+    // 50 % of the material total, as a product of money, is beyond its range.
+    QTest::keyClick(fd.İşçilikYüzdesiKutusu, Qt::Key_0);
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QString());
+    QTest::keyClick(fd.İşçilikYüzdesiKutusu, Qt::Key_Backspace);
+    QCOMPARE(fd.ToplamMaliyetKutusu->text(), QStringLiteral("63.000.000.000.000,00"));
+    QCOMPARE(mesajlar_->sayı(), 0);
+}
+
 // --- Percentages ------------------------------------------------------------------------------
 
 // Typing stops at 10 characters, but what the program writes is shown whole: a formatted
@@ -1418,6 +1571,46 @@ void AnaFormTesti::yenidenAdlandirmaSonrasiKaydetme() {
     Tıkla(QStringLiteral("Mobilya"));
     QVERIFY(!form_->GösterilenÜrün());
     QVERIFY(!fd.DeğişiklikleriKaydetButonu->isEnabled());
+}
+
+// After a rename the tree selects its first group while the right-hand side still shows the
+// product: its list buttons act on that product, the one they show.
+void AnaFormTesti::yenidenAdlandirmaSonrasiDugmeler() {
+    KatalogKur();
+    Aç();
+    const AnaFormDenetimleri fd = d();
+    QLineEdit* düzenleyici = AdDüzenle(QStringLiteral("Mobilya/Masa"));
+    QVERIFY(düzenleyici);
+    düzenleyici->selectAll();
+    Yaz(düzenleyici, QStringLiteral("Büyük Masa"));
+    const QPointer<QLineEdit> açık = düzenleyici;
+    QTest::keyClick(düzenleyici, Qt::Key_Return);
+    QTRY_VERIFY(!açık);
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->SeçiliDüğümSırası(), 0);
+    QCOMPARE(form_->GösterilenÜrün()->Ad, QStringLiteral("Büyük Masa"));
+    KullanılanMalzemeGörünümü* liste = fd.KullanılanMalzemeListesi;
+    QCOMPARE(liste->SatırSayısı(), 2);
+    QVERIFY(fd.ListedenMalzemeSilButonu->isEnabled());
+    QVERIFY(fd.ListeyeMalzemeEkleButonu->isEnabled());
+
+    // The remove button removes the selected row of it, and the list shows it again.
+    liste->SatırıSeç(0);
+    const QString miktar = liste->Metin(0, 0);
+    const QString malzeme = liste->Metin(0, 1);
+    mesajlar_->temizle();
+    QTest::mouseClick(fd.ListedenMalzemeSilButonu, Qt::LeftButton);
+    QCOMPARE(mesajlar_->sayı(), 1);
+    QCOMPARE(mesajlar_->son().metin, Dizgi(440) + u' ' + miktar + u' ' + malzeme);
+    QCOMPARE(Değer(QStringLiteral("SELECT group_concat(KullanilanMalzemeAdi) FROM "
+                                  "UrunMalzemeTablosu WHERE UrunAdi = 'Büyük Masa'")),
+             QStringLiteral("Tutkal"));
+    QCOMPARE(liste->SatırSayısı(), 1);
+    QCOMPARE(liste->Metin(0, 1), QStringLiteral("Tutkal"));
+    QCOMPARE(form_->GösterilenÜrün()->Ad, QStringLiteral("Büyük Masa"));
+    QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text(), QStringLiteral("750,00"));
+    // The cost sheet is that product's.
+    QCOMPARE(form_->MaliyetFormu().ÜrünAdı, QStringLiteral("Büyük Masa"));
 }
 
 // A name is typed up to the 254 characters the program reads back: the renamed product stays
