@@ -262,6 +262,30 @@ class İşlemler(Temel):
         başka.close()
 
 
+class OkuyucuVeYazar(Temel):
+    def test_yarim_okunan_sorgu_onayi_bekletmez(self):
+        for i in range(200):
+            self.k.execute("INSERT INTO MalzemeTablosu VALUES (?, ?)", "Malzeme %03d" % i, 1)
+        self.c.commit()
+        # pyodbc's usual pattern: one row read, the cursor left open.
+        okuyucu = self.c.cursor()
+        okuyucu.execute("SELECT MalzemeAdi, MalzemeFiyati FROM MalzemeTablosu")
+        self.assertEqual(okuyucu.fetchone()[1], 1)
+        başka = bağlan(self.yol)
+        başka.execute("UPDATE MalzemeTablosu SET MalzemeFiyati = 2")
+        başka.execute("INSERT INTO MalzemeTablosu VALUES ('Yeni', 3)")
+        başka.commit()  # at once, never HYT00 after the lock wait
+        self.assertEqual(başka.execute("SELECT Count(MalzemeAdi) FROM MalzemeTablosu").fetchval(), 201)
+        # The reader goes on with what it began with.
+        kalan = okuyucu.fetchall()
+        self.assertEqual(len(kalan), 199)
+        self.assertEqual({r[1] for r in kalan}, {1})
+        okuyucu.close()
+        self.c.commit()
+        self.assertEqual(self.k.execute("SELECT Min(MalzemeFiyati) FROM MalzemeTablosu").fetchval(), 2)
+        başka.close()
+
+
 class İşParçacıkları(Temel):
     def test_her_is_parcaciginin_kendi_baglantisi(self):
         self.c.commit()
