@@ -140,6 +140,7 @@ private Q_SLOTS:
     void sigmayanFiyatliMalzeme();
     void miktarTuruUzunlugu();
     void altDugmeBasliklari();
+    void yenidenAdlandirilanUruneAktarma();
     void yariYoldaHata();
     void malzemeCikar_data();
     void malzemeCikar();
@@ -813,6 +814,42 @@ void MalzemeListesiOlusturFormuTesti::altDugmeBasliklari() {
         QCOMPARE(f->ListedenÇıkarButonu->text(), Dizgi(790));
         QCOMPARE(f->İptalButonu->geometry().right(), f->EklenecekMalzemeListesi->geometry().right());
     }));
+}
+
+// After an in-place rename the tree selects its first group while the right-hand side still
+// shows the product: the add button opens the builder for it, the transfer writes to it under
+// its new name and the main window shows the rows written.
+void MalzemeListesiOlusturFormuTesti::yenidenAdlandirilanUruneAktarma() {
+    QTreeView* ağaç = ÜrünListesi();
+    const QModelIndex masa = ağaç->currentIndex();
+    const QPoint yer = ağaç->visualRect(masa).center();
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, yer);
+    QLineEdit* düzenleyici = nullptr;
+    (void)QTest::qWaitFor([&] {
+        düzenleyici = ağaç->viewport()->findChild<QLineEdit*>();
+        return düzenleyici && düzenleyici->isVisible();
+    });
+    QVERIFY(düzenleyici);
+    düzenleyici->selectAll();
+    Yaz(düzenleyici, QStringLiteral("Büyük Masa"));
+    const QPointer<QLineEdit> açık = düzenleyici;
+    QTest::keyClick(düzenleyici, Qt::Key_Return);
+    QTRY_VERIFY(!açık);
+    QCoreApplication::processEvents();
+    QVERIFY(!ağaç->currentIndex().parent().isValid()); // a group
+    QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
+        Ekle(f, "Vida", "12", "Adet");
+        Tıkla(f->ListeyiAktarButonu);
+        QVERIFY(!f->isVisible());
+    }));
+    QCOMPARE(Satırlar("Büyük Masa"), QStringLiteral("2025-12-01|Kontrplak|4 Kilogram|125.0;"
+                                                    "2025-12-17|Kontrplak|1 Kilogram|125.0;"
+                                                    "2025-12-17|Tutkal|6 Kilogram|20.0;"
+                                                    "2026-03-05|Vida|12,00 Adet|2.5"));
+    KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi();
+    QCOMPARE(liste->SatırSayısı(), 4);
+    QCOMPARE(liste->Metin(3, 1), QStringLiteral("Vida"));
+    QCOMPARE(MalzemeMaliyetiToplamıKutusu()->text(), QStringLiteral("775,00"));
 }
 
 void MalzemeListesiOlusturFormuTesti::yariYoldaHata() {
