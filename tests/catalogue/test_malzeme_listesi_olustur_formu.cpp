@@ -800,7 +800,8 @@ void MalzemeListesiOlusturFormuTesti::miktarTuruUzunlugu() {
 void MalzemeListesiOlusturFormuTesti::altDugmeBasliklari() {
     QVERIFY(OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
         QPushButton* const düğmeler[] = {f->ListedenÇıkarButonu, f->ListeyiTemizleButonu,
-                                         f->ListeyiAktarButonu, f->İptalButonu, f->ListeyeEkleButonu};
+                                         f->ListeyiAktarButonu, f->İptalButonu,
+                                         f->ListeyeEkleButonu};
         QRect önceki;
         for (QPushButton* d : düğmeler) {
             QVERIFY2(d->width() >= d->sizeHint().width(), qPrintable(d->text()));
@@ -812,7 +813,8 @@ void MalzemeListesiOlusturFormuTesti::altDugmeBasliklari() {
                 önceki = QRect();
         }
         QCOMPARE(f->ListedenÇıkarButonu->text(), Dizgi(790));
-        QCOMPARE(f->İptalButonu->geometry().right(), f->EklenecekMalzemeListesi->geometry().right());
+        QCOMPARE(f->İptalButonu->geometry().right(),
+                 f->EklenecekMalzemeListesi->geometry().right());
     }));
 }
 
