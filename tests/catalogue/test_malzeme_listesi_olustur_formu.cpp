@@ -787,6 +787,23 @@ void MalzemeListesiOlusturFormuTesti::miktarTuruUzunlugu() {
     for (int i = 0; i < liste->SatırSayısı(); ++i)
         bulundu |= liste->Metin(i, 1) == u"Pul" && liste->Metin(i, 0) == beklenen;
     QVERIFY(bulundu);
+    // A longer quantity written into the box from outside (not typed) is refused with the
+    // type rather than stored beyond what is read back.
+    QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
+        const QModelIndexList pul = SatırlarıBul(f->MalzemeListesi, QStringLiteral("Pul"));
+        QTest::mouseClick(f->MalzemeListesi->viewport(), Qt::LeftButton, {},
+                          Ortası(f->MalzemeListesi, pul.first()));
+        f->MalzemeMiktarıKutusu->setText(QStringLiteral("0,") + QString(40, u'1'));
+        Tıkla(f->MiktarTürüListesi);
+        f->MiktarTürüListesi->lineEdit()->selectAll();
+        Yaz(f->MiktarTürüListesi, QString(225, u'm'));
+        mesajlar_->temizle();
+        Tıkla(f->ListeyeEkleButonu);
+        QCOMPARE(mesajlar_->sayı(), 1);
+        QCOMPARE(mesajlar_->son().metin, Dizgi(3160).arg(254));
+        QVERIFY(f->MiktarTürüListesi->hasFocus());
+        QVERIFY(Girişler(f).isEmpty());
+    }));
     // Typing more than a quantity money can hold stops at its longest form.
     QVERIFY(OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
         Tıkla(f->MalzemeMiktarıKutusu);
