@@ -79,6 +79,25 @@ void KesmeNoktası([[maybe_unused]] const char* ad) {
 #endif
 }
 
+// In a test build, the N-th call of one kind of the file steps' own system calls fails with EIO
+// ("okuma", "yazma", "eşitleme", "kesme", "ad" for a rename; ORVENDA_DOSYA_ADIMI_HATASI=kind:N),
+// as a failing disk would make it.
+bool SistemÇağrısıDüşsün([[maybe_unused]] const char* tür) {
+#ifdef ORVENDA_HATA_ENJEKSIYONU
+    static QString ayar;
+    static long kalan = 0;
+    if (const QString şimdi = qEnvironmentVariable("ORVENDA_DOSYA_ADIMI_HATASI"); şimdi != ayar) {
+        ayar = şimdi;
+        kalan = ayar.section(u':', 1).toLong();
+    }
+    if (kalan > 0 && ayar.section(u':', 0, 0) == QString::fromUtf8(tür) && --kalan == 0) {
+        errno = EIO;
+        return true;
+    }
+#endif
+    return false;
+}
+
 // The installed program carries its driver registration (odbcinst.ini) in its own folder;
 // an ODBCSYSINI chosen by the user or a test is left alone. The data source is registered in a
 // file of the installation (ODBCINI), never in the account's shared ~/.odbc.ini, so that no
@@ -245,7 +264,8 @@ void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
     }
     std::vector<char> parça(KopyaParçası);
     for (;;) {
-        const ssize_t okunan = ::read(giriş, parça.data(), parça.size());
+        const ssize_t okunan =
+            SistemÇağrısıDüşsün("okuma") ? -1 : ::read(giriş, parça.data(), parça.size());
         if (okunan < 0 && errno == EINTR)
             continue;
         if (okunan < 0)
@@ -254,7 +274,9 @@ void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
             break;
         ssize_t yazılan = 0;
         while (yazılan < okunan) {
-            const ssize_t n = ::write(çıkış, parça.data() + yazılan, size_t(okunan - yazılan));
+            const ssize_t n = SistemÇağrısıDüşsün("yazma") ? -1
+                                                           : ::write(çıkış, parça.data() + yazılan,
+                                                                     size_t(okunan - yazılan));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -265,9 +287,9 @@ void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
         }
         KesmeNoktası("kopya-yazarken");
     }
-    if (::ftruncate(çıkış, kaynakBilgisi.st_size) != 0)
+    if (SistemÇağrısıDüşsün("kesme") || ::ftruncate(çıkış, kaynakBilgisi.st_size) != 0)
         DosyaHatası(hedef);
-    if (::fsync(çıkış) != 0) {
+    if (SistemÇağrısıDüşsün("eşitleme") || ::fsync(çıkış) != 0) {
         yerYokMu(errno);
         DosyaHatası(hedef);
     }
@@ -276,7 +298,8 @@ void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
     ::close(çıkış);
     çıkış = -1;
     KesmeNoktası("geri-kopya-yerine-konmadan");
-    if (::rename(Yerel(geçici).constData(), Yerel(hedef).constData()) != 0)
+    if (SistemÇağrısıDüşsün("ad") ||
+        ::rename(Yerel(geçici).constData(), Yerel(hedef).constData()) != 0)
         DosyaHatası(hedef);
     tamam = true;
     KlasörüDiskeYaz(klasör);
@@ -476,7 +499,8 @@ qint16 Sıkıştır(const QString& veritabanı, const QString& yedekKlasörü) {
         return 0;
     }
     KesmeNoktası("yedek-yerine-konmadan");
-    if (::rename(Yerel(yeni).constData(), Yerel(yedek).constData()) != 0) {
+    if (SistemÇağrısıDüşsün("ad") ||
+        ::rename(Yerel(yeni).constData(), Yerel(yedek).constData()) != 0) {
         QFile::remove(yeni);
         return 0;
     }

@@ -90,6 +90,8 @@ private Q_SLOTS:
 
     void kesintidenSonraArtikKalmaz_data();
     void kesintidenSonraArtikKalmaz();
+    void dosyaAdimiHatasi_data();
+    void dosyaAdimiHatasi();
     void bozukVeritabaniGundeBirKezBildirilir();
     void bozukIlkSayfaYedegiSoyler_data();
     void bozukIlkSayfaYedegiSoyler();
@@ -219,6 +221,62 @@ void TestDosyaAdimlari::kesintidenSonraArtikKalmaz() {
     QCOMPARE(İşaret(Veritabanı()), QStringLiteral("Dünkü"));
     QCOMPARE(İşaret(Yedek()), QStringLiteral("Dünkü"));
     QCOMPARE(QFileInfo(Veritabanı()).lastModified().date(), QDate::currentDate());
+}
+
+// A failing disk under the file steps' own calls (the copy-back, the restore, the renames):
+// the N-th read, write, truncate, sync or rename fails. The start tells what failed in Turkish
+// or goes on without the step; the database and the backup stay whole, and the next start
+// completes the day's step and leaves nothing behind.
+void TestDosyaAdimlari::dosyaAdimiHatasi_data() {
+    QTest::addColumn<QString>("hata");
+    QTest::addColumn<bool>("geriYükleme");
+    for (const char* tür : {"okuma", "yazma", "kesme", "eşitleme", "ad"})
+        for (int n = 1; n <= 3; ++n)
+            for (const bool geri : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3")
+                                             .arg(QString::fromUtf8(tür))
+                                             .arg(n)
+                                             .arg(geri ? "geri yükleme" : "sıkıştırma")))
+                    << QStringLiteral("%1:%2").arg(QString::fromUtf8(tür)).arg(n) << geri;
+}
+
+void TestDosyaAdimlari::dosyaAdimiHatasi() {
+    QFETCH(QString, hata);
+    QFETCH(bool, geriYükleme);
+    Oluştur(Veritabanı(), "Dünkü", 3000);
+    DeğişmeAyarla(Veritabanı(), GünÖnce(1));
+    Oluştur(Yedek(), "Önceki yedek", 3000);
+    DeğişmeAyarla(Yedek(), GünÖnce(2));
+    if (geriYükleme)
+        QVERIFY(QFile::remove(Veritabanı()));
+
+    TestMesajları mesajlar;
+    bool başladı = false;
+    qputenv("ORVENDA_DOSYA_ADIMI_HATASI", hata.toUtf8());
+    try {
+        başladı = Başlat();
+    } catch (const Ortam::ProgramSonlandı&) {
+    }
+    qunsetenv("ORVENDA_DOSYA_ADIMI_HATASI");
+    qInfo("%s", qPrintable(başladı ? QStringLiteral("started, %1 boxes").arg(mesajlar.sayı())
+                                   : QStringLiteral("ended: ") + mesajlar.son().metin));
+    for (const Mesaj& m : mesajlar.mesajlar())
+        QVERIFY2(m.metin.contains(QStringLiteral("hata")) || m.metin.contains(u'ı'),
+                 qPrintable(m.metin));
+    if (!başladı)
+        QVERIFY2(mesajlar.sayı() >= 1, "the start ended without a word");
+    // Whole files, whatever failed.
+    if (QFileInfo::exists(Veritabanı()))
+        QVERIFY(İşaret(Veritabanı()) == "Dünkü" || İşaret(Veritabanı()) == "Önceki yedek");
+    QVERIFY(İşaret(Yedek()) == "Dünkü" || İşaret(Yedek()) == "Önceki yedek");
+
+    // The next start completes it and leaves only the two files.
+    mesajlar.temizle();
+    QVERIFY(Başlat());
+    QCOMPARE(Dosyalar(programKlasörü_), QStringList{"Orvenda.vtb"});
+    QCOMPARE(Dosyalar(yedekKlasörü_), QStringList{"Orvenda.ydk"});
+    QCOMPARE(İşaret(Veritabanı()),
+             geriYükleme ? QStringLiteral("Önceki yedek") : QStringLiteral("Dünkü"));
 }
 
 // A file damaged where the start does not read: the start goes on, but the daily compaction
