@@ -196,8 +196,7 @@ bool TestDosyaAdimlariGunluk::ÇalışırkenÖldür(const QStringList& adlar) {
         ::_exit(2);
     }
     int durum = 0;
-    return ::waitpid(çocuk, &durum, 0) == çocuk && WIFSIGNALED(durum) &&
-           WTERMSIG(durum) == SIGKILL;
+    return ::waitpid(çocuk, &durum, 0) == çocuk && WIFSIGNALED(durum) && WTERMSIG(durum) == SIGKILL;
 }
 
 bool TestDosyaAdimlariGunluk::NoktadaÖldür(const QString& nokta) {
@@ -213,8 +212,7 @@ bool TestDosyaAdimlariGunluk::NoktadaÖldür(const QString& nokta) {
         ::_exit(0);
     }
     int durum = 0;
-    return ::waitpid(çocuk, &durum, 0) == çocuk && WIFSIGNALED(durum) &&
-           WTERMSIG(durum) == SIGKILL;
+    return ::waitpid(çocuk, &durum, 0) == çocuk && WIFSIGNALED(durum) && WTERMSIG(durum) == SIGKILL;
 }
 
 // The program killed after three changes: they are in the log beside the database, and the
@@ -351,10 +349,10 @@ void TestDosyaAdimlariGunluk::yokOlanDosyaninGunluguUygulanmaz() {
     QCOMPARE(Dosyalar(programKlasörü_), QStringList{"Orvenda.vtb"});
     QCOMPARE(TestVeritabanı::DoğrudanDeğer(Veritabanı(), Parola, "PRAGMA integrity_check"),
              QStringLiteral("ok"));
-    QCOMPARE(TestVeritabanı::DoğrudanDeğer(
-                 Veritabanı(), Parola,
-                 "SELECT UrunAdi FROM UrunTablosu WHERE UrunGrubu = 'İŞARET'"),
-             QStringLiteral("Yedekteki"));
+    QCOMPARE(
+        TestVeritabanı::DoğrudanDeğer(Veritabanı(), Parola,
+                                      "SELECT UrunAdi FROM UrunTablosu WHERE UrunGrubu = 'İŞARET'"),
+        QStringLiteral("Yedekteki"));
     QCOMPARE(Sonlar(Veritabanı()), QString());
 }
 
