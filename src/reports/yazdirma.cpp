@@ -33,6 +33,8 @@ constexpr double AdPayı = 20;
 // A table too wide for the 11-point font is printed smaller, in these steps down to this.
 constexpr double PuntoAdımı = 0.5;
 constexpr double EnKüçükPunto = 6;
+// No floor: the whole text.
+constexpr double Bütün = std::numeric_limits<double>::infinity();
 // The Latin letters, Turkish ones included (Basic Latin to Latin Extended-B), whose widest one
 // bounds the width of a text made of them.
 constexpr char16_t İlkLatinHarf = 0x20;
@@ -159,12 +161,12 @@ TabloDüzeni::TabloDüzeni(SayfaDüzeni& düzen, QList<TabloSütunu> sütunlar,
     const bool kalın = y.Kalın(), altıÇizili = y.AltıÇizili();
     // The 11-point font, and a smaller one only where the numbers and headings, with a few
     // characters of every name and unit, cannot stand side by side in it. Units stay whole
-    // where they can.
-    constexpr double Bütün = std::numeric_limits<double>::infinity();
+    // where they can; a unit too long for that takes the room the names leave free.
     bool sığdı = false;
     for (punto_ = MetinPuntosu; punto_ >= EnKüçükPunto - Pay; punto_ -= PuntoAdımı) {
         Ölç(satırlar);
-        sığdı = Yerleştir(AdPayı, Bütün, false) || Yerleştir(AdPayı, AdPayı, false);
+        sığdı =
+            Yerleştir(AdPayı, Bütün, false) || BirimlereYerAç() || Yerleştir(AdPayı, AdPayı, false);
         if (sığdı)
             break;
     }
@@ -203,10 +205,14 @@ void TabloDüzeni::Ölç(const QList<QStringList>& satırlar) {
     miktarlar_.clear();
     miktarlar_.resize(n);
     // A names column needs its widest name only up to its room's floor, unless it is the
-    // last one after a column of numbers, which may take free room for its names.
+    // last one after a column of numbers, which may take free room for its names, or the
+    // table has units, which may take the room its names leave free.
+    const bool birimVar = std::any_of(sütunlar_.begin(), sütunlar_.end(), [](const auto& s) {
+        return s.içerik == Sütunİçeriği::Miktar;
+    });
     QList<bool> hepsiÖlçülür(n, true);
     for (qsizetype i = 0; i < n; ++i)
-        hepsiÖlçülür[i] = sütunlar_[i].içerik != Sütunİçeriği::Ad ||
+        hepsiÖlçülür[i] = birimVar || sütunlar_[i].içerik != Sütunİçeriği::Ad ||
                           (i + 1 == n && i > 0 && sütunlar_[i - 1].içerik != Sütunİçeriği::Ad);
     for (const QStringList& satır : satırlar) {
         for (qsizetype i = 0; i < n; ++i) {
@@ -225,6 +231,33 @@ void TabloDüzeni::Ölç(const QList<QStringList>& satırlar) {
             miktarlar_[i].append({sayı, std::max(0.0, g - sayı)});
         }
     }
+}
+
+bool TabloDüzeni::BirimlereYerAç() {
+    double enUzunBirim = 0;
+    for (const auto& miktarlar : miktarlar_)
+        for (const auto& miktar : miktarlar)
+            enUzunBirim = std::max(enUzunBirim, miktar.second);
+    // Every name whole and every unit kept to its floor: the units may grow while the names
+    // stay whole and the other columns stay where they are, up to the longest unit (which does
+    // not fit, or units would be whole).
+    if (enUzunBirim <= AdPayı || !Yerleştir(Bütün, AdPayı, false))
+        return false;
+    const QList<double> yerler = konumlar_;
+    const auto yerindeMi = [&] {
+        for (qsizetype i = 0; i < sütunlar_.size(); ++i)
+            if (sütunlar_[i].içerik != Sütunİçeriği::Miktar && i > 0 &&
+                sütunlar_[i - 1].içerik != Sütunİçeriği::Miktar &&
+                std::abs(konumlar_[i] - yerler[i]) > Pay)
+                return false;
+        return true;
+    };
+    double alt = AdPayı, üst = enUzunBirim;
+    while (üst - alt > 0.1) {
+        const double orta = (alt + üst) / 2;
+        (Yerleştir(Bütün, orta, false) && yerindeMi() ? alt : üst) = orta;
+    }
+    return Yerleştir(Bütün, alt, false);
 }
 
 bool TabloDüzeni::Yerleştir(double taban, double birimTabanı, bool başlıklarKısalır) {

@@ -111,6 +111,9 @@ private:
     // Places the columns with `taban` mm kept for every name and `birimTabanı` for every unit;
     // false when they do not fit side by side (they are then placed from the left edge).
     bool Yerleştir(double taban, double birimTabanı, bool başlıklarKısalır);
+    // Places the columns with every name whole and the units as long as that allows (at least
+    // the floor); false when the names cannot all stand whole.
+    bool BirimlereYerAç();
     QString Sığdır(int sütun, const QString& metin) const;
 
     SayfaDüzeni& d_;

@@ -230,8 +230,8 @@ void CiktiSigdirmaTesti::okunurKalir() {
     for (qsizetype n = 0; n < pdf.size(); ++n) {
         const QString örtüşen = ÖrtüşenSözcükler(pdf[n]);
         QVERIFY2(örtüşen.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(n + 1) + örtüşen));
-        const QString dışarıda = DışarıdakiSözcük(
-            pdf[n], QRectF(sayfa.sol, sayfa.üst, sayfa.genişlik, sayfa.yükseklik));
+        const QString dışarıda =
+            DışarıdakiSözcük(pdf[n], QRectF(sayfa.sol, sayfa.üst, sayfa.genişlik, sayfa.yükseklik));
         QVERIFY2(dışarıda.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(n + 1) + dışarıda));
         for (const PdfSözcüğü& w : pdf[n])
             sözcükler.insert(w.metin);

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void maliyetFormuToplamlarYeniSayfada_data();
     void maliyetFormuToplamlarYeniSayfada();
     void maliyetFormuMiktarAdaYerAcar();
+    void uzunBirimAdlarinBosYeriniAlir();
     void hareketlerUrunSutunuSayfadaKalir();
     void hareketlerUrunAdiBosYeriKullanir();
     void uzunBaslikKisalir();
@@ -570,6 +571,31 @@ void CiktiTesti::maliyetFormuMiktarAdaYerAcar() {
     // The numbers' columns stay where they are.
     QCOMPARE(MetinBul(p.k(), Dizgi(416)).x, 127.0);
     QCOMPARE(MetinBul(p.k(), Dizgi(418)).x, 169.0);
+    QCOMPARE(SığmayanMetin(p.k(), 203), QString());
+}
+
+// A unit too long for the page takes the room the names leave free: the name column moves
+// right until its widest name meets the prices, which stay where they are.
+void CiktiTesti::uzunBirimAdlarinBosYeriniAlir() {
+    auto p = Yeni(203, 271);
+    MaliyetFormuBilgisi f = Form(2);
+    f.Malzemeler[0][0] = QStringLiteral("2,5 ") + Uzun(QStringLiteral("Paket"), 100);
+    MaliyetFormunuYazdır(*p.yazıcı, f, 2);
+    p.yazıcı->BelgeyiBitir();
+    // The price column starts with its heading at 127; "Vida 0" (16.5 mm) ends a space before
+    // it at most.
+    const double enSağ = 127 - Harf - G("Vida 0");
+    const auto ad = MetinBul(p.k(), QStringLiteral("Vida 0"));
+    QVERIFY2(ad.x <= enSağ + 1e-9 && ad.x > enSağ - 0.2, qPrintable(QString::number(ad.x)));
+    QCOMPARE(MetinBul(p.k(), Dizgi(414)).x, ad.x);
+    QCOMPARE(MetinBul(p.k(), Dizgi(416)).x, 127.0);
+    QCOMPARE(MetinBul(p.k(), Dizgi(418)).x, 169.0);
+    const auto miktar = Metinler(p.k()).at(5);
+    QCOMPARE(miktar.x, 15.0);
+    QVERIFY(miktar.metin.startsWith(QStringLiteral("2,5 Paket")));
+    QVERIFY(miktar.metin.endsWith(QStringLiteral("…")));
+    QVERIFY(miktar.x + miktar.genişlik + Harf <= ad.x + 1e-9);
+    QVERIFY(miktar.x + miktar.genişlik + 3 * Harf > ad.x); // a blank before "…" is dropped
     QCOMPARE(SığmayanMetin(p.k(), 203), QString());
 }
 
