@@ -19,6 +19,7 @@ PACKAGES=(
   desktop-file-utils
   cups-daemon cups-client poppler-utils
   xvfb
+  postgresql-15 libpq-dev
 )
 
 say() { printf 'orvenda: %s\n' "$*"; }
@@ -40,6 +41,15 @@ if ((${#missing[@]})); then
     printf '  sudo apt-get install -y %s\n' "${missing[*]}"
     exit 1
   fi
+fi
+
+# postgresql-15 gives the tests their private server (initdb, pg_ctl, postgres under
+# /usr/lib/postgresql/15/bin); the tests never use Debian's own cluster "main" (they reach only
+# a server of their own through a socket in their temporary folder, with no TCP port). Run as
+# root, the tests start that server as the unprivileged system user "postgres", which the
+# package creates; make it when it is missing.
+if [ "$(id -u)" -eq 0 ] && ! id -u postgres >/dev/null 2>&1; then
+  useradd --system --user-group --home-dir /var/lib/postgresql --shell /usr/sbin/nologin postgres
 fi
 
 mkdir -p "$FOLDER"

@@ -82,11 +82,12 @@ Yanıt Bilgi(Bağlantı& b, SQLUSMALLINT tür) {
     case SQL_DBMS_NAME:
         return Metin("Orvenda VTB");
     case SQL_DBMS_VER: {
-        char t[32];
+        char t[48];
         int a = 0, c = 0, d = 0;
         std::sscanf(sqlite3_libversion(), "%d.%d.%d", &a, &c, &d);
         std::snprintf(t, sizeof t, "%02d.%02d.%04d", a, c, d);
-        return Metin(t);
+        // ODBC's form, then the store's own words: "03.15.0002 SQLite 3.15.2".
+        return Metin(std::string(t) + " SQLite " + sqlite3_libversion());
     }
     case SQL_DATA_SOURCE_NAME:
         return Metin(b.veriKaynağı);

@@ -121,6 +121,14 @@ SQLRETURN Yanıtla(Deyim& d, SonuçKurucu& k) {
 
 using H = SonuçKurucu;
 
+// The text arguments of a catalogue call, ANSI or wide.
+std::string Ad(const SQLCHAR* m, SQLSMALLINT n) {
+    return std::string(Girdi(m, n));
+}
+std::string Ad(const SQLWCHAR* m, SQLSMALLINT n) {
+    return GenişGirdi(m, n, Durum::SHY090);
+}
+
 // The tables whose names match the pattern `t` ("" matches all), in the order of their names.
 std::vector<const KatalogTablosu*> EşleşenTablolar(const Deyim& d, std::string_view t) {
     std::vector<const KatalogTablosu*> sıralı;
@@ -183,7 +191,7 @@ SQLRETURN Sütunlar(Deyim& d, std::string_view k, std::string_view ş, std::stri
                 ++sıra;
                 if (!s.empty() && !DesenUyar(s, sütun.ad))
                     continue;
-                const TürBilgisi b = TürBilgisiAl(sütun.tür, odbc2);
+                const TürBilgisi b = TürBilgisiAl(sütun.tür, odbc2, sütun.uzunluk);
                 const bool tarih = sütun.tür == SütunTürü::Tarih;
                 const bool metin = sütun.tür == SütunTürü::Metin;
                 r.Satır({H::Boş(), H::Boş(), H::Metin(tablo->ad), H::Metin(sütun.ad),
@@ -224,16 +232,22 @@ SQLRETURN Türler(Deyim& d, SQLSMALLINT istenen) {
     };
     for (const auto& s : kSütunlar)
         r.Sütun(s.ad, s.tür);
-    // In the order of DATA_TYPE. Text is offered both as VARCHAR and as WVARCHAR (the same
-    // column type: every text is Unicode).
+    // Each type once, in the order of DATA_TYPE: the long text type (what every text can
+    // hold), the numbers, the text of every text column (TEXT, as long as the long type) and
+    // a text of a declared length (VARCHAR(n)), the date.
     const SQLSMALLINT tarih = odbc2 ? SQL_DATE : SQL_TYPE_DATE;
     struct Satır {
+        const char* ad;
         SQLSMALLINT tür;
         SütunTürü sütun;
+        const char* oluşturma; // CREATE_PARAMS
     } const kSatırlar[] = {
-        {SQL_WVARCHAR, SütunTürü::Metin}, {SQL_INTEGER, SütunTürü::Tamsayı},
-        {SQL_DOUBLE, SütunTürü::Sayı},    {SQL_VARCHAR, SütunTürü::Metin},
-        {tarih, SütunTürü::Tarih},
+        {"MEMO", SQL_LONGVARCHAR, SütunTürü::Metin, nullptr},
+        {"INTEGER", SQL_INTEGER, SütunTürü::Tamsayı, nullptr},
+        {"DOUBLE", SQL_DOUBLE, SütunTürü::Sayı, nullptr},
+        {"TEXT", SQL_VARCHAR, SütunTürü::Metin, nullptr},
+        {"VARCHAR", SQL_VARCHAR, SütunTürü::Metin, "max length"},
+        {"DATE", tarih, SütunTürü::Tarih, nullptr},
     };
     if (istenen == SQL_DATE || istenen == SQL_TYPE_DATE)
         istenen = tarih;
@@ -242,14 +256,20 @@ SQLRETURN Türler(Deyim& d, SQLSMALLINT istenen) {
             continue;
         const TürBilgisi b = TürBilgisiAl(s.sütun, odbc2);
         const bool metin = s.sütun == SütunTürü::Metin;
+        // The long type and a declared length go up to the store's limit.
+        const long long boyut = metin && (s.tür == SQL_LONGVARCHAR || s.oluşturma)
+                                    ? static_cast<long long>(kEnUzunMetin)
+                                    : static_cast<long long>(b.boyut);
         const bool tarihMi = s.sütun == SütunTürü::Tarih;
         const bool sayı = !metin && !tarihMi;
-        r.Satır({H::Metin(b.ad), H::Sayı(s.tür), H::Sayı(static_cast<long long>(b.boyut)),
+        r.Satır({H::Metin(s.ad), H::Sayı(s.tür), H::Sayı(boyut),
                  metin ? H::Metin("'") : tarihMi ? H::Metin("#") : H::Boş(),
-                 metin ? H::Metin("'") : tarihMi ? H::Metin("#") : H::Boş(), H::Boş(),
-                 H::Sayı(SQL_NULLABLE), H::Sayı(metin ? SQL_TRUE : SQL_FALSE),
-                 H::Sayı(SQL_SEARCHABLE), sayı ? H::Sayı(SQL_FALSE) : H::Boş(),
-                 H::Sayı(SQL_FALSE), sayı ? H::Sayı(SQL_FALSE) : H::Boş(), H::Metin(b.ad),
+                 metin ? H::Metin("'") : tarihMi ? H::Metin("#") : H::Boş(),
+                 s.oluşturma ? H::Metin(s.oluşturma) : H::Boş(), H::Sayı(SQL_NULLABLE),
+                 H::Sayı(metin ? SQL_TRUE : SQL_FALSE),
+                 H::Sayı(SQL_SEARCHABLE),
+                 sayı ? H::Sayı(SQL_FALSE) : H::Boş(), H::Sayı(SQL_FALSE),
+                 sayı ? H::Sayı(SQL_FALSE) : H::Boş(), H::Metin(s.ad),
                  s.sütun == SütunTürü::Tamsayı ? H::Sayı(0) : H::Boş(),
                  s.sütun == SütunTürü::Tamsayı ? H::Sayı(0) : H::Boş(),
                  H::Sayı(tarihMi ? SQL_DATETIME : s.tür),
@@ -272,9 +292,51 @@ SQLRETURN BoşSonuç(Deyim& d, std::initializer_list<std::pair<const char*, Süt
 constexpr auto M = SütunTürü::Metin;
 constexpr auto T = SütunTürü::Tamsayı;
 
-SQLRETURN BirincilAnahtarlar(Deyim& d) {
-    return BoşSonuç(d, {{"TABLE_CAT", M}, {"TABLE_SCHEM", M}, {"TABLE_NAME", M},
-                        {"COLUMN_NAME", M}, {"KEY_SEQ", T}, {"PK_NAME", M}});
+// The rows of a PRAGMA about `tablo` (table_info, index_list...), each handed to `satır`.
+template <class F> void PragmaOku(sqlite3* db, const std::string& pragma, const std::string& ad,
+                                  F&& satır) {
+    std::string sql = "PRAGMA " + pragma + "(\"";
+    for (char c : ad)
+        sql += c == '"' ? std::string("\"\"") : std::string(1, c);
+    sql += "\")";
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            satır(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        throw SqliteHatası(db, rc);
+}
+
+std::string SütunMetni(sqlite3_stmt* st, int i) {
+    const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+    return std::string(m ? m : "");
+}
+
+// The primary key of the table `t` as the file declares it, its columns in key order.
+SQLRETURN BirincilAnahtarlar(Deyim& d, std::string_view k, std::string_view ş,
+                             std::string_view t) {
+    SonuçKurucu r;
+    for (const auto& [ad, tür] : std::initializer_list<std::pair<const char*, SütunTürü>>{
+             {"TABLE_CAT", M}, {"TABLE_SCHEM", M}, {"TABLE_NAME", M},
+             {"COLUMN_NAME", M}, {"KEY_SEQ", T}, {"PK_NAME", M}})
+        r.Sütun(ad, tür);
+    if (!d.bağlantı->Açık())
+        throw OdbcHatası(Durum::S08003, {});
+    const KatalogTablosu* tablo = d.bağlantı->katalog.TabloBul(t);
+    if (tablo && AdsızUyar(k) && AdsızUyar(ş)) {
+        std::vector<std::pair<int, std::string>> anahtar;
+        PragmaOku(d.bağlantı->db, "table_info", tablo->ad, [&](sqlite3_stmt* st) {
+            if (const int sıra = sqlite3_column_int(st, 5); sıra > 0)
+                anahtar.emplace_back(sıra, SütunMetni(st, 1));
+        });
+        std::sort(anahtar.begin(), anahtar.end());
+        for (const auto& [sıra, sütun] : anahtar)
+            r.Satır({H::Boş(), H::Boş(), H::Metin(tablo->ad), H::Metin(sütun), H::Sayı(sıra),
+                     H::Boş()});
+    }
+    return Yanıtla(d, r);
 }
 
 SQLRETURN YabancıAnahtarlar(Deyim& d) {
@@ -372,13 +434,6 @@ SQLRETURN İstatistikler(Deyim& d, std::string_view k, std::string_view ş, std:
     return Yanıtla(d, r);
 }
 
-// The text arguments of a catalogue call, ANSI or wide.
-std::string Ad(const SQLCHAR* m, SQLSMALLINT n) {
-    return std::string(Girdi(m, n));
-}
-std::string Ad(const SQLWCHAR* m, SQLSMALLINT n) {
-    return GenişGirdi(m, n, Durum::SHY090);
-}
 
 } // namespace
 
@@ -437,13 +492,27 @@ SQLRETURN SQL_API SQLGetTypeInfoW(SQLHSTMT deyim, SQLSMALLINT tür) {
     return SQLGetTypeInfo(deyim, tür);
 }
 
-SQLRETURN SQL_API SQLPrimaryKeys(SQLHSTMT deyim, SQLCHAR*, SQLSMALLINT, SQLCHAR*, SQLSMALLINT,
-                                 SQLCHAR*, SQLSMALLINT) {
-    return Gir<Deyim>(deyim, [&](Deyim& d) { return BirincilAnahtarlar(d); });
+namespace {
+
+template <class C>
+SQLRETURN BirincilAnahtarlarGir(SQLHSTMT deyim, C* k, SQLSMALLINT kn, C* ş, SQLSMALLINT şn, C* t,
+                                SQLSMALLINT tn) {
+    return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
+        if (!t)
+            throw OdbcHatası(Durum::SHY009, "Tablo adı verilmeli.");
+        return BirincilAnahtarlar(d, Ad(k, kn), Ad(ş, şn), Ad(t, tn));
+    });
 }
-SQLRETURN SQL_API SQLPrimaryKeysW(SQLHSTMT deyim, SQLWCHAR*, SQLSMALLINT, SQLWCHAR*,
-                                  SQLSMALLINT, SQLWCHAR*, SQLSMALLINT) {
-    return Gir<Deyim>(deyim, [&](Deyim& d) { return BirincilAnahtarlar(d); });
+
+} // namespace
+
+SQLRETURN SQL_API SQLPrimaryKeys(SQLHSTMT deyim, SQLCHAR* k, SQLSMALLINT kn, SQLCHAR* ş,
+                                 SQLSMALLINT şn, SQLCHAR* t, SQLSMALLINT tn) {
+    return BirincilAnahtarlarGir(deyim, k, kn, ş, şn, t, tn);
+}
+SQLRETURN SQL_API SQLPrimaryKeysW(SQLHSTMT deyim, SQLWCHAR* k, SQLSMALLINT kn, SQLWCHAR* ş,
+                                  SQLSMALLINT şn, SQLWCHAR* t, SQLSMALLINT tn) {
+    return BirincilAnahtarlarGir(deyim, k, kn, ş, şn, t, tn);
 }
 
 SQLRETURN SQL_API SQLForeignKeys(SQLHSTMT deyim, SQLCHAR*, SQLSMALLINT, SQLCHAR*, SQLSMALLINT,

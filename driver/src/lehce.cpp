@@ -332,6 +332,29 @@ SütunTürü TürüÇöz(std::string_view bildirilen) {
     return SütunTürü::Metin;
 }
 
+// The length a text type declares: 10 for "VARCHAR(10)" or "NVARCHAR (10)", 0 for "TEXT" and
+// for anything that names no length.
+uint32_t BildirilenUzunluk(std::string_view bildirilen) {
+    const size_t aç = bildirilen.find('(');
+    if (aç == std::string_view::npos)
+        return 0;
+    size_t i = aç + 1;
+    while (i < bildirilen.size() && bildirilen[i] == ' ')
+        ++i;
+    uint64_t v = 0;
+    size_t rakam = 0;
+    while (i < bildirilen.size() && Rakam(bildirilen[i]) && rakam < 10) {
+        v = v * 10 + static_cast<uint64_t>(bildirilen[i++] - '0');
+        ++rakam;
+    }
+    while (i < bildirilen.size() && bildirilen[i] == ' ')
+        ++i;
+    if (rakam == 0 || i >= bildirilen.size() || (bildirilen[i] != ')' && bildirilen[i] != ',') ||
+        v == 0 || v > kEnUzunMetin)
+        return 0;
+    return static_cast<uint32_t>(v);
+}
+
 struct Değişmez {
     enum class Tür { Metin, Sayı, Tarih, Boş, Parametre } tür = Tür::Boş;
     std::string değer; // text, number literal, or the ISO day
@@ -597,6 +620,7 @@ private:
             y.sütunVar = true;
             y.tür = s->tür;
             y.sütun = s->ad;
+            y.uzunluk = s->uzunluk;
         }
         ç_.parametreler.push_back(std::move(y));
         return b;
@@ -738,14 +762,14 @@ private:
             case SeçilenÖğe::Tür::Yıldız:
                 for (const auto& s : t_->sütunlar) {
                     ekle(Tırnakla(s.ad));
-                    ç_.sütunlar.push_back({s.ad, s.tür, t_->ad, s.ad, true});
+                    ç_.sütunlar.push_back({s.ad, s.tür, t_->ad, s.ad, true, s.uzunluk});
                 }
                 break;
             case SeçilenÖğe::Tür::Sütun: {
                 const KatalogSütunu& s = Çöz(ö.ad);
                 const std::string etiket = ö.takma.empty() ? s.ad : ö.takma;
                 ekle(Tırnakla(s.ad) + (ö.takma.empty() ? "" : " AS " + Tırnakla(etiket)));
-                ç_.sütunlar.push_back({etiket, s.tür, t_->ad, s.ad, true});
+                ç_.sütunlar.push_back({etiket, s.tür, t_->ad, s.ad, true, s.uzunluk});
                 break;
             }
             case SeçilenÖğe::Tür::İşlev: {
@@ -754,6 +778,7 @@ private:
                 ++ifadeNo;
                 std::string ifade;
                 SütunTürü tür = SütunTürü::Tamsayı;
+                uint32_t uzunluk = 0;
                 bool boşOlabilir = false;
                 if (ö.yıldızlı) {
                     ifade = "count(*)";
@@ -774,11 +799,12 @@ private:
                             c = Ascii::Küçük(c);
                         ifade = küçük + "(" + işlenen + ")";
                         tür = (ö.işlev == "SUM" || ö.işlev == "AVG") ? SütunTürü::Sayı : s.tür;
+                        uzunluk = tür == SütunTürü::Metin ? s.uzunluk : 0;
                         boşOlabilir = true;
                     }
                 }
                 ekle(ifade + " AS " + Tırnakla(etiket));
-                ç_.sütunlar.push_back({etiket, tür, "", "", boşOlabilir});
+                ç_.sütunlar.push_back({etiket, tür, "", "", boşOlabilir, uzunluk});
                 break;
             }
             }
@@ -1041,7 +1067,9 @@ Katalog Katalog::Oku(sqlite3* db) {
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             const auto* ad = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
             const auto* tür = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-            t.sütunlar.push_back({ad ? ad : "", TürüÇöz(tür ? tür : "")});
+            const SütunTürü st = TürüÇöz(tür ? tür : "");
+            t.sütunlar.push_back(
+                {ad ? ad : "", st, st == SütunTürü::Metin ? BildirilenUzunluk(tür ? tür : "") : 0});
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE)

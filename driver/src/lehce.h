@@ -3,6 +3,7 @@
 // No value of a statement ever becomes part of the SQLite text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@ enum class SütunTürü { Metin, Sayı, Tamsayı, Tarih };
 struct KatalogSütunu {
     std::string ad; // as declared
     SütunTürü tür;
+    uint32_t uzunluk{}; // a text column's declared length in characters (VARCHAR(10)); 0: none
 };
 
 struct KatalogTablosu {
@@ -40,6 +42,15 @@ private:
 inline constexpr int kEnFazlaDerinlik = 50;
 inline constexpr size_t kEnFazlaKarşılaştırma = 400;
 inline constexpr size_t kEnFazlaDeğer = 999;
+// The longest text a column can hold, in bytes (SQLite's length limit), so also the most
+// characters a length may declare.
+inline constexpr uint32_t kEnUzunMetin = 1000000000;
+// The size a text column declared without a length reports (SQLDescribeCol, SQLColumns,
+// SQLDescribeParam). It holds up to kEnUzunMetin, but clients size their buffers by this
+// figure, some for every row of a parameter array at once (pyodbc's fast executemany), so it
+// is the long-text size drivers customarily report; SQLGetTypeInfo's long type (MEMO) tells
+// the full limit.
+inline constexpr uint32_t kUzunlukBildirilmemişMetin = 65535;
 
 // What a ? marker of the application stands for: the column its value goes into or is
 // compared with (none: a value compared with another value).
@@ -47,6 +58,7 @@ struct ParametreYeri {
     bool sütunVar = false;
     SütunTürü tür = SütunTürü::Metin;
     std::string sütun; // the column's name, for messages
+    uint32_t uzunluk{}; // the column's declared length (KatalogSütunu)
 };
 
 // One value to bind, in order: ?1, ?2, ... A Parametre is the application's value number
@@ -66,6 +78,7 @@ struct SonuçSütunu {
     std::string tablo;   // base table ("" for an expression)
     std::string tabanAd; // base column ("" for an expression)
     bool boşOlabilir;    // may be NULL
+    uint32_t uzunluk{};  // a text column's declared length (KatalogSütunu)
 };
 
 enum class DeyimTürü { Seç, Ekle, Güncelle, Sil };

@@ -535,8 +535,9 @@ SQLRETURN SQL_API SQLDescribeParam(SQLHSTMT deyim, SQLUSMALLINT no, SQLSMALLINT*
         const ParametreYeri& y = d.çeviri.parametreler[no - 1];
         const SütunTürü t = y.sütunVar ? y.tür : SütunTürü::Metin;
         const bool odbc2 = d.bağlantı->ortam->Odbc2();
-        SQLSMALLINT v = SQL_VARCHAR;
-        SQLULEN b = 255;
+        const TürBilgisi metin = TürBilgisiAl(SütunTürü::Metin, odbc2, y.uzunluk);
+        SQLSMALLINT v = metin.tür;
+        SQLULEN b = metin.boyut;
         switch (t) {
         case SütunTürü::Metin:
             break;

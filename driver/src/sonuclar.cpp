@@ -13,10 +13,16 @@
 #include <limits>
 #include <optional>
 
-TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2) {
+TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2, uint32_t uzunluk) {
     switch (t) {
     case SütunTürü::Metin:
-        return {SQL_VARCHAR, 255, 255, 255, "TEXT", SQL_C_CHAR};
+        // The declared length (lehce.h for a text that declares none); up to four UTF-8 bytes
+        // a character.
+        if (uzunluk > 0)
+            return {SQL_VARCHAR, uzunluk, uzunluk, 4 * static_cast<SQLLEN>(uzunluk), "VARCHAR",
+                    SQL_C_CHAR};
+        return {SQL_VARCHAR, kUzunlukBildirilmemişMetin, kUzunlukBildirilmemişMetin,
+                4 * static_cast<SQLLEN>(kUzunlukBildirilmemişMetin), "TEXT", SQL_C_CHAR};
     case SütunTürü::Sayı:
         return {SQL_DOUBLE, 15, 24, 8, "DOUBLE", SQL_C_DOUBLE};
     case SütunTürü::Tamsayı:
@@ -29,7 +35,8 @@ TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2) {
                 "DATE",
                 SQL_C_CHAR};
     }
-    return {SQL_VARCHAR, 255, 255, 255, "TEXT", SQL_C_CHAR};
+    return {SQL_VARCHAR, kUzunlukBildirilmemişMetin, kUzunlukBildirilmemişMetin,
+            4 * static_cast<SQLLEN>(kUzunlukBildirilmemişMetin), "TEXT", SQL_C_CHAR};
 }
 
 
@@ -616,7 +623,7 @@ SQLRETURN SütunuTanımla(SQLHSTMT deyim, SQLUSMALLINT no, SQLPOINTER ad, SQLSMA
                         SQLSMALLINT* ondalık, SQLSMALLINT* boşOlabilir, Birim birim) {
     return Gir<Deyim>(deyim, [&](Deyim& d) -> SQLRETURN {
         const SonuçSütunu& s = SütunAl(d, no);
-        const TürBilgisi b = TürBilgisiAl(s.tür, Odbc2(d));
+        const TürBilgisi b = TürBilgisiAl(s.tür, Odbc2(d), s.uzunluk);
         if (veriTürü)
             *veriTürü = b.tür;
         if (boyut)
@@ -661,7 +668,7 @@ SQLRETURN SütunÖzniteliği(Deyim& d, SQLUSMALLINT no, SQLUSMALLINT alan, SQLPO
     if (alan == SQL_DESC_COUNT || alan == SQL_COLUMN_COUNT)
         return sayıVer(static_cast<SQLLEN>(d.Sütunlar().size()));
     const SonuçSütunu& s = SütunAl(d, no);
-    const TürBilgisi b = TürBilgisiAl(s.tür, Odbc2(d));
+    const TürBilgisi b = TürBilgisiAl(s.tür, Odbc2(d), s.uzunluk);
     const bool metinMi = s.tür == SütunTürü::Metin;
     const bool sayıMı = s.tür == SütunTürü::Sayı || s.tür == SütunTürü::Tamsayı;
     switch (alan) {

@@ -414,11 +414,28 @@ template <class F> SQLRETURN Koru(Tutamaç& t, F&& iş) noexcept {
     return SQL_ERROR;
 }
 
+// One call under way in the driver (cikis.cpp): false once the process has begun to end,
+// when the call must not run.
+class EtkinÇağrı {
+public:
+    EtkinÇağrı() noexcept;
+    ~EtkinÇağrı();
+    EtkinÇağrı(const EtkinÇağrı&) = delete;
+    EtkinÇağrı& operator=(const EtkinÇağrı&) = delete;
+    explicit operator bool() const noexcept { return geçerli_; }
+
+private:
+    bool geçerli_ = true;
+};
+
 // The common frame of an entry point on a handle of type T.
 template <class T, class F> SQLRETURN Gir(SQLHANDLE h, F&& iş) noexcept {
     T* t = Çöz<T>(h);
     if (!t)
         return SQL_INVALID_HANDLE;
+    const EtkinÇağrı çağrı;
+    if (!çağrı)
+        return SQL_ERROR;
     try {
         auto kilit = t->Kilitle();
         t->tanılar.Temizle();
@@ -441,7 +458,8 @@ struct TürBilgisi {
     SQLSMALLINT varsayılanC; // default C type
 };
 
-TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2);
+// `uzunluk`: a text column's declared length (KatalogSütunu::uzunluk), 0 for none.
+TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2, uint32_t uzunluk = 0);
 
 // --- Text in and out ------------------------------------------------------------------------
 // An input string with its ODBC length (SQL_NTS: NUL-terminated).

@@ -126,6 +126,9 @@ SQLRETURN SQL_API SQLAllocStmt(SQLHDBC bağlantı, SQLHSTMT* deyim) {
 }
 
 SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT tür, SQLHANDLE h) {
+    const EtkinÇağrı çağrı;
+    if (!çağrı)
+        return SQL_ERROR;
     try {
         switch (tür) {
         case SQL_HANDLE_ENV:

@@ -2,13 +2,17 @@
 //   orvenda-vtb create [--demo] [--password-file F] FILE
 //   orvenda-vtb check [--password-file F] FILE
 //   orvenda-vtb compact [--password-file F] SOURCE DESTINATION
+//   orvenda-vtb to-server [--replace] [--password-file F] FILE
+//   orvenda-vtb from-server [--replace] [--password-file F] FILE
 //   orvenda-vtb setting SECTION KEY   (an installation setting as the program reads it; never
 //                                      the password)
 // The password is the installation's: section [Veritabani], key Parola of kurulum.ini beside
 // this program, "Dolunaylar" when the file or the key is missing. It is never taken from the
-// command line and never printed.
+// command line and never printed. The server of to-server and from-server is the one of
+// section [Sunucu] of the same kurulum.ini (see sunucu_aktarimi.h).
 #include "kurulum_dosyasi.h"
 #include "sifreli_dosya.h"
+#include "sunucu_aktarimi.h"
 #include "vtb.h"
 
 #include <cstdio>
@@ -67,9 +71,15 @@ int Kullanım() {
                  "  orvenda-vtb create [--demo] [--password-file DOSYA] VERİTABANI\n"
                  "  orvenda-vtb check [--password-file DOSYA] VERİTABANI\n"
                  "  orvenda-vtb compact [--password-file DOSYA] KAYNAK HEDEF\n"
+                 "  orvenda-vtb to-server [--replace] [--password-file DOSYA] VERİTABANI\n"
+                 "  orvenda-vtb from-server [--replace] [--password-file DOSYA] VERİTABANI\n"
                  "  orvenda-vtb setting BÖLÜM ANAHTAR\n"
                  "Parola, programın klasöründeki kurulum.ini dosyasının [Veritabani] bölümündeki\n"
-                 "Parola anahtarından okunur (yoksa kurulumun varsayılan parolası).\n");
+                 "Parola anahtarından okunur (yoksa kurulumun varsayılan parolası).\n"
+                 "to-server dosyanın tablolarını, from-server sunucunun tablolarını aktarır;\n"
+                 "sunucu kurulum.ini dosyasının [Sunucu] bölümünde adlandırılır (Adres, Port,\n"
+                 "Veritabani, Kullanici, Parola, SslKipi). --replace: dolu bir hedefin yerine\n"
+                 "koyar.\n");
     return 2;
 }
 
@@ -98,13 +108,16 @@ int main(int argc, char** argv) {
         std::printf("%.*s\n", static_cast<int>(değer.Uzunluk()), değer.Veri());
         return 0;
     }
-    bool demo = false;
+    const bool sunucu = komut == "to-server" || komut == "from-server";
+    bool demo = false, değiştir = false;
     std::string parolaDosyası;
     std::vector<std::string> dosyalar;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--demo" && komut == "create") {
             demo = true;
+        } else if (a == "--replace" && sunucu) {
+            değiştir = true;
         } else if (a == "--password-file" && i + 1 < argc) {
             parolaDosyası = argv[++i];
         } else if (a.rfind("--", 0) == 0) {
@@ -115,7 +128,8 @@ int main(int argc, char** argv) {
         }
     }
     const size_t gereken = komut == "compact" ? 2 : 1;
-    if ((komut != "create" && komut != "check" && komut != "compact") || dosyalar.size() != gereken)
+    if ((komut != "create" && komut != "check" && komut != "compact" && !sunucu) ||
+        dosyalar.size() != gereken)
         return Kullanım();
 
     GizliMetin parola;
@@ -144,6 +158,20 @@ int main(int argc, char** argv) {
             std::printf("ok\n");
         } else {
             std::fprintf(stderr, "orvenda-vtb: %s\n", sonuç.c_str());
+            kod = 1;
+        }
+    } else if (sunucu) {
+        SunucuAyarları ayarlar;
+        std::string özet;
+        const bool tamam =
+            SunucuAyarlarınıOku(ProgramKlasörü() + "/kurulum.ini", &ayarlar, &hata) &&
+            (komut == "to-server"
+                 ? SunucuyaAktar(dosyalar[0], parola.Görünüm(), ayarlar, değiştir, &hata, &özet)
+                 : SunucudanAktar(ayarlar, dosyalar[0], parola.Görünüm(), değiştir, &hata, &özet));
+        if (tamam) {
+            std::printf("%s\n", özet.c_str());
+        } else {
+            std::fprintf(stderr, "orvenda-vtb: %s\n", hata.c_str());
             kod = 1;
         }
     } else {

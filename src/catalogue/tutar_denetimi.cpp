@@ -11,6 +11,7 @@
 #include "sorgular.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <array>
 #include <cstring>
@@ -162,6 +163,7 @@ bool AktarımSığar(const QVector<SaklıSatır>& saklı, const QVector<QString>
                   const QVector<Giriş>& girişler) {
     try {
         QHash<QString, Para> yeniler; // a used material: the amount of its last entry
+        const QSet<QString> kullanılanlar(kullanılan.cbegin(), kullanılan.cend());
         Para toplam;
         for (const Giriş& g : girişler) {
             const std::optional<QString> fiyat = MaliyetKuralları::SaklananFiyatMetni(g.fiyat);
@@ -169,7 +171,7 @@ bool AktarımSığar(const QVector<SaklıSatır>& saklı, const QVector<QString>
                 fiyat ? MaliyetKuralları::SatırTutarı(g.miktar, *fiyat) : std::nullopt;
             if (!tutar)
                 return false;
-            if (kullanılan.contains(g.malzeme))
+            if (kullanılanlar.contains(g.malzeme))
                 yeniler.insert(g.malzeme, *tutar);
             else
                 toplam += *tutar;

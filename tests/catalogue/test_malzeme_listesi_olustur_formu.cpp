@@ -140,6 +140,7 @@ private Q_SLOTS:
     void sigmayanFiyatliMalzeme();
     void miktarTuruUzunlugu();
     void altDugmeBasliklari();
+    void yenidenAdlandirilanUruneAktarma();
     void yariYoldaHata();
     void malzemeCikar_data();
     void malzemeCikar();
@@ -786,6 +787,23 @@ void MalzemeListesiOlusturFormuTesti::miktarTuruUzunlugu() {
     for (int i = 0; i < liste->SatırSayısı(); ++i)
         bulundu |= liste->Metin(i, 1) == u"Pul" && liste->Metin(i, 0) == beklenen;
     QVERIFY(bulundu);
+    // A longer quantity written into the box from outside (not typed) is refused with the
+    // type rather than stored beyond what is read back.
+    QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
+        const QModelIndexList pul = SatırlarıBul(f->MalzemeListesi, QStringLiteral("Pul"));
+        QTest::mouseClick(f->MalzemeListesi->viewport(), Qt::LeftButton, {},
+                          Ortası(f->MalzemeListesi, pul.first()));
+        f->MalzemeMiktarıKutusu->setText(QStringLiteral("0,") + QString(40, u'1'));
+        Tıkla(f->MiktarTürüListesi);
+        f->MiktarTürüListesi->lineEdit()->selectAll();
+        Yaz(f->MiktarTürüListesi, QString(225, u'm'));
+        mesajlar_->temizle();
+        Tıkla(f->ListeyeEkleButonu);
+        QCOMPARE(mesajlar_->sayı(), 1);
+        QCOMPARE(mesajlar_->son().metin, Dizgi(3160).arg(254));
+        QVERIFY(f->MiktarTürüListesi->hasFocus());
+        QVERIFY(Girişler(f).isEmpty());
+    }));
     // Typing more than a quantity money can hold stops at its longest form.
     QVERIFY(OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
         Tıkla(f->MalzemeMiktarıKutusu);
@@ -799,7 +817,8 @@ void MalzemeListesiOlusturFormuTesti::miktarTuruUzunlugu() {
 void MalzemeListesiOlusturFormuTesti::altDugmeBasliklari() {
     QVERIFY(OluşturucuylaÇalış([](MalzemeListesiOluşturFormu* f) {
         QPushButton* const düğmeler[] = {f->ListedenÇıkarButonu, f->ListeyiTemizleButonu,
-                                         f->ListeyiAktarButonu, f->İptalButonu, f->ListeyeEkleButonu};
+                                         f->ListeyiAktarButonu, f->İptalButonu,
+                                         f->ListeyeEkleButonu};
         QRect önceki;
         for (QPushButton* d : düğmeler) {
             QVERIFY2(d->width() >= d->sizeHint().width(), qPrintable(d->text()));
@@ -811,8 +830,45 @@ void MalzemeListesiOlusturFormuTesti::altDugmeBasliklari() {
                 önceki = QRect();
         }
         QCOMPARE(f->ListedenÇıkarButonu->text(), Dizgi(790));
-        QCOMPARE(f->İptalButonu->geometry().right(), f->EklenecekMalzemeListesi->geometry().right());
+        QCOMPARE(f->İptalButonu->geometry().right(),
+                 f->EklenecekMalzemeListesi->geometry().right());
     }));
+}
+
+// After an in-place rename the tree selects its first group while the right-hand side still
+// shows the product: the add button opens the builder for it, the transfer writes to it under
+// its new name and the main window shows the rows written.
+void MalzemeListesiOlusturFormuTesti::yenidenAdlandirilanUruneAktarma() {
+    QTreeView* ağaç = ÜrünListesi();
+    const QModelIndex masa = ağaç->currentIndex();
+    const QPoint yer = ağaç->visualRect(masa).center();
+    QTest::mouseClick(ağaç->viewport(), Qt::LeftButton, {}, yer);
+    QLineEdit* düzenleyici = nullptr;
+    (void)QTest::qWaitFor([&] {
+        düzenleyici = ağaç->viewport()->findChild<QLineEdit*>();
+        return düzenleyici && düzenleyici->isVisible();
+    });
+    QVERIFY(düzenleyici);
+    düzenleyici->selectAll();
+    Yaz(düzenleyici, QStringLiteral("Büyük Masa"));
+    const QPointer<QLineEdit> açık = düzenleyici;
+    QTest::keyClick(düzenleyici, Qt::Key_Return);
+    QTRY_VERIFY(!açık);
+    QCoreApplication::processEvents();
+    QVERIFY(!ağaç->currentIndex().parent().isValid()); // a group
+    QVERIFY(OluşturucuylaÇalış([this](MalzemeListesiOluşturFormu* f) {
+        Ekle(f, "Vida", "12", "Adet");
+        Tıkla(f->ListeyiAktarButonu);
+        QVERIFY(!f->isVisible());
+    }));
+    QCOMPARE(Satırlar("Büyük Masa"), QStringLiteral("2025-12-01|Kontrplak|4 Kilogram|125.0;"
+                                                    "2025-12-17|Kontrplak|1 Kilogram|125.0;"
+                                                    "2025-12-17|Tutkal|6 Kilogram|20.0;"
+                                                    "2026-03-05|Vida|12,00 Adet|2.5"));
+    KullanılanMalzemeGörünümü* liste = KullanılanMalzemeListesi();
+    QCOMPARE(liste->SatırSayısı(), 4);
+    QCOMPARE(liste->Metin(3, 1), QStringLiteral("Vida"));
+    QCOMPARE(MalzemeMaliyetiToplamıKutusu()->text(), QStringLiteral("775,00"));
 }
 
 void MalzemeListesiOlusturFormuTesti::yariYoldaHata() {

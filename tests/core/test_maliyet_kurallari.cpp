@@ -46,6 +46,10 @@ private Q_SLOTS:
     void fire();
     void miktarGosterTutari_data();
     void miktarGosterTutari();
+    void satirTutari_data();
+    void satirTutari();
+    void saklananFiyat_data();
+    void saklananFiyat();
 };
 
 void MaliyetKurallariTesti::satir_data() {
@@ -511,6 +515,56 @@ void MaliyetKurallariTesti::miktarGosterTutari() {
     QFETCH(QString, yüzde);
     QFETCH(int, n);
     QTEST(Kutuda(MiktarGösterTutarı(malzeme, yüzde), n), "gösterilen");
+}
+
+void MaliyetKurallariTesti::satirTutari_data() {
+    QTest::addColumn<QString>("miktarMetni");
+    QTest::addColumn<QString>("fiyatMetni");
+    QTest::addColumn<QString>("tutar"); // plain decimal text; "taşma" or "yok" when none
+    QTest::newRow("plain") << "2,5 Kilogram" << "12.5" << "31,25";
+    QTest::newRow("grouped quantity") << "1.234,5 Şişe" << "2" << "2469";
+    QTest::newRow("largest amount") << "922337203685477 Adet" << "1" << "922337203685477";
+    QTest::newRow("amount beyond money") << "922337203685478 Adet" << "1" << "taşma";
+    QTest::newRow("price beyond money") << "1 Adet" << "100000000000000000000" << "taşma";
+    QTest::newRow("in double, then rounded") << "700000000 Adet" << "1234567.89"
+                                             << "864197522999999,875";
+    QTest::newRow("no number") << "iki Kilogram" << "10" << "yok";
+    QTest::newRow("price no number") << "2 Adet" << "on" << "yok";
+}
+
+// A row's amount as the material list works it out, from texts and from their bytes alike;
+// a figure beyond the range of money is told from a text that is no number.
+void MaliyetKurallariTesti::satirTutari() {
+    QFETCH(QString, miktarMetni);
+    QFETCH(QString, fiyatMetni);
+    QFETCH(QString, tutar);
+    bool taştı = true;
+    const std::optional<Para> metinden = SatırTutarı(QStringView(miktarMetni), fiyatMetni, &taştı);
+    bool baytTaştı = true;
+    const std::optional<Para> baytlardan =
+        SatırTutarı(QByteArrayView(miktarMetni.toUtf8()), QByteArrayView(fiyatMetni.toUtf8()),
+                    &baytTaştı);
+    const auto oku = [](const std::optional<Para>& p, bool t) {
+        return p ? p->DüzMetin() : t ? QStringLiteral("taşma") : QStringLiteral("yok");
+    };
+    QCOMPARE(oku(metinden, taştı), tutar);
+    QCOMPARE(oku(baytlardan, baytTaştı), tutar);
+}
+
+void MaliyetKurallariTesti::saklananFiyat_data() {
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<QString>("saklanan"); // "-" for none
+    QTest::newRow("grouped") << "1.234.567,89" << "1234567.89";
+    QTest::newRow("whole") << "5,00" << "5";
+    QTest::newRow("twenty digits") << "99999999999999999999" << "100000000000000000000";
+    QTest::newRow("no number") << "abc" << "-";
+}
+
+// The price text the database gives back for a regional price written into it.
+void MaliyetKurallariTesti::saklananFiyat() {
+    QFETCH(QString, fiyat);
+    QFETCH(QString, saklanan);
+    QCOMPARE(SaklananFiyatMetni(fiyat).value_or(QStringLiteral("-")), saklanan);
 }
 
 QTEST_GUILESS_MAIN(MaliyetKurallariTesti)

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <clocale>
 #include <memory>
+#include <string>
 
 using namespace DeğişkenModülü;
 using namespace VeriOrtamı;
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void tirnakliAdlar();
     void deyimNesnesi();
     void deyimHerYoldaBirakilir();
+    void iletiHerYereldeTam_data();
+    void iletiHerYereldeTam(); // connects anew in each locale
     void bozulanOkuma(); // last: it leaves the connection closed
 
 private:
@@ -225,6 +229,35 @@ void TestOdbcModulu::tirnakliAdlar() {
              QStringLiteral("1"));
     QCOMPARE(mesajlar.sayı(), 0);
 }
+
+// The driver's Turkish message is shown whole whatever the locale the program runs in, also
+// one whose character set is plain ASCII: no letter turned into another (ı into "1") or into a
+// control character (ğ).
+void TestOdbcModulu::iletiHerYereldeTam_data() {
+    QTest::addColumn<QString>("yerel");
+    QTest::newRow("C") << QStringLiteral("C");
+    QTest::newRow("C.UTF-8") << QStringLiteral("C.UTF-8");
+}
+
+void TestOdbcModulu::iletiHerYereldeTam() {
+    QFETCH(QString, yerel);
+    const std::string önceki = std::setlocale(LC_ALL, nullptr);
+    QVERIFY(std::setlocale(LC_ALL, yerel.toLatin1().constData()));
+    VeritabanıBağlantısınıKapat();
+    TestMesajları mesajlar;
+    const bool bağlandı = YeniVeritabanınaBağlan(kök_.filePath(QStringLiteral("yerel-") + yerel));
+    SorguMetni = QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('Vida', 'bir')");
+    const bool çalıştı = SorguÇalıştır();
+    std::setlocale(LC_ALL, önceki.c_str());
+    QVERIFY(bağlandı);
+    QVERIFY(!çalıştı);
+    QVERIFY(mesajlar.sayı() >= 1);
+    const QString m = mesajlar.mesajlar().first().metin;
+    QVERIFY2(m.contains(QStringLiteral("\"MalzemeFiyati\" sütunu sayı tutar; 'bir' bir sayı değil")),
+             qPrintable(m));
+    QVERIFY2(!m.contains(QStringLiteral("say1")) && !m.contains(QChar(0x1F)), qPrintable(m));
+}
+
 
 // A scan whose pages are damaged while it runs is reported, never taken for the whole list.
 void TestOdbcModulu::bozulanOkuma() {

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void metinParametreOdbcBicimi();
     void parcaliOkumaHepIlerler_data();
     void parcaliOkumaHepIlerler();
+    void katalogBildirilenTurlerden();
     void parametreDizisi();
     void calistirmaAnindaDeger();
     void sorguSuresiKilitBeklemesi();
@@ -372,6 +373,83 @@ void SurucuIstemciTesti::parcaliOkumaHepIlerler() {
     QCOMPARE(okunan.size(), değer.size());
     QVERIFY(okunan == değer);
     o_->Bırak();
+}
+
+// The catalogue from the file's own declarations: sizes from the declared text lengths (a text
+// without one reports the long-text size), the primary keys column by column in key order,
+// unique indexes as unique.
+void SurucuIstemciTesti::katalogBildirilenTurlerden() {
+    const QString ayrı = klasör_.filePath(QStringLiteral("katalog.vtb"));
+    TestVeritabanı::Oluştur(ayrı, kParola);
+    TestVeritabanı::DoğrudanÇalıştır(
+        ayrı, kParola,
+        QStringLiteral("CREATE TABLE Kisa (Kod VARCHAR(10) PRIMARY KEY, Ad NVARCHAR (40), "
+                       "Aciklama TEXT, Sayi INTEGER);"
+                       "CREATE UNIQUE INDEX Kisa_Ad ON Kisa (Ad);"
+                       "CREATE TABLE Cift (A INTEGER, B CHARACTER VARYING(5), PRIMARY KEY (B, A));"));
+    OdbcOturumu o(false);
+    QCOMPARE(o.Bağlan(TestVeritabanı::BağlantıDizesi(ayrı, kParola)), SQL_SUCCESS);
+    auto yeni = [&] {
+        o.Bırak();
+        SQLAllocHandle(SQL_HANDLE_STMT, o.bağlantı, &o.deyim);
+        return o.deyim;
+    };
+    SQLCHAR kisa[] = "Kisa", cift[] = "Cift";
+    QCOMPARE(SQLColumns(yeni(), nullptr, 0, nullptr, 0, kisa, SQL_NTS, nullptr, 0), SQL_SUCCESS);
+    QStringList boylar;
+    for (const QStringList& r : o.Satırlar())
+        boylar << r.value(3) + QLatin1Char('=') + r.value(5) + QLatin1Char(' ') + r.value(6);
+    QCOMPARE(boylar, (QStringList{"Kod=VARCHAR 10", "Ad=VARCHAR 40", "Aciklama=TEXT 65535",
+                                  "Sayi=INTEGER 10"}));
+    QCOMPARE(o.Çalıştır(QStringLiteral("SELECT Kod, Ad, Aciklama, Max(Ad) FROM Kisa")), SQL_SUCCESS);
+    for (const auto& [no, beklenen] :
+         {std::pair{1, 10}, std::pair{2, 40}, std::pair{3, 65535}, std::pair{4, 40}}) {
+        SQLULEN boyut = 0;
+        SQLSMALLINT tür = 0;
+        SQLCHAR ad[64];
+        QCOMPARE(SQLDescribeCol(o.deyim, SQLUSMALLINT(no), ad, sizeof ad, nullptr, &tür, &boyut,
+                                nullptr, nullptr),
+                 SQL_SUCCESS);
+        QCOMPARE(tür, SQLSMALLINT(SQL_VARCHAR));
+        QCOMPARE(boyut, SQLULEN(beklenen));
+    }
+    SQLCHAR ekle[] = "INSERT INTO Kisa (Kod, Aciklama) VALUES (?, ?)";
+    QCOMPARE(SQLPrepare(yeni(), ekle, SQL_NTS), SQL_SUCCESS);
+    SQLULEN boyut = 0;
+    QCOMPARE(SQLDescribeParam(o.deyim, 1, nullptr, &boyut, nullptr, nullptr), SQL_SUCCESS);
+    QCOMPARE(boyut, SQLULEN(10));
+    QCOMPARE(SQLDescribeParam(o.deyim, 2, nullptr, &boyut, nullptr, nullptr), SQL_SUCCESS);
+    QCOMPARE(boyut, SQLULEN(65535));
+
+    auto anahtar = [&](SQLCHAR* tablo) {
+        QStringList k;
+        if (SQLPrimaryKeys(yeni(), nullptr, 0, nullptr, 0, tablo, SQL_NTS) != SQL_SUCCESS)
+            return QStringList{QStringLiteral("hata")};
+        for (const QStringList& r : o.Satırlar())
+            k << r.value(2) + QLatin1Char('.') + r.value(3) + QLatin1Char(' ') + r.value(4);
+        return k;
+    };
+    QCOMPARE(anahtar(kisa), (QStringList{"Kisa.Kod 1"}));
+    QCOMPARE(anahtar(cift), (QStringList{"Cift.B 1", "Cift.A 2"}));
+    SQLCHAR malzeme[] = "MalzemeTablosu";
+    QCOMPARE(anahtar(malzeme), QStringList());
+
+    QCOMPARE(SQLStatistics(yeni(), nullptr, 0, nullptr, 0, kisa, SQL_NTS, SQL_INDEX_UNIQUE,
+                           SQL_QUICK),
+             SQL_SUCCESS);
+    QStringList dizinler;
+    for (const QStringList& r : o.Satırlar())
+        dizinler << r.value(5) + QLatin1Char(' ') + r.value(3) + QLatin1Char(' ') + r.value(8);
+    QVERIFY2(dizinler.contains(QStringLiteral("Kisa_Ad 0 Ad")), qPrintable(dizinler.join(u'|')));
+    QVERIFY2(dizinler.size() == 2 && dizinler.filter(QStringLiteral(" 0 Kod")).size() == 1,
+             qPrintable(dizinler.join(u'|')));
+
+    // A name qualified by a schema is told that there are no schemas.
+    QCOMPARE(o.Çalıştır(QStringLiteral("SELECT Kod FROM main.Kisa")), SQL_ERROR);
+    const QString k = İlkKayıt(o.deyim);
+    QVERIFY2(k.startsWith(QStringLiteral("42S02")) && k.contains(QStringLiteral("şema yok")) &&
+                 !k.contains(QStringLiteral("\"main\" tablosu yok")),
+             qPrintable(k));
 }
 
 // An array of parameter sets: one call, every set written, their statuses told; a bad set

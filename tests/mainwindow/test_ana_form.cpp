@@ -1364,8 +1364,7 @@ void AnaFormTesti::sigmayanDegerler_data() {
                        "4,00 Adet | Vida | 100000000000000000000 | "}
         << ";" << Dizgi(3000).arg("Vida", "100000000000000000000") + sonu;
     QTest::newRow("two rows whose sum does not fit")
-        << QStringList{"700000000 Adet|A|1234567.89", "700000000 Adet|B|1234567.89"}
-        << "0, 0, 0, 0"
+        << QStringList{"700000000 Adet|A|1234567.89", "700000000 Adet|B|1234567.89"} << "0, 0, 0, 0"
         << QStringList{"700.000.000,00 Adet | A | 1.234.567,89 | 864.197.522.999.999,88",
                        "700.000.000,00 Adet | B | 1.234.567,89 | 864.197.522.999.999,88"}
         << ";" << Dizgi(3030) + sonu;
@@ -1382,8 +1381,7 @@ void AnaFormTesti::sigmayanDegerler_data() {
         << "0, 0, 0, 0"
         << QStringList{"1,00 Adet | A | 100000000000000000000 | ",
                        "1,00 Adet | B | 200000000000000000000 | "}
-        << ";"
-        << Dizgi(3000).arg("A", "100000000000000000000") + u'\n' + Dizgi(3050).arg(1) + sonu;
+        << ";" << Dizgi(3000).arg("A", "100000000000000000000") + u'\n' + Dizgi(3050).arg(1) + sonu;
 }
 
 // A stored value or sum beyond the range of money never ends the program: the product loads,
@@ -1422,9 +1420,9 @@ void AnaFormTesti::sigmayanDegerler() {
         QStringList gösterilen;
         const KullanılanMalzemeGörünümü* l = fd.KullanılanMalzemeListesi;
         for (int i = 0; i < l->SatırSayısı(); ++i)
-            gösterilen << QStringList{l->Metin(i, 0), l->Metin(i, 1), l->Metin(i, 2),
-                                      l->Metin(i, 3)}
-                              .join(QStringLiteral(" | "));
+            gösterilen
+                << QStringList{l->Metin(i, 0), l->Metin(i, 1), l->Metin(i, 2), l->Metin(i, 3)}.join(
+                       QStringLiteral(" | "));
         QCOMPARE(gösterilen, liste);
         QCOMPARE(fd.MalzemeMaliyetiToplamıKutusu->text() + u';' + fd.ToplamMaliyetKutusu->text(),
                  toplamlar);
@@ -1448,8 +1446,7 @@ void AnaFormTesti::sigmayanDegerler() {
 void AnaFormTesti::sigmayanSatirCikarilir() {
     Tohum()
         .Ürün(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("10, 0, 0, 0"))
-        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
-                 QStringLiteral("2 Adet|Pul|5"))
+        .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"), QStringLiteral("2 Adet|Pul|5"))
         .Malzeme(QStringLiteral("Deneme"), QStringLiteral("Ürün"),
                  QStringLiteral("4 Adet|Vida|100000000000000000000"))
         .Yaz();

@@ -242,6 +242,47 @@ class Katalog(Temel):
         self.assertIn("UrunTablosu_Kimlik", dizinler)
 
 
+class KatalogAyrıntıları(Temel):
+    def test_hizli_coklu_ekleme_uzun_adlar(self):
+        # A text column declared without a length holds any length, and says so: the fast
+        # executemany sizes its buffers by it and stores what row-by-row inserts store.
+        adlar = ["Uzun %d " % i + "ş" * 300 + "😀" * 10 for i in range(20)]
+        self.k.fast_executemany = True
+        self.k.executemany("INSERT INTO MalzemeTablosu VALUES (?, ?)", [(a, 1.5) for a in adlar])
+        self.assertEqual(sorted(r[0] for r in self.k.execute("SELECT MalzemeAdi FROM MalzemeTablosu")),
+                         sorted(adlar))
+        boy = {s.column_name: s.column_size for s in self.k.columns(table="MalzemeTablosu")}
+        self.assertGreaterEqual(boy["MalzemeAdi"], 65535)
+        self.assertGreaterEqual(self.k.execute("SELECT MalzemeAdi FROM MalzemeTablosu").description[0][3],
+                                65535)
+
+    def test_tur_bilgisi_her_tur_bir_kez_uzun_metin_var(self):
+        türler = list(self.k.getTypeInfo())
+        adlar = [t.type_name for t in türler]
+        self.assertEqual(len(adlar), len(set(adlar)), adlar)
+        self.assertIn(pyodbc.SQL_LONGVARCHAR, {t.data_type for t in türler})
+        self.assertEqual([t.data_type for t in türler], sorted(t.data_type for t in türler))
+        uzun = list(self.k.getTypeInfo(pyodbc.SQL_LONGVARCHAR))
+        self.assertEqual([t.type_name for t in uzun], ["MEMO"])
+        self.assertEqual(uzun[0].column_size, 1000000000)
+
+    def test_sema_adi_yok_denir(self):
+        with self.assertRaises(pyodbc.Error) as h:
+            self.k.execute("SELECT UrunAdi FROM main.UrunTablosu")
+        ileti = str(h.exception)
+        self.assertIn("42S02", ileti)
+        self.assertIn("şema yok", ileti)
+        self.assertNotIn('"main" tablosu yok', ileti)
+
+    def test_vts_surumu_sqlite_surumu(self):
+        import re
+        sürüm = self.c.getinfo(pyodbc.SQL_DBMS_VER)
+        m = re.fullmatch(r"(\d\d)\.(\d\d)\.(\d{4}) SQLite (\d+)\.(\d+)\.(\d+)", sürüm)
+        self.assertIsNotNone(m, sürüm)
+        self.assertEqual([int(x) for x in m.groups()[:3]], [int(x) for x in m.groups()[3:]])
+        self.assertEqual(m.group(4), "3")
+
+
 class İşlemler(Temel):
     def test_geri_alma_dosyayi_aynen_birakir(self):
         self.c.commit()
