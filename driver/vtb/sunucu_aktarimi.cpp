@@ -240,8 +240,14 @@ struct BağlantıSilici {
 };
 using Bağlantı = std::unique_ptr<PGconn, BağlantıSilici>;
 
+// libpq's words on one line (its messages may hold several, indented with tabs).
 std::string İlkSatır(const char* metin) {
-    std::string s = metin ? metin : "";
+    std::string s;
+    for (const char* p = metin ? metin : ""; *p; ++p) {
+        const bool boşluk = *p == '\n' || *p == '\t' || *p == ' ';
+        if (!boşluk || (!s.empty() && s.back() != ' '))
+            s += boşluk ? ' ' : *p;
+    }
     while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
         s.pop_back();
     return s;

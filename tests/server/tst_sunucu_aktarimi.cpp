@@ -163,9 +163,11 @@ private Q_SLOTS:
     void yanlisParolaReddedilir_data();
     void yanlisParolaReddedilir();
     void orvendaTablolariYoksa();
+    void sunucuYoksa();
 
 private:
-    void Ayarla(const QString& sunucuParolası, const QString& veritabanı = {});
+    void Ayarla(const QString& sunucuParolası, const QString& veritabanı = {},
+                const QString& adres = {});
     Sonuç Araç(const QStringList& argümanlar);
     QString Yol(const QString& ad) const { return kök_->filePath(ad); }
 
@@ -193,12 +195,14 @@ void TstSunucuAktarimi::cleanupTestCase() {
     kök_.reset();
 }
 
-void TstSunucuAktarimi::Ayarla(const QString& sunucuParolası, const QString& veritabanı) {
+void TstSunucuAktarimi::Ayarla(const QString& sunucuParolası, const QString& veritabanı,
+                               const QString& adres) {
     QFile f(Yol("kurulum.ini"));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QStringLiteral("[Veritabani]\nParola=%1\n\n[Sunucu]\nAdres=%2\nPort=%3\n"
                            "Veritabani=%4\nKullanici=%5\nParola=%6\nSslKipi=disable\n")
-                .arg(QString::fromUtf8(kDosyaParolası), sunucu_->SoketKlasörü())
+                .arg(QString::fromUtf8(kDosyaParolası),
+                     adres.isEmpty() ? sunucu_->SoketKlasörü() : adres)
                 .arg(sunucu_->Port())
                 .arg(veritabanı.isEmpty() ? sunucu_->Veritabanı() : veritabanı,
                      sunucu_->Kullanıcı(), sunucuParolası)
@@ -443,6 +447,23 @@ void TstSunucuAktarimi::orvendaTablolariYoksa() {
     QCOMPARE(s.kod, 1);
     QVERIFY2(s.çıktı.contains("Orvenda veritabanı değil"), s.çıktı.constData());
     QVERIFY(!QFileInfo::exists(Yol("bos.vtb")));
+}
+
+// No server behind the address: a message naming it, and nothing written.
+void TstSunucuAktarimi::sunucuYoksa() {
+    const QString dosya = Yol("sunucusuz.vtb"), adres = Yol("kapali-sunucu");
+    QVERIFY(QDir().mkpath(adres));
+    QVERIFY(Araç({"create", "--demo", dosya}).kod == 0);
+    for (const char* komut : {"to-server", "from-server"}) {
+        Ayarla(sunucu_->Parola(), {}, adres);
+        const Sonuç s = Araç({komut, QString(komut) == "to-server" ? dosya : Yol("hic.vtb")});
+        Ayarla(sunucu_->Parola());
+        QCOMPARE(s.kod, 1);
+        QVERIFY2(s.çıktı.contains("Sunucuya bağlanılamadı") && s.çıktı.contains(adres.toUtf8()) &&
+                     s.çıktı.count('\n') == 1,
+                 s.çıktı.constData());
+        QVERIFY(!QFileInfo::exists(Yol("hic.vtb")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstSunucuAktarimi)
