@@ -10,6 +10,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -292,13 +293,8 @@ SQLRETURN BoşSonuç(Deyim& d, std::initializer_list<std::pair<const char*, Süt
 constexpr auto M = SütunTürü::Metin;
 constexpr auto T = SütunTürü::Tamsayı;
 
-// The rows of a PRAGMA about `tablo` (table_info, index_list...), each handed to `satır`.
-template <class F> void PragmaOku(sqlite3* db, const std::string& pragma, const std::string& ad,
-                                  F&& satır) {
-    std::string sql = "PRAGMA " + pragma + "(\"";
-    for (char c : ad)
-        sql += c == '"' ? std::string("\"\"") : std::string(1, c);
-    sql += "\")";
+// The rows of a statement, each handed to `satır`.
+template <class F> void SatırlarıOku(sqlite3* db, const std::string& sql, F&& satır) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
     if (rc == SQLITE_OK)
@@ -307,6 +303,16 @@ template <class F> void PragmaOku(sqlite3* db, const std::string& pragma, const 
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE)
         throw SqliteHatası(db, rc);
+}
+
+// The rows of a PRAGMA about `tablo` (table_info, index_list...), each handed to `satır`.
+template <class F> void PragmaOku(sqlite3* db, const std::string& pragma, const std::string& ad,
+                                  F&& satır) {
+    std::string sql = "PRAGMA " + pragma + "(\"";
+    for (char c : ad)
+        sql += c == '"' ? std::string("\"\"") : std::string(1, c);
+    sql += "\")";
+    SatırlarıOku(db, sql, std::forward<F>(satır));
 }
 
 std::string SütunMetni(sqlite3_stmt* st, int i) {
@@ -392,16 +398,7 @@ SQLRETURN İstatistikler(Deyim& d, std::string_view k, std::string_view ş, std:
             std::vector<std::string> sütunlar;
         };
         std::vector<Dizin> dizinler;
-        auto sorgu = [&](const std::string& sql, auto&& satır) {
-            sqlite3_stmt* st = nullptr;
-            int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-            if (rc == SQLITE_OK)
-                while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-                    satır(st);
-            sqlite3_finalize(st);
-            if (rc != SQLITE_DONE)
-                throw SqliteHatası(db, rc);
-        };
+        auto sorgu = [&](const std::string& sql, auto&& satır) { SatırlarıOku(db, sql, satır); };
         auto tırnakla = [](const std::string& ad) {
             std::string s = "\"";
             for (char c : ad)

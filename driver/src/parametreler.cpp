@@ -14,41 +14,6 @@
 
 namespace {
 
-// The bytes one element of a column-wise array of `cTürü` takes.
-SQLLEN ÖğeBoyu(SQLSMALLINT cTürü, SQLLEN tamponUzunluğu) {
-    switch (cTürü) {
-    case SQL_C_SLONG:
-    case SQL_C_LONG:
-    case SQL_C_ULONG:
-        return sizeof(SQLINTEGER);
-    case SQL_C_SSHORT:
-    case SQL_C_SHORT:
-    case SQL_C_USHORT:
-        return sizeof(SQLSMALLINT);
-    case SQL_C_STINYINT:
-    case SQL_C_TINYINT:
-    case SQL_C_UTINYINT:
-    case SQL_C_BIT:
-        return 1;
-    case SQL_C_SBIGINT:
-    case SQL_C_UBIGINT:
-        return sizeof(SQLBIGINT);
-    case SQL_C_DOUBLE:
-        return sizeof(double);
-    case SQL_C_FLOAT:
-        return sizeof(float);
-    case SQL_C_TYPE_DATE:
-    case SQL_C_DATE:
-        return sizeof(SQL_DATE_STRUCT);
-    case SQL_C_TYPE_TIMESTAMP:
-    case SQL_C_TIMESTAMP:
-        return sizeof(SQL_TIMESTAMP_STRUCT);
-    case SQL_C_NUMERIC:
-        return sizeof(SQL_NUMERIC_STRUCT);
-    default:
-        return tamponUzunluğu;
-    }
-}
 
 bool SayısalSqlTürü(SQLSMALLINT t) {
     switch (t) {

@@ -51,6 +51,17 @@ std::optional<int> Parça(std::string_view m, size_t enFazla) {
     return v;
 }
 
+// Takes a leading sign off `m`: "-" for a minus, "" otherwise.
+std::string İşaretiAl(std::string_view& m) {
+    std::string c;
+    if (!m.empty() && (m.front() == '-' || m.front() == '+')) {
+        if (m.front() == '-')
+            c += '-';
+        m.remove_prefix(1);
+    }
+    return c;
+}
+
 } // namespace
 
 std::optional<double> BölgeselSayıOku(std::string_view metin) {
@@ -75,12 +86,7 @@ std::optional<double> BölgeselSayıOku(std::string_view metin) {
 
 std::optional<double> DüzSayıOku(std::string_view metin) {
     std::string_view m = Kırp(metin);
-    std::string c;
-    if (!m.empty() && (m.front() == '-' || m.front() == '+')) {
-        if (m.front() == '-')
-            c += '-';
-        m.remove_prefix(1);
-    }
+    std::string c = İşaretiAl(m);
     bool rakamVar = false, nokta = false;
     for (char ch : m) {
         if (Rakam(ch)) {
@@ -103,12 +109,7 @@ std::optional<double> DüzSayıOku(std::string_view metin) {
 
 std::optional<double> OdbcSayıOku(std::string_view metin) {
     std::string_view m = Kırp(metin);
-    std::string c;
-    if (!m.empty() && (m.front() == '-' || m.front() == '+')) {
-        if (m.front() == '-')
-            c += '-';
-        m.remove_prefix(1);
-    }
+    std::string c = İşaretiAl(m);
     size_t i = 0;
     size_t rakam = 0;
     while (i < m.size() && Rakam(m[i]))

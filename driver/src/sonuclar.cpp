@@ -40,6 +40,41 @@ TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2, uint32_t uzunluk) {
 }
 
 
+SQLLEN ÖğeBoyu(SQLSMALLINT cTürü, SQLLEN tamponUzunluğu) noexcept {
+    switch (cTürü) {
+    case SQL_C_SLONG:
+    case SQL_C_LONG:
+    case SQL_C_ULONG:
+        return sizeof(SQLINTEGER);
+    case SQL_C_SSHORT:
+    case SQL_C_SHORT:
+    case SQL_C_USHORT:
+        return sizeof(SQLSMALLINT);
+    case SQL_C_STINYINT:
+    case SQL_C_TINYINT:
+    case SQL_C_UTINYINT:
+    case SQL_C_BIT:
+        return 1;
+    case SQL_C_SBIGINT:
+    case SQL_C_UBIGINT:
+        return sizeof(SQLBIGINT);
+    case SQL_C_DOUBLE:
+        return sizeof(double);
+    case SQL_C_FLOAT:
+        return sizeof(float);
+    case SQL_C_TYPE_DATE:
+    case SQL_C_DATE:
+        return sizeof(SQL_DATE_STRUCT);
+    case SQL_C_TYPE_TIMESTAMP:
+    case SQL_C_TIMESTAMP:
+        return sizeof(SQL_TIMESTAMP_STRUCT);
+    case SQL_C_NUMERIC:
+        return sizeof(SQL_NUMERIC_STRUCT);
+    default:
+        return tamponUzunluğu;
+    }
+}
+
 namespace {
 
 bool Odbc2(const Deyim& d) {
@@ -97,42 +132,12 @@ template <class T> SQLRETURN TamsayıYaz(Deyim& d, double v, SQLPOINTER hedef, S
 
 namespace {
 
-// How far apart the values of one column lie in a column-wise bound array: the buffer length
-// for texts and bytes, the size of the C type for the fixed-size ones (whose buffer length is
-// not looked at).
+// How far apart the values of one column lie in a column-wise bound array (SQL_C_DEFAULT
+// stands for the column's own default C type).
 size_t ÖğeBoyu(SQLSMALLINT tür, SQLLEN uzunluk, SütunTürü sütunTürü) {
     if (tür == SQL_C_DEFAULT)
         tür = TürBilgisiAl(sütunTürü, false).varsayılanC;
-    switch (tür) {
-    case SQL_C_DOUBLE:
-        return sizeof(SQLDOUBLE);
-    case SQL_C_FLOAT:
-        return sizeof(SQLREAL);
-    case SQL_C_LONG:
-    case SQL_C_SLONG:
-    case SQL_C_ULONG:
-        return sizeof(SQLINTEGER);
-    case SQL_C_SHORT:
-    case SQL_C_SSHORT:
-    case SQL_C_USHORT:
-        return sizeof(SQLSMALLINT);
-    case SQL_C_TINYINT:
-    case SQL_C_STINYINT:
-    case SQL_C_UTINYINT:
-    case SQL_C_BIT:
-        return 1;
-    case SQL_C_SBIGINT:
-    case SQL_C_UBIGINT:
-        return sizeof(SQLBIGINT);
-    case SQL_C_DATE:
-    case SQL_C_TYPE_DATE:
-        return sizeof(SQL_DATE_STRUCT);
-    case SQL_C_TIMESTAMP:
-    case SQL_C_TYPE_TIMESTAMP:
-        return sizeof(SQL_TIMESTAMP_STRUCT);
-    default:
-        return static_cast<size_t>(uzunluk);
-    }
+    return static_cast<size_t>(::ÖğeBoyu(tür, uzunluk));
 }
 
 } // namespace

@@ -461,6 +461,11 @@ struct TürBilgisi {
 // `uzunluk`: a text column's declared length (KatalogSütunu::uzunluk), 0 for none.
 TürBilgisi TürBilgisiAl(SütunTürü t, bool odbc2, uint32_t uzunluk = 0);
 
+// The bytes one element of a column-wise array of C type `cTürü` takes: the size of the type
+// for the fixed-size ones (whose buffer length is not looked at), `tamponUzunluğu` for texts
+// and bytes.
+SQLLEN ÖğeBoyu(SQLSMALLINT cTürü, SQLLEN tamponUzunluğu) noexcept;
+
 // --- Text in and out ------------------------------------------------------------------------
 // An input string with its ODBC length (SQL_NTS: NUL-terminated).
 std::string_view Girdi(const SQLCHAR* metin, SQLINTEGER uzunluk);

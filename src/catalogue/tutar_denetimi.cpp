@@ -56,6 +56,14 @@ Denetim YeniFiyat(const QString& malzeme, const QString& fiyat) {
     bool taştı = false;
     const QByteArray fiyatBaytları = MaliyetKuralları::SaklananFiyatMetni(fiyat)->toUtf8();
     const QByteArray ad = malzeme.toUtf8();
+    // A row's amount, at the new price when the row is the material's.
+    const auto Tutar = [&](Deyim& deyim, const std::array<std::optional<QByteArrayView>, 5>& b,
+                           bool bu, QByteArray& m, QByteArray& f) {
+        const QByteArrayView miktar = Baytlar(deyim, b[3], 4, m);
+        const QByteArrayView satırFiyatı =
+            bu ? QByteArrayView(fiyatBaytları) : Baytlar(deyim, b[4], 5, f);
+        return MaliyetKuralları::SatırTutarı(miktar, satırFiyatı, &taştı);
+    };
 
     // First the sum of every amount's size, the material's rows at the new price: when that
     // fits, every product's total fits, and nothing is kept per product.
@@ -70,11 +78,7 @@ Denetim YeniFiyat(const QString& malzeme, const QString& fiyat) {
         while (deyim.SatırGetir()) {
             deyim.Baytlar(b);
             const bool bu = Eşit(b[2], ad);
-            const QByteArrayView miktar = Baytlar(deyim, b[3], 4, m);
-            const QByteArrayView satırFiyatı =
-                bu ? QByteArrayView(fiyatBaytları) : Baytlar(deyim, b[4], 5, f);
-            const std::optional<Para> tutar =
-                MaliyetKuralları::SatırTutarı(miktar, satırFiyatı, &taştı);
+            const std::optional<Para> tutar = Tutar(deyim, b, bu, m, f);
             if (bu && taştı) {
                 kesin = true;
                 break;
@@ -118,11 +122,7 @@ Denetim YeniFiyat(const QString& malzeme, const QString& fiyat) {
         }
         Ürün& ü = ürünler[*yer];
         const bool bu = Eşit(b[2], ad);
-        const QByteArrayView miktar = Baytlar(deyim, b[3], 4, m);
-        const QByteArrayView satırFiyatı =
-            bu ? QByteArrayView(fiyatBaytları) : Baytlar(deyim, b[4], 5, f);
-        const std::optional<Para> tutar =
-            MaliyetKuralları::SatırTutarı(miktar, satırFiyatı, &taştı);
+        const std::optional<Para> tutar = Tutar(deyim, b, bu, m, f);
         if (bu) {
             if (taştı)
                 return Sığmaz(Dizgi(3110).arg(ü.ad, ü.grup));
