@@ -55,9 +55,9 @@ sqlite3* OrvendaDosyasınıAç(const std::string& dosya, std::string_view parola
 // file keeps its modification time (no data changes). `beklemeMs` is the lock wait the
 // connection goes on with.
 enum class GünlükGeçişi {
-    Geçti,      // the file is in the write-ahead log
-    Olmaz,      // this opener may not write the file or its folder: it stays as it is
-    Ertelendi,  // another connection held the file (or this one a statement): try later
+    Geçti,     // the file is in the write-ahead log
+    Olmaz,     // this opener may not write the file or its folder: it stays as it is
+    Ertelendi, // another connection held the file (or this one a statement): try later
 };
 GünlükGeçişi ÖnYazmalıGünlüğeGeç(sqlite3* db, const std::string& dosya, int beklemeMs);
 bool ÖnYazmalıGünlükte(sqlite3* db);

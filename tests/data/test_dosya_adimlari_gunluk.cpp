@@ -43,6 +43,23 @@ QStringList Dosyalar(const QString& klasör) {
     return l;
 }
 
+// Waits for the child `çocuk` to be killed, for two minutes at most (then it is killed here and
+// the answer is false).
+bool ÖldürüldüMü(pid_t çocuk) {
+    int durum = 0;
+    for (int i = 0; i < 1200; ++i) {
+        const pid_t biten = ::waitpid(çocuk, &durum, WNOHANG);
+        if (biten == çocuk)
+            return WIFSIGNALED(durum) && WTERMSIG(durum) == SIGKILL;
+        if (biten < 0)
+            return false;
+        ::usleep(100000);
+    }
+    ::kill(çocuk, SIGKILL);
+    ::waitpid(çocuk, &durum, 0);
+    return false;
+}
+
 bool Var(const QString& yol) {
     struct stat bilgi {};
     return ::lstat(QFile::encodeName(yol).constData(), &bilgi) == 0;
@@ -180,6 +197,7 @@ bool TestDosyaAdimlariGunluk::ÇalışırkenÖldür(const QStringList& adlar) {
     if (çocuk < 0)
         return false;
     if (çocuk == 0) {
+        TestMesajları yanıtlayıcı; // a box in the child is answered, never left open
         try {
             if (VeritabanınıHazırla()) {
                 for (const QString& ad : adlar) {
@@ -195,9 +213,7 @@ bool TestDosyaAdimlariGunluk::ÇalışırkenÖldür(const QStringList& adlar) {
         }
         ::_exit(2);
     }
-    int durum = 0;
-    return ::waitpid(çocuk, &durum, 0) == çocuk && WIFSIGNALED(durum) &&
-           WTERMSIG(durum) == SIGKILL;
+    return ÖldürüldüMü(çocuk);
 }
 
 bool TestDosyaAdimlariGunluk::NoktadaÖldür(const QString& nokta) {
@@ -205,6 +221,7 @@ bool TestDosyaAdimlariGunluk::NoktadaÖldür(const QString& nokta) {
     if (çocuk < 0)
         return false;
     if (çocuk == 0) {
+        TestMesajları yanıtlayıcı;
         qputenv("ORVENDA_KESME_NOKTASI", nokta.toUtf8());
         try {
             Başlat();
@@ -212,9 +229,7 @@ bool TestDosyaAdimlariGunluk::NoktadaÖldür(const QString& nokta) {
         }
         ::_exit(0);
     }
-    int durum = 0;
-    return ::waitpid(çocuk, &durum, 0) == çocuk && WIFSIGNALED(durum) &&
-           WTERMSIG(durum) == SIGKILL;
+    return ÖldürüldüMü(çocuk);
 }
 
 // The program killed after three changes: they are in the log beside the database, and the
@@ -228,6 +243,7 @@ void TestDosyaAdimlariGunluk::oldurulenCalismaKaybolmaz_data() {
 
 void TestDosyaAdimlariGunluk::oldurulenCalismaKaybolmaz() {
     QFETCH(bool, ertesiGün);
+    TestMesajları mesajlar;
     Oluştur(Veritabanı(), "Dünkü", 300);
     DeğişmeAyarla(Veritabanı(), GünÖnce(1));
     QVERIFY(Başlat()); // today's compaction and copy-back
@@ -242,7 +258,6 @@ void TestDosyaAdimlariGunluk::oldurulenCalismaKaybolmaz() {
 
     if (ertesiGün)
         Ortam::BugünüAyarla([] { return QDate::currentDate().addDays(1); });
-    TestMesajları mesajlar;
     QVERIFY(Başlat());
     QCOMPARE(mesajlar.sayı(), 0);
     QCOMPARE(Dosyalar(programKlasörü_), QStringList{"Orvenda.vtb"});
@@ -351,10 +366,10 @@ void TestDosyaAdimlariGunluk::yokOlanDosyaninGunluguUygulanmaz() {
     QCOMPARE(Dosyalar(programKlasörü_), QStringList{"Orvenda.vtb"});
     QCOMPARE(TestVeritabanı::DoğrudanDeğer(Veritabanı(), Parola, "PRAGMA integrity_check"),
              QStringLiteral("ok"));
-    QCOMPARE(TestVeritabanı::DoğrudanDeğer(
-                 Veritabanı(), Parola,
-                 "SELECT UrunAdi FROM UrunTablosu WHERE UrunGrubu = 'İŞARET'"),
-             QStringLiteral("Yedekteki"));
+    QCOMPARE(
+        TestVeritabanı::DoğrudanDeğer(Veritabanı(), Parola,
+                                      "SELECT UrunAdi FROM UrunTablosu WHERE UrunGrubu = 'İŞARET'"),
+        QStringLiteral("Yedekteki"));
     QCOMPARE(Sonlar(Veritabanı()), QString());
 }
 

@@ -64,8 +64,7 @@ int YazarVeOkuyucu(const QString& dosya) {
     if (okuyucu.Bağlan(TestVeritabanı::BağlantıDizesi(dosya, kParola)) != SQL_SUCCESS ||
         yazar.Bağlan(TestVeritabanı::BağlantıDizesi(dosya, kParola)) != SQL_SUCCESS)
         return 3;
-    if (okuyucu.Çalıştır(QStringLiteral("SELECT UrunAdi FROM UrunMalzemeTablosu")) !=
-            SQL_SUCCESS ||
+    if (okuyucu.Çalıştır(QStringLiteral("SELECT UrunAdi FROM UrunMalzemeTablosu")) != SQL_SUCCESS ||
         SQLFetch(okuyucu.deyim) != SQL_SUCCESS)
         return 4;
     std::printf("hazır\n");
@@ -196,8 +195,9 @@ void SurucuGunlukTesti::okuyucuYazariBekletmez() {
              (QList<QStringList>{{QStringLiteral("2.5")}}));
 }
 
-// The log and its index are made owner-only whatever the umask, and are gone once the last
-// connection has closed: the file is then in the rollback journal, holding every change.
+// The log and its index are made owner-only whatever the umask, the log is encrypted, and both
+// are gone once the last connection has closed: the file is then in the rollback journal,
+// holding every change.
 void SurucuGunlukTesti::gunlukSahibineOzelVeKapanincaTekDosya() {
     const mode_t eski = ::umask(0);
     const auto geriAl = qScopeGuard([&] { ::umask(eski); });
@@ -215,6 +215,19 @@ void SurucuGunlukTesti::gunlukSahibineOzelVeKapanincaTekDosya() {
         QCOMPARE(Kip(dosya_), 0600);
         QCOMPARE(Kip(dosya_ + "-wal"), 0600);
         QCOMPARE(Kip(dosya_ + "-shm"), 0600);
+        // The log is encrypted like the file: the change is in it, its text is not.
+        QCOMPARE(a.Çalıştır(QStringLiteral("INSERT INTO MalzemeTablosu VALUES "
+                                           "('GizliKalmalıMalzemeAdı', 3)")),
+                 SQL_SUCCESS);
+        a.Bırak();
+        {
+            QFile günlük(dosya_ + "-wal");
+            QVERIFY(günlük.open(QIODevice::ReadOnly));
+            const QByteArray içerik = günlük.readAll();
+            QVERIFY(içerik.size() > 4096);
+            QVERIFY(!içerik.contains(QByteArrayLiteral("GizliKal")));
+            QVERIFY(!içerik.contains(QByteArrayLiteral("MalzemeTablosu")));
+        }
         // One of two closes: the other keeps the log.
         a.BağlantıyıKes();
         QVERIFY(Var(dosya_ + "-wal"));
@@ -228,7 +241,7 @@ void SurucuGunlukTesti::gunlukSahibineOzelVeKapanincaTekDosya() {
     QCOMPARE(Günlük(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
     QCOMPARE(Günlük(QStringLiteral("SELECT group_concat(MalzemeAdi) FROM (SELECT MalzemeAdi "
                                    "FROM MalzemeTablosu ORDER BY 1)")),
-             QStringLiteral("Civata,Vida"));
+             QStringLiteral("Civata,GizliKalmalıMalzemeAdı,Vida"));
 }
 
 // A connection that only reads leaves the file's time as it was: the daily backup counts a day
@@ -264,14 +277,13 @@ void SurucuGunlukTesti::yalnizOkumakDosyayiDegistirmez() {
 void SurucuGunlukTesti::saltOkunurDosyaOlduguGibiOkunur() {
     const QString disk = klasör_.filePath(QStringLiteral("salt-okunur"));
     QVERIFY(QDir().mkpath(disk));
-    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=4m,mode=0700") !=
-        0)
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=4m,mode=0700") != 0)
         QSKIP("Bu ortamda bir dosya sistemi bağlanamıyor (root ve mount izni gerekir).");
     bağlananlar_ << disk;
     const QString yol = disk + QStringLiteral("/Orvenda.vtb");
     QVERIFY(QFile::copy(dosya_, yol));
-    QVERIFY(::mount(nullptr, QFile::encodeName(disk).constData(), nullptr,
-                    MS_REMOUNT | MS_RDONLY, nullptr) == 0);
+    QVERIFY(::mount(nullptr, QFile::encodeName(disk).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                    nullptr) == 0);
 
     OdbcOturumu o;
     QCOMPARE(o.Bağlan(TestVeritabanı::BağlantıDizesi(yol, kParola)), SQL_SUCCESS);
@@ -339,10 +351,9 @@ void SurucuGunlukTesti::olenYazarOnaylananiKaybetmez() {
             o.Sorgu(QStringLiteral("SELECT count(*), max(MalzemeFiyati) FROM MalzemeTablosu"));
         QCOMPARE(sayı.size(), 1);
         const int satır = sayı.value(0).value(0).toInt();
-        QVERIFY2(satır == son || satır == son + 1,
-                 qPrintable(QStringLiteral("dosyada %1 satır, son bildirilen %2")
-                                .arg(satır)
-                                .arg(son)));
+        QVERIFY2(
+            satır == son || satır == son + 1,
+            qPrintable(QStringLiteral("dosyada %1 satır, son bildirilen %2").arg(satır).arg(son)));
         QCOMPARE(sayı.value(0).value(1).toInt(), satır);
     }
     QVERIFY(!Var(dosya_ + "-wal"));
@@ -359,16 +370,16 @@ void SurucuGunlukTesti::yerineKonanDosyaGunlukKarismaz() {
     OdbcOturumu o;
     QCOMPARE(o.Bağlan(TestVeritabanı::BağlantıDizesi(dosya_, kParola)), SQL_SUCCESS);
     for (int i = 0; i < 20; ++i) {
-        QCOMPARE(o.Çalıştır(QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('Eski %1', %1)")
-                                .arg(i)),
-                 SQL_SUCCESS);
+        QCOMPARE(
+            o.Çalıştır(QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('Eski %1', %1)").arg(i)),
+            SQL_SUCCESS);
         o.Bırak();
     }
     QVERIFY(Var(dosya_ + "-wal"));
     const QString yeni = klasör_.filePath(QStringLiteral("yerine.vtb"));
     TestVeritabanı::Oluştur(yeni, kParola);
-    TestVeritabanı::DoğrudanÇalıştır(yeni, kParola,
-                                     QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('Yeni', 1)"));
+    TestVeritabanı::DoğrudanÇalıştır(
+        yeni, kParola, QStringLiteral("INSERT INTO MalzemeTablosu VALUES ('Yeni', 1)"));
     QVERIFY(std::rename(QFile::encodeName(yeni).constData(),
                         QFile::encodeName(dosya_).constData()) == 0);
     QCOMPARE(o.Çalıştır(QStringLiteral("SELECT MalzemeAdi FROM MalzemeTablosu")), SQL_ERROR);
