@@ -33,10 +33,10 @@ int AsılKod(sqlite3* db, int rc) {
     const struct {
         const char* söz;
         int kod;
-    } sözler[] = {{"malformed", SQLITE_CORRUPT},  {"not a database", SQLITE_NOTADB},
-                  {"disk is full", SQLITE_FULL},  {"unable to open", SQLITE_CANTOPEN},
-                  {"disk I/O", SQLITE_IOERR},     {"readonly", SQLITE_READONLY},
-                  {"locked", SQLITE_BUSY},        {"out of memory", SQLITE_NOMEM}};
+    } sözler[] = {{"malformed", SQLITE_CORRUPT}, {"not a database", SQLITE_NOTADB},
+                  {"disk is full", SQLITE_FULL}, {"unable to open", SQLITE_CANTOPEN},
+                  {"disk I/O", SQLITE_IOERR},    {"readonly", SQLITE_READONLY},
+                  {"locked", SQLITE_BUSY},       {"out of memory", SQLITE_NOMEM}};
     for (const auto& s : sözler)
         if (ileti.find(s.söz) != std::string::npos)
             return s.kod;
@@ -69,6 +69,39 @@ int AktarımdaKes(void*) {
 }
 #else
 void KesmeNoktası(const char*) {}
+#endif
+
+// A test build writes the durability points of its file steps (a file's writes begun, its
+// fsync, a rename, a folder's fsync) one a line to the file ORVENDA_GUC_GUNLUGU names, and
+// stops the process dead before the N-th when ORVENDA_GUC_KESINTISI is N: a test then builds
+// what a power cut there would leave on the disk. The program's own file steps write to the
+// same file. A name a rename replaces is kept as a hard link beside the file, to undo it.
+#ifdef ORVENDA_HATA_ENJEKSIYONU
+void DayanıklılıkNoktası(const char* tür, const std::string& yol, const std::string& yeni = {}) {
+    const char* günlük = std::getenv("ORVENDA_GUC_GUNLUGU");
+    if (!günlük)
+        return;
+    long sayı = 0;
+    if (std::FILE* f = std::fopen(günlük, "r")) {
+        for (int c; (c = std::fgetc(f)) != EOF;)
+            sayı += c == '\n';
+        std::fclose(f);
+    }
+    const char* kesinti = std::getenv("ORVENDA_GUC_KESINTISI");
+    if (kesinti && std::atol(kesinti) == sayı + 1)
+        ::kill(::getpid(), SIGKILL);
+    std::string saklanan;
+    if (!yeni.empty() && ::access(yeni.c_str(), F_OK) == 0) {
+        saklanan = std::string(günlük) + ".sakla-" + std::to_string(sayı + 1);
+        ::link(yeni.c_str(), saklanan.c_str());
+    }
+    if (std::FILE* f = std::fopen(günlük, "a")) {
+        std::fprintf(f, "%s\t%s\t%s\t%s\n", tür, yol.c_str(), yeni.c_str(), saklanan.c_str());
+        std::fclose(f);
+    }
+}
+#else
+void DayanıklılıkNoktası(const char*, const std::string&, const std::string& = {}) {}
 #endif
 
 // First column of the first row as an integer; false when the query fails.
@@ -124,6 +157,7 @@ std::string AdıKısmı(const std::string& yol) {
 }
 
 bool Eşitle(const std::string& yol, bool klasör, std::string* hata) {
+    DayanıklılıkNoktası(klasör ? "klasor" : "esitle", yol);
     const int fd = ::open(yol.c_str(), (klasör ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
     if (fd < 0) {
         if (hata)
@@ -144,6 +178,7 @@ bool Eşitle(const std::string& yol, bool klasör, std::string* hata) {
 
 // rename(2) that refuses to replace an existing destination.
 int YerineTaşı(const std::string& eski, const std::string& yeni) {
+    DayanıklılıkNoktası("ad", eski, yeni);
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, eski.c_str(), AT_FDCWD, yeni.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
@@ -188,8 +223,8 @@ void AnahtarAl(std::string_view parola, const std::uint8_t (&tuz)[kTuzUzunluğu]
         ÖncedenTüretilmiş& ö = Öncedenki();
         const std::lock_guard<std::mutex> kilitli(ö.kilit);
         ö.açıldı = true;
-        const bool aynı = ö.dolu && std::memcmp(ö.tuz, tuz, kTuzUzunluğu) == 0 &&
-                          ö.parola.Görünüm() == parola;
+        const bool aynı =
+            ö.dolu && std::memcmp(ö.tuz, tuz, kTuzUzunluğu) == 0 && ö.parola.Görünüm() == parola;
         if (aynı)
             std::memcpy(anahtar, ö.anahtar, sizeof anahtar);
         ö.Sil();
@@ -415,8 +450,8 @@ GünlükGeçişi ÖnYazmalıGünlüğeGeç(sqlite3* db, const std::string& dosya
     // taken later for a change of data. Only the switch's own frames are there unless another
     // connection committed meanwhile, whose change then keeps its time.
     int günlükte = -1, aktarılan = -1;
-    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &günlükte,
-                                  &aktarılan) == SQLITE_OK &&
+    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &günlükte, &aktarılan) ==
+            SQLITE_OK &&
         günlükte == aktarılan && günlükte <= 1)
         DeğişmeZamanınıGeriKoy(dosya, önce);
     return GünlükGeçişi::Geçti;
@@ -455,8 +490,7 @@ void OrvendaDosyasınıKapat(sqlite3* db, const std::string& dosya, const DosyaK
             // that may only read it. With other connections open the log stays to the last.
             sqlite3_busy_timeout(db, 0);
             int günlükte = -1, aktarılan = -1;
-            const bool aktarıldı = sqlite3_wal_checkpoint_v2(db, "main",
-                                                             SQLITE_CHECKPOINT_TRUNCATE,
+            const bool aktarıldı = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE,
                                                              &günlükte, &aktarılan) == SQLITE_OK;
             struct stat aktarımdanSonra {};
             const bool zamanVar = ::stat(dosya.c_str(), &aktarımdanSonra) == 0;
@@ -552,8 +586,8 @@ bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hed
 }
 
 bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
-                           std::string_view parola, std::string* hata,
-                           AçmaDurumu* kaynakDurumu, KopyaHatası* kopyaHatası) {
+                           std::string_view parola, std::string* hata, AçmaDurumu* kaynakDurumu,
+                           KopyaHatası* kopyaHatası) {
     KopyaHatası tür = KopyaHatası::Diğer;
     if (kopyaHatası)
         *kopyaHatası = KopyaHatası::Yok;
@@ -610,6 +644,7 @@ bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& 
         return hataVer(neden);
     }
     KesmeNoktası("sikistirma-gecici");
+    DayanıklılıkNoktası("yaz", geçici);
 
     bool tamam = true;
     // The copy is attached with the same key as a bound value; the key never enters SQL text.

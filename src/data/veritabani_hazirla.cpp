@@ -98,6 +98,35 @@ bool SistemÇağrısıDüşsün([[maybe_unused]] const char* tür) {
     return false;
 }
 
+// In a test build, the durability points of the file steps (a file's writes begun, its fsync,
+// a rename, a folder's fsync) go one a line to the file ORVENDA_GUC_GUNLUGU names, as the
+// driver's do, and ORVENDA_GUC_KESINTISI=N stops the process dead before the N-th: a test then
+// builds what a power cut there would leave. A name a rename replaces is kept as a hard link
+// beside that file, to undo the rename.
+void DayanıklılıkNoktası([[maybe_unused]] const char* tür, [[maybe_unused]] const QString& yol,
+                         [[maybe_unused]] const QString& yeni = {}) {
+#ifdef ORVENDA_HATA_ENJEKSIYONU
+    const QString günlük = qEnvironmentVariable("ORVENDA_GUC_GUNLUGU");
+    if (günlük.isEmpty())
+        return;
+    QFile f(günlük);
+    long sayı = 0;
+    if (f.open(QIODevice::ReadOnly))
+        sayı = long(f.readAll().count('\n'));
+    f.close();
+    if (qEnvironmentVariableIntValue("ORVENDA_GUC_KESINTISI") == sayı + 1)
+        ::kill(::getpid(), SIGKILL);
+    QString saklanan;
+    if (!yeni.isEmpty() && QFileInfo::exists(yeni)) {
+        saklanan = günlük + QStringLiteral(".sakla-") + QString::number(sayı + 1);
+        ::link(Yerel(yeni).constData(), Yerel(saklanan).constData());
+    }
+    if (f.open(QIODevice::Append))
+        f.write(QByteArray(tür) + '\t' + Yerel(yol) + '\t' + Yerel(yeni) + '\t' + Yerel(saklanan) +
+                '\n');
+#endif
+}
+
 // The installed program carries its driver registration (odbcinst.ini) in its own folder;
 // an ODBCSYSINI chosen by the user or a test is left alone. The data source is registered in a
 // file of the installation (ODBCINI), never in the account's shared ~/.odbc.ini, so that no
@@ -123,8 +152,8 @@ void SürücüKaydınıBul() {
         dosya = ayarlar + QStringLiteral("/odbc.ini");
     }
     if (!QFileInfo::exists(dosya)) {
-        const int fd = ::open(Yerel(dosya).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              SahibineÖzel);
+        const int fd =
+            ::open(Yerel(dosya).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, SahibineÖzel);
         if (fd >= 0)
             ::close(fd);
     }
@@ -140,6 +169,7 @@ void KlasörOluştur(const QString& klasör) {
 
 // Makes a finished rename in `klasör` survive a power cut.
 void KlasörüDiskeYaz(const QString& klasör) {
+    DayanıklılıkNoktası("klasor", klasör);
     const int fd = ::open(Yerel(klasör).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -231,7 +261,8 @@ void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
     for (int deneme = 0; deneme < 100 && çıkış < 0; ++deneme) {
         QString ek;
         for (int i = 0; i < 8; ++i)
-            ek += QLatin1Char(harfler[QRandomGenerator::global()->bounded(int(sizeof harfler - 1))]);
+            ek +=
+                QLatin1Char(harfler[QRandomGenerator::global()->bounded(int(sizeof harfler - 1))]);
         geçici = klasör + QStringLiteral("/.") + hedefBilgisi.fileName() + GeçiciEki + ek;
         çıkış = ::open(Yerel(geçici).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                        SahibineÖzel);
@@ -252,6 +283,7 @@ void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
     });
     ::fchmod(çıkış, SahibineÖzel);
     KesmeNoktası("kopya-gecici");
+    DayanıklılıkNoktası("yaz", geçici);
 
     auto yerYokMu = [&](int hata) {
         if (hata == ENOSPC || hata == EDQUOT)
@@ -289,6 +321,7 @@ void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
     }
     if (SistemÇağrısıDüşsün("kesme") || ::ftruncate(çıkış, kaynakBilgisi.st_size) != 0)
         DosyaHatası(hedef);
+    DayanıklılıkNoktası("esitle", geçici);
     if (SistemÇağrısıDüşsün("eşitleme") || ::fsync(çıkış) != 0) {
         yerYokMu(errno);
         DosyaHatası(hedef);
@@ -298,6 +331,7 @@ void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
     ::close(çıkış);
     çıkış = -1;
     KesmeNoktası("geri-kopya-yerine-konmadan");
+    DayanıklılıkNoktası("ad", geçici, hedef);
     if (SistemÇağrısıDüşsün("ad") ||
         ::rename(Yerel(geçici).constData(), Yerel(hedef).constData()) != 0)
         DosyaHatası(hedef);
@@ -353,8 +387,7 @@ QByteArray SüslüYol(const QString& yol) {
 // A warning about the daily backup is given once a day (the day it was last given is kept in
 // the user's settings).
 bool BugünUyarıldıMı(const QString& tür) {
-    return Ortam::AyarOku(QStringLiteral("Yedek"), tür) ==
-           Ortam::Bugün().toString(Qt::ISODate);
+    return Ortam::AyarOku(QStringLiteral("Yedek"), tür) == Ortam::Bugün().toString(Qt::ISODate);
 }
 void UyarıyıGöster(const QString& tür, const QString& metin) {
     if (BugünUyarıldıMı(tür))
@@ -426,7 +459,7 @@ QString YedekCümlesi(const QString& yedek) {
 // the backup folder, the database damaged (only when the driver found it so), the copy not
 // written, or another failure. The last good backup is kept in every case.
 void SıkıştırmaHatasınıBildir(const QString& veritabanı, const QString& yedekKlasörü,
-                               const SıkıştırmaHatası& hata) {
+                              const SıkıştırmaHatası& hata) {
     const QString yedek = yedekKlasörü + QStringLiteral("Orvenda.ydk");
     const QString ayrıntı = hata.neden.isEmpty() ? Dizgi(190) : hata.neden;
     if (!hata.sürücüden) {
@@ -446,15 +479,15 @@ void SıkıştırmaHatasınıBildir(const QString& veritabanı, const QString& y
         return;
     }
     if (hata.kaynakBozuk) {
-        UyarıyıGöster(QStringLiteral("BozukVeritabaniUyarisi"),
-                      Dizgi(2600).arg(QDir::toNativeSeparators(veritabanı), YedekCümlesi(yedek),
-                                      ayrıntı));
+        UyarıyıGöster(
+            QStringLiteral("BozukVeritabaniUyarisi"),
+            Dizgi(2600).arg(QDir::toNativeSeparators(veritabanı), YedekCümlesi(yedek), ayrıntı));
         return;
     }
     if (hata.yazılamadı) {
-        UyarıyıGöster(QStringLiteral("YedekYazilamadiUyarisi"),
-                      Dizgi(3320).arg(QDir::toNativeSeparators(yedekKlasörü), YedekCümlesi(yedek),
-                                      ayrıntı));
+        UyarıyıGöster(
+            QStringLiteral("YedekYazilamadiUyarisi"),
+            Dizgi(3320).arg(QDir::toNativeSeparators(yedekKlasörü), YedekCümlesi(yedek), ayrıntı));
         return;
     }
     UyarıyıGöster(QStringLiteral("YedekAlinamadiUyarisi"),
@@ -499,6 +532,7 @@ qint16 Sıkıştır(const QString& veritabanı, const QString& yedekKlasörü) {
         return 0;
     }
     KesmeNoktası("yedek-yerine-konmadan");
+    DayanıklılıkNoktası("ad", yeni, yedek);
     if (SistemÇağrısıDüşsün("ad") ||
         ::rename(Yerel(yeni).constData(), Yerel(yedek).constData()) != 0) {
         QFile::remove(yeni);
@@ -564,8 +598,8 @@ QString DosyalarıHazırla() {
             // The database is as it was and the backup is new: the program goes on with the
             // uncompacted file and tries again at the next start.
             UyarıyıGöster(QStringLiteral("DiskDoluUyarisi"),
-                          Dizgi(2610).arg(QDir::toNativeSeparators(yer.klasör),
-                                          Boyut(yer.gereken), Boyut(yer.boş)));
+                          Dizgi(2610).arg(QDir::toNativeSeparators(yer.klasör), Boyut(yer.gereken),
+                                          Boyut(yer.boş)));
         }
     }
     return yedek;

@@ -57,8 +57,7 @@ QStringList Dosyalar(const QString& klasör) {
 
 // A database at `yol` holding the product (İŞARET, `ad`) and `satır` rows of movements of
 // about 120 bytes each.
-void Oluştur(const QString& yol, const QString& ad, int satır = 0,
-             const QString& parola = Parola) {
+void Oluştur(const QString& yol, const QString& ad, int satır = 0, const QString& parola = Parola) {
     QDir().mkpath(QFileInfo(yol).absolutePath());
     TestVeritabanı::Oluştur(yol, parola, true);
     TestVeritabanı::DoğrudanÇalıştır(
@@ -92,6 +91,8 @@ private Q_SLOTS:
     void kesintidenSonraArtikKalmaz();
     void dosyaAdimiHatasi_data();
     void dosyaAdimiHatasi();
+    void gucKesintisi_data();
+    void gucKesintisi();
     void bozukVeritabaniGundeBirKezBildirilir();
     void bozukIlkSayfaYedegiSoyler_data();
     void bozukIlkSayfaYedegiSoyler();
@@ -105,6 +106,9 @@ private Q_SLOTS:
 
 private:
     bool Başlat();
+    // Leaves on the disk what a power cut before the `nokta`-th durability point of the log
+    // `günlük` would: see GüçKesintisiniKur.
+    void GüçKesintisiniKur(const QString& günlük, bool yarısı);
     QString Yedek() const { return yedekKlasörü_ + "Orvenda.ydk"; }
     // A small tmpfs of `boyut` at `klasör`, made for the test (root only); false when none can
     // be made here.
@@ -277,6 +281,157 @@ void TestDosyaAdimlari::dosyaAdimiHatasi() {
     QCOMPARE(Dosyalar(yedekKlasörü_), QStringList{"Orvenda.ydk"});
     QCOMPARE(İşaret(Veritabanı()),
              geriYükleme ? QStringLiteral("Önceki yedek") : QStringLiteral("Dünkü"));
+}
+
+// A power cut at each durability point of a start's file steps (the daily compaction and its
+// copy written by the driver, the new backup put in place, the copy-back; or the restore of a
+// missing database and the steps after it). What the cut leaves: a file keeps only what its last
+// fsync made durable (the writes after it are lost, all of them or the later half), and a rename
+// not yet followed by an fsync of its folder is undone. The next start on that disk finds the
+// database and the backup whole, opened with the key, holding everything committed, and
+// completes the day's step.
+void TestDosyaAdimlari::gucKesintisi_data() {
+    QTest::addColumn<bool>("geriYükleme");
+    QTest::addColumn<bool>("yarısı");
+    for (const bool geri : {false, true})
+        for (const bool yarı : {false, true})
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2")
+                    .arg(geri ? "geri yükleme" : "sıkıştırma")
+                    .arg(yarı ? "yazılanların yarısı gider" : "yazılanların hepsi gider")))
+                << geri << yarı;
+}
+
+void TestDosyaAdimlari::gucKesintisi() {
+    QFETCH(bool, geriYükleme);
+    QFETCH(bool, yarısı);
+    const QString beklenen = geriYükleme ? QStringLiteral("Önceki yedek") : QStringLiteral("Dünkü");
+    int noktalar = 0;
+    for (int nokta = 1;; ++nokta) {
+        if (nokta > 1) {
+            cleanup();
+            init();
+        }
+        Oluştur(Veritabanı(), "Dünkü", 3000);
+        DeğişmeAyarla(Veritabanı(), GünÖnce(1));
+        Oluştur(Yedek(), "Önceki yedek", 2000);
+        DeğişmeAyarla(Yedek(), GünÖnce(2));
+        const QString sayım = QStringLiteral("SELECT count(*) FROM UrunMalzemeTablosu");
+        const QString satırlar =
+            TestVeritabanı::DoğrudanDeğer(geriYükleme ? Yedek() : Veritabanı(), Parola, sayım);
+        if (geriYükleme)
+            QVERIFY(QFile::remove(Veritabanı()));
+        const QString günlük = kök_->filePath("dayaniklilik");
+
+        const pid_t çocuk = ::fork();
+        QVERIFY(çocuk >= 0);
+        if (çocuk == 0) {
+            qputenv("ORVENDA_GUC_GUNLUGU", QFile::encodeName(günlük));
+            qputenv("ORVENDA_GUC_KESINTISI", QByteArray::number(nokta));
+            int sonuç = 1;
+            try {
+                sonuç = Başlat() ? 0 : 1;
+            } catch (...) {
+            }
+            ::_exit(sonuç);
+        }
+        int durum = 0;
+        QCOMPARE(::waitpid(çocuk, &durum, 0), çocuk);
+        if (!WIFSIGNALED(durum)) {
+            // No point left: the start ran to its end.
+            QVERIFY2(WIFEXITED(durum) && WEXITSTATUS(durum) == 0, "the start failed");
+            QVERIFY(nokta > 4);
+            break;
+        }
+        QCOMPARE(WTERMSIG(durum), SIGKILL);
+        ++noktalar;
+        GüçKesintisiniKur(günlük, yarısı);
+        if (QTest::currentTestFailed())
+            return;
+        const QString yer = QStringLiteral("point %1").arg(nokta);
+
+        // Before the next start: the backup is whole, and the database too unless it was
+        // being restored.
+        QVERIFY2(TestVeritabanı::DoğrudanDeğer(Yedek(), Parola, "PRAGMA integrity_check") == "ok",
+                 qPrintable(yer));
+        if (!geriYükleme)
+            QVERIFY2(İşaret(Veritabanı()) == "Dünkü", qPrintable(yer));
+
+        TestMesajları mesajlar;
+        bool başladı = false;
+        try {
+            başladı = Başlat();
+        } catch (const Ortam::ProgramSonlandı&) {
+        }
+        QVERIFY2(başladı, qPrintable(yer + ": " + mesajlar.son().metin));
+        QVERIFY2(mesajlar.sayı() == 0, qPrintable(yer + ": " + mesajlar.son().metin));
+        for (const QString& yol : {Veritabanı(), Yedek()}) {
+            QVERIFY2(TestVeritabanı::DoğrudanDeğer(yol, Parola, "PRAGMA integrity_check") == "ok",
+                     qPrintable(yer + ": " + yol));
+            QVERIFY2(İşaret(yol) == beklenen, qPrintable(yer + ": " + yol));
+            QVERIFY2(TestVeritabanı::DoğrudanDeğer(yol, Parola, sayım) == satırlar,
+                     qPrintable(yer + ": " + yol));
+        }
+        QVERIFY2(Dosyalar(programKlasörü_) == QStringList{"Orvenda.vtb"}, qPrintable(yer));
+        QVERIFY2(Dosyalar(yedekKlasörü_) == QStringList{"Orvenda.ydk"}, qPrintable(yer));
+    }
+    qInfo("%d power-cut points", noktalar);
+}
+
+// The log holds the durability points passed before the cut, one a line: "yaz" (writes to a
+// file begin), "esitle" (its fsync), "ad" (a rename, with the hard link keeping the name it
+// replaced), "klasor" (a folder's fsync). Files written since their last fsync lose what was
+// written (all of it, or the later half); renames since the last fsync of their folder are
+// undone, the latest first.
+void TestDosyaAdimlari::GüçKesintisiniKur(const QString& günlük, bool yarısı) {
+    struct Ad {
+        QString eski, yeni, saklanan;
+    };
+    QStringList uçucu;
+    QList<Ad> adlar;
+    QFile f(günlük);
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& satır : f.readAll().split('\n')) {
+            if (satır.isEmpty())
+                continue;
+            const QList<QByteArray> p = satır.split('\t');
+            QCOMPARE(p.size(), 4);
+            const QString tür = QString::fromUtf8(p[0]);
+            const QString yol = QDir::cleanPath(QFile::decodeName(p[1]));
+            if (tür == "yaz") {
+                uçucu << yol;
+            } else if (tür == "esitle") {
+                uçucu.removeAll(yol);
+            } else if (tür == "ad") {
+                const QString yeni = QDir::cleanPath(QFile::decodeName(p[2]));
+                adlar << Ad{yol, yeni, QFile::decodeName(p[3])};
+                if (uçucu.removeAll(yol) > 0)
+                    uçucu << yeni;
+            } else {
+                QCOMPARE(tür, QStringLiteral("klasor"));
+                adlar.removeIf([&](const Ad& a) { return QFileInfo(a.yeni).path() == yol; });
+            }
+        }
+    }
+    for (const QString& yol : std::as_const(uçucu)) {
+        QFile u(yol);
+        if (!u.exists())
+            continue;
+        QVERIFY(u.open(QIODevice::ReadWrite));
+        const qint64 kalan = yarısı ? u.size() / 2 : 0;
+        QVERIFY(u.seek(kalan));
+        QVERIFY(u.write(QByteArray(u.size() - kalan, '\0')) == u.size() - kalan);
+    }
+    for (auto a = adlar.crbegin(); a != adlar.crend(); ++a) {
+        QVERIFY(::rename(QFile::encodeName(a->yeni).constData(),
+                         QFile::encodeName(a->eski).constData()) == 0);
+        if (!a->saklanan.isEmpty())
+            QVERIFY(::rename(QFile::encodeName(a->saklanan).constData(),
+                             QFile::encodeName(a->yeni).constData()) == 0);
+    }
+    QFile::remove(günlük);
+    for (const QString& ad : QDir(kök_->path()).entryList({"dayaniklilik.sakla-*"}, QDir::Files))
+        QFile::remove(kök_->filePath(ad));
 }
 
 // A file damaged where the start does not read: the start goes on, but the daily compaction
@@ -486,13 +641,20 @@ void TestDosyaAdimlari::veriKaynagiKurulumda() {
 void TestDosyaAdimlari::kurulumDegerleriHarfiHarfine_data() {
     QTest::addColumn<QString>("parola");
     QTest::addColumn<QString>("klasörAdı");
-    QTest::newRow("virgül") << "Dolu,naylar" << "semi;colon";
-    QTest::newRow("noktalı virgül") << "Dolu;naylar" << "a}b{c";
-    QTest::newRow("ters bölü") << "C:\\yol\\n" << "x=y";
-    QTest::newRow("süslü ve eşittir") << "}a{=b}}" << "tırnak \"q\"";
-    QTest::newRow("tırnak") << "\"tırnaklı\"" << "boşluk ve ;}";
-    QTest::newRow("boşluklar ve Türkçe") << "Şu İğne ışık  çok" << "Ürün Çğş";
-    QTest::newRow("PWD içinde") << "x;PWD=y;DBQ=z" << "PWD=klasör";
+    QTest::newRow("virgül") << "Dolu,naylar"
+                            << "semi;colon";
+    QTest::newRow("noktalı virgül") << "Dolu;naylar"
+                                    << "a}b{c";
+    QTest::newRow("ters bölü") << "C:\\yol\\n"
+                               << "x=y";
+    QTest::newRow("süslü ve eşittir") << "}a{=b}}"
+                                      << "tırnak \"q\"";
+    QTest::newRow("tırnak") << "\"tırnaklı\""
+                            << "boşluk ve ;}";
+    QTest::newRow("boşluklar ve Türkçe") << "Şu İğne ışık  çok"
+                                         << "Ürün Çğş";
+    QTest::newRow("PWD içinde") << "x;PWD=y;DBQ=z"
+                                << "PWD=klasör";
 }
 
 void TestDosyaAdimlari::kurulumDegerleriHarfiHarfine() {
@@ -557,8 +719,8 @@ void TestDosyaAdimlari::kurulumDegerleriHarfiHarfine() {
     süreç.start(araç, {"setting", "veritabani", "PAROLA"});
     QVERIFY(süreç.waitForFinished(60000));
     QCOMPARE(süreç.exitCode(), 2);
-    QVERIFY(!(süreç.readAllStandardOutput() + süreç.readAllStandardError())
-                 .contains(parola.toUtf8()));
+    QVERIFY(
+        !(süreç.readAllStandardOutput() + süreç.readAllStandardError()).contains(parola.toUtf8()));
 }
 
 // The messages a refused connection shows are the driver's own, unaltered, and the same
