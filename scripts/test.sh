@@ -12,7 +12,10 @@ if [ -f "$FOLDER/Orvenda.vtb" ]; then "$FOLDER/orvenda-vtb" check "$FOLDER/Orven
 
 # The Node.js client test needs the npm package odbc (a native module on unixODBC): fetched
 # once into the build folder where npm is there; without it that test is skipped.
-if command -v npm >/dev/null && [ ! -d "$BUILD/node/node_modules/odbc" ]; then
+# Its native part is built against the headers the nodejs package ships (nothing downloaded).
+if command -v npm >/dev/null &&
+  ! compgen -G "$BUILD/node/node_modules/odbc/lib/bindings/*/odbc.node" >/dev/null; then
+  if [ -f /usr/include/node/common.gypi ]; then export npm_config_nodedir=/usr; fi
   npm install --prefix "$BUILD/node" --no-audit --no-fund odbc@2.6.0 >/dev/null 2>&1 ||
     echo "orvenda: npm could not install odbc; the Node.js client test will be skipped"
 fi
