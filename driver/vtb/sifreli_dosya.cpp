@@ -33,10 +33,10 @@ int AsılKod(sqlite3* db, int rc) {
     const struct {
         const char* söz;
         int kod;
-    } sözler[] = {{"malformed", SQLITE_CORRUPT}, {"not a database", SQLITE_NOTADB},
-                  {"disk is full", SQLITE_FULL}, {"unable to open", SQLITE_CANTOPEN},
-                  {"disk I/O", SQLITE_IOERR},    {"readonly", SQLITE_READONLY},
-                  {"locked", SQLITE_BUSY},       {"out of memory", SQLITE_NOMEM}};
+    } sözler[] = {{"malformed", SQLITE_CORRUPT},  {"not a database", SQLITE_NOTADB},
+                  {"disk is full", SQLITE_FULL},  {"unable to open", SQLITE_CANTOPEN},
+                  {"disk I/O", SQLITE_IOERR},     {"readonly", SQLITE_READONLY},
+                  {"locked", SQLITE_BUSY},        {"out of memory", SQLITE_NOMEM}};
     for (const auto& s : sözler)
         if (ileti.find(s.söz) != std::string::npos)
             return s.kod;
@@ -223,8 +223,8 @@ void AnahtarAl(std::string_view parola, const std::uint8_t (&tuz)[kTuzUzunluğu]
         ÖncedenTüretilmiş& ö = Öncedenki();
         const std::lock_guard<std::mutex> kilitli(ö.kilit);
         ö.açıldı = true;
-        const bool aynı =
-            ö.dolu && std::memcmp(ö.tuz, tuz, kTuzUzunluğu) == 0 && ö.parola.Görünüm() == parola;
+        const bool aynı = ö.dolu && std::memcmp(ö.tuz, tuz, kTuzUzunluğu) == 0 &&
+                          ö.parola.Görünüm() == parola;
         if (aynı)
             std::memcpy(anahtar, ö.anahtar, sizeof anahtar);
         ö.Sil();
@@ -450,8 +450,8 @@ GünlükGeçişi ÖnYazmalıGünlüğeGeç(sqlite3* db, const std::string& dosya
     // taken later for a change of data. Only the switch's own frames are there unless another
     // connection committed meanwhile, whose change then keeps its time.
     int günlükte = -1, aktarılan = -1;
-    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &günlükte, &aktarılan) ==
-            SQLITE_OK &&
+    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &günlükte,
+                                  &aktarılan) == SQLITE_OK &&
         günlükte == aktarılan && günlükte <= 1)
         DeğişmeZamanınıGeriKoy(dosya, önce);
     return GünlükGeçişi::Geçti;
@@ -490,7 +490,8 @@ void OrvendaDosyasınıKapat(sqlite3* db, const std::string& dosya, const DosyaK
             // that may only read it. With other connections open the log stays to the last.
             sqlite3_busy_timeout(db, 0);
             int günlükte = -1, aktarılan = -1;
-            const bool aktarıldı = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE,
+            const bool aktarıldı = sqlite3_wal_checkpoint_v2(db, "main",
+                                                             SQLITE_CHECKPOINT_TRUNCATE,
                                                              &günlükte, &aktarılan) == SQLITE_OK;
             struct stat aktarımdanSonra {};
             const bool zamanVar = ::stat(dosya.c_str(), &aktarımdanSonra) == 0;
@@ -586,8 +587,8 @@ bool GeçiciDosyayıYerineKoy(const std::string& geçici, const std::string& hed
 }
 
 bool SıkıştırılmışKopyaYaz(const std::string& kaynak, const std::string& hedef,
-                           std::string_view parola, std::string* hata, AçmaDurumu* kaynakDurumu,
-                           KopyaHatası* kopyaHatası) {
+                           std::string_view parola, std::string* hata,
+                           AçmaDurumu* kaynakDurumu, KopyaHatası* kopyaHatası) {
     KopyaHatası tür = KopyaHatası::Diğer;
     if (kopyaHatası)
         *kopyaHatası = KopyaHatası::Yok;

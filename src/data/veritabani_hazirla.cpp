@@ -152,8 +152,8 @@ void SürücüKaydınıBul() {
         dosya = ayarlar + QStringLiteral("/odbc.ini");
     }
     if (!QFileInfo::exists(dosya)) {
-        const int fd =
-            ::open(Yerel(dosya).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, SahibineÖzel);
+        const int fd = ::open(Yerel(dosya).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              SahibineÖzel);
         if (fd >= 0)
             ::close(fd);
     }
@@ -261,8 +261,7 @@ void GüvenliKopyala(const QString& kaynak, const QString& hedef) {
     for (int deneme = 0; deneme < 100 && çıkış < 0; ++deneme) {
         QString ek;
         for (int i = 0; i < 8; ++i)
-            ek +=
-                QLatin1Char(harfler[QRandomGenerator::global()->bounded(int(sizeof harfler - 1))]);
+            ek += QLatin1Char(harfler[QRandomGenerator::global()->bounded(int(sizeof harfler - 1))]);
         geçici = klasör + QStringLiteral("/.") + hedefBilgisi.fileName() + GeçiciEki + ek;
         çıkış = ::open(Yerel(geçici).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                        SahibineÖzel);
@@ -387,7 +386,8 @@ QByteArray SüslüYol(const QString& yol) {
 // A warning about the daily backup is given once a day (the day it was last given is kept in
 // the user's settings).
 bool BugünUyarıldıMı(const QString& tür) {
-    return Ortam::AyarOku(QStringLiteral("Yedek"), tür) == Ortam::Bugün().toString(Qt::ISODate);
+    return Ortam::AyarOku(QStringLiteral("Yedek"), tür) ==
+           Ortam::Bugün().toString(Qt::ISODate);
 }
 void UyarıyıGöster(const QString& tür, const QString& metin) {
     if (BugünUyarıldıMı(tür))
@@ -459,7 +459,7 @@ QString YedekCümlesi(const QString& yedek) {
 // the backup folder, the database damaged (only when the driver found it so), the copy not
 // written, or another failure. The last good backup is kept in every case.
 void SıkıştırmaHatasınıBildir(const QString& veritabanı, const QString& yedekKlasörü,
-                              const SıkıştırmaHatası& hata) {
+                               const SıkıştırmaHatası& hata) {
     const QString yedek = yedekKlasörü + QStringLiteral("Orvenda.ydk");
     const QString ayrıntı = hata.neden.isEmpty() ? Dizgi(190) : hata.neden;
     if (!hata.sürücüden) {
@@ -479,15 +479,15 @@ void SıkıştırmaHatasınıBildir(const QString& veritabanı, const QString& y
         return;
     }
     if (hata.kaynakBozuk) {
-        UyarıyıGöster(
-            QStringLiteral("BozukVeritabaniUyarisi"),
-            Dizgi(2600).arg(QDir::toNativeSeparators(veritabanı), YedekCümlesi(yedek), ayrıntı));
+        UyarıyıGöster(QStringLiteral("BozukVeritabaniUyarisi"),
+                      Dizgi(2600).arg(QDir::toNativeSeparators(veritabanı), YedekCümlesi(yedek),
+                                      ayrıntı));
         return;
     }
     if (hata.yazılamadı) {
-        UyarıyıGöster(
-            QStringLiteral("YedekYazilamadiUyarisi"),
-            Dizgi(3320).arg(QDir::toNativeSeparators(yedekKlasörü), YedekCümlesi(yedek), ayrıntı));
+        UyarıyıGöster(QStringLiteral("YedekYazilamadiUyarisi"),
+                      Dizgi(3320).arg(QDir::toNativeSeparators(yedekKlasörü), YedekCümlesi(yedek),
+                                      ayrıntı));
         return;
     }
     UyarıyıGöster(QStringLiteral("YedekAlinamadiUyarisi"),
@@ -598,8 +598,8 @@ QString DosyalarıHazırla() {
             // The database is as it was and the backup is new: the program goes on with the
             // uncompacted file and tries again at the next start.
             UyarıyıGöster(QStringLiteral("DiskDoluUyarisi"),
-                          Dizgi(2610).arg(QDir::toNativeSeparators(yer.klasör), Boyut(yer.gereken),
-                                          Boyut(yer.boş)));
+                          Dizgi(2610).arg(QDir::toNativeSeparators(yer.klasör),
+                                          Boyut(yer.gereken), Boyut(yer.boş)));
         }
     }
     return yedek;

@@ -57,7 +57,8 @@ QStringList Dosyalar(const QString& klasör) {
 
 // A database at `yol` holding the product (İŞARET, `ad`) and `satır` rows of movements of
 // about 120 bytes each.
-void Oluştur(const QString& yol, const QString& ad, int satır = 0, const QString& parola = Parola) {
+void Oluştur(const QString& yol, const QString& ad, int satır = 0,
+             const QString& parola = Parola) {
     QDir().mkpath(QFileInfo(yol).absolutePath());
     TestVeritabanı::Oluştur(yol, parola, true);
     TestVeritabanı::DoğrudanÇalıştır(
@@ -641,20 +642,13 @@ void TestDosyaAdimlari::veriKaynagiKurulumda() {
 void TestDosyaAdimlari::kurulumDegerleriHarfiHarfine_data() {
     QTest::addColumn<QString>("parola");
     QTest::addColumn<QString>("klasörAdı");
-    QTest::newRow("virgül") << "Dolu,naylar"
-                            << "semi;colon";
-    QTest::newRow("noktalı virgül") << "Dolu;naylar"
-                                    << "a}b{c";
-    QTest::newRow("ters bölü") << "C:\\yol\\n"
-                               << "x=y";
-    QTest::newRow("süslü ve eşittir") << "}a{=b}}"
-                                      << "tırnak \"q\"";
-    QTest::newRow("tırnak") << "\"tırnaklı\""
-                            << "boşluk ve ;}";
-    QTest::newRow("boşluklar ve Türkçe") << "Şu İğne ışık  çok"
-                                         << "Ürün Çğş";
-    QTest::newRow("PWD içinde") << "x;PWD=y;DBQ=z"
-                                << "PWD=klasör";
+    QTest::newRow("virgül") << "Dolu,naylar" << "semi;colon";
+    QTest::newRow("noktalı virgül") << "Dolu;naylar" << "a}b{c";
+    QTest::newRow("ters bölü") << "C:\\yol\\n" << "x=y";
+    QTest::newRow("süslü ve eşittir") << "}a{=b}}" << "tırnak \"q\"";
+    QTest::newRow("tırnak") << "\"tırnaklı\"" << "boşluk ve ;}";
+    QTest::newRow("boşluklar ve Türkçe") << "Şu İğne ışık  çok" << "Ürün Çğş";
+    QTest::newRow("PWD içinde") << "x;PWD=y;DBQ=z" << "PWD=klasör";
 }
 
 void TestDosyaAdimlari::kurulumDegerleriHarfiHarfine() {
@@ -719,8 +713,8 @@ void TestDosyaAdimlari::kurulumDegerleriHarfiHarfine() {
     süreç.start(araç, {"setting", "veritabani", "PAROLA"});
     QVERIFY(süreç.waitForFinished(60000));
     QCOMPARE(süreç.exitCode(), 2);
-    QVERIFY(
-        !(süreç.readAllStandardOutput() + süreç.readAllStandardError()).contains(parola.toUtf8()));
+    QVERIFY(!(süreç.readAllStandardOutput() + süreç.readAllStandardError())
+                 .contains(parola.toUtf8()));
 }
 
 // The messages a refused connection shows are the driver's own, unaltered, and the same
