@@ -106,6 +106,9 @@ struct BaşkaProgram {
         SQLFreeEnv(ortam);
     }
     bool Bağlan() {
+        // The program removes its data source when it closes; another program keeps its own.
+        // Registering it here also drops the driver manager's cached look-ups of it.
+        TestVeritabanı::VeriKaynağınıKaydet(QStringLiteral("Orvenda"));
         QByteArray d = TestVeritabanı::BağlantıDizesi(Veritabanı(), Parola).toUtf8();
         SQLSMALLINT uzunluk = 0;
         return SQLDriverConnect(bağlantı, nullptr, reinterpret_cast<SQLCHAR*>(d.data()),
