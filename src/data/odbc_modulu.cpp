@@ -188,17 +188,27 @@ struct SürücününDevirleri {
     void (*sil)(const char*) = nullptr;
 };
 
-SürücününDevirleri DevirleriBul() {
-    SürücününDevirleri d;
+} // namespace
+
+QByteArray KayıtlıSürücüYolu(const char* anahtar) {
     char yol[4096] = {};
     const QByteArray sürücü =
         (SürücüAdı.isEmpty() ? QStringLiteral(ORVENDA_DRIVER_NAME) : SürücüAdı).toUtf8();
-    if (SQLGetPrivateProfileString(sürücü.constData(), "Driver", "", yol, int(sizeof yol),
-                                   "ODBCINST.INI") <= 0 ||
-        !yol[0])
+    if (SQLGetPrivateProfileString(sürücü.constData(), anahtar, "", yol, int(sizeof yol),
+                                   "ODBCINST.INI") <= 0)
+        return {};
+    return QByteArray(yol);
+}
+
+namespace {
+
+SürücününDevirleri DevirleriBul() {
+    SürücününDevirleri d;
+    const QByteArray yol = KayıtlıSürücüYolu("Driver");
+    if (yol.isEmpty())
         return d;
     // Our driver never unloads; the handle stays for the process's life.
-    void* kitaplık = ::dlopen(yol, RTLD_NOW | RTLD_LOCAL);
+    void* kitaplık = ::dlopen(yol.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!kitaplık)
         return d;
     d.bırak = reinterpret_cast<decltype(d.bırak)>(::dlsym(kitaplık, "OrvendaParolaBirak"));

@@ -70,6 +70,10 @@ void DeyimiBırak();
 void GizliMetniSil(QByteArray& gizli);
 void GizliMetniSil(QString& gizli);
 
+// The path that the driver's registration in odbcinst.ini gives under `anahtar` ("Driver",
+// "Setup"), empty when it names none.
+QByteArray KayıtlıSürücüYolu(const char* anahtar);
+
 // The database password handed to our driver inside this process for one opening, the
 // connection or the compaction: what goes through the driver manager (which may write it to
 // its trace) names it only by a one-use token, PAROLA_DEVRI=<token>. The password is wiped

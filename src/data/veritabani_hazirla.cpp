@@ -435,12 +435,9 @@ SıkıştırmaHatası KurulumHatası() {
 // The library the driver manager loads for the installer call, as the driver's registration
 // names it.
 QString SürücüKitaplığı() {
-    const QByteArray sürücü = SürücüAdı.toUtf8();
-    char yol[4096] = {};
     for (const char* anahtar : {"Setup", "Driver"}) {
-        if (SQLGetPrivateProfileString(sürücü.constData(), anahtar, "", yol, int(sizeof yol),
-                                       "odbcinst.ini") > 0 &&
-            yol[0] != '\0')
+        const QByteArray yol = KayıtlıSürücüYolu(anahtar);
+        if (!yol.isEmpty())
             return QString::fromLocal8Bit(yol);
     }
     return SürücüAdı;
